@@ -1,0 +1,34 @@
+#pragma once
+// The application object: start-up, quit, and the last line of defence for errors nothing handled.
+
+#include <QApplication>
+#include <exception>
+#include <random>
+
+class App : public QApplication
+{
+    Q_OBJECT
+public:
+    App(int &argc, char **argv);
+    ~App() override;
+
+    static App *instance();
+
+    std::mt19937_64 *r = nullptr;   // the program's random-number generator
+    bool isNewLaunch = false;
+
+    QString Version() const;
+    QString LongVersion() const;
+    int NonReleaseVersion() const;
+
+    void Event_Open();
+    void Event_Close();
+    bool Event_UnhandledException(const std::exception_ptr &e);
+    QString getNameAndVers() const;
+
+    // Every event passes through here, so an exception thrown by a handler is reported.
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    bool closed_ = false;
+};

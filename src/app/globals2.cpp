@@ -1,0 +1,186 @@
+#include "app/globals2.h"
+
+#include "app/modal.h"
+#include "courses/mycourse.h"
+#include "store/prefs.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPrinter>
+#include <cmath>
+
+namespace Globals2 {
+
+Prefs *gPrefs = nullptr;
+std::shared_ptr<myCourse> gCurCourse;
+QHash<qint64, QString> gPartiDict;
+QString gPrinterSettings;
+QStringList gColorDesc;
+QList<QColor> gColorList;
+
+namespace {
+// The page layout accepted during this run; gPrinterSettings holds its description.
+QPageLayout &runPageLayout()
+{
+    static QPageLayout layout;
+    return layout;
+}
+} // namespace
+
+void setColors_Desc()
+{
+    gColorList << QColor(0xFF, 0xFE, 0xE3) << QColor(0xCC, 0xCC, 0xCC) << QColor(0xFD, 0xCC, 0x65)
+               << QColor(0xC4, 0x98, 0x3B) << QColor(0xFB, 0x01, 0x06) << QColor(0xDA, 0x00, 0x09)
+               << QColor(0x28, 0xD6, 0x1E) << QColor(0x15, 0x05, 0xFF) << QColor(0x00, 0x00, 0x00);
+    gColorDesc << QStringLiteral("White") << QStringLiteral("Gray/Silver") << QStringLiteral("Gold")
+               << QStringLiteral("Bronze") << QStringLiteral("Red") << QStringLiteral("Maroon")
+               << QStringLiteral("Green") << QStringLiteral("Blue") << QStringLiteral("Black");
+}
+
+void gShowMsg(bool isStop, const QString &msg, const QString &explanation)
+{
+    Modal::Request r;
+    r.kind = Modal::Kind::Notice;
+    r.isStop = isStop;
+    r.message = msg;
+    r.explanation = explanation;
+    Modal::ask(r);
+}
+
+int gShowMsgDlog(const QString &actionCaption, const QString &cancelCaption, bool showAlternate,
+                 const QString &msg, const QString &explanation)
+{
+    QStringList buttons{actionCaption, cancelCaption};
+    if (showAlternate)
+        buttons << QStringLiteral("Don't Save.");
+    const int answer = Modal::question(msg, explanation, buttons);
+    return (answer == 0 || answer == 2 && showAlternate) ? answer : 1;
+}
+
+bool gGetPrinterSetup(QPrinter &printer, bool alwaysAsk)
+{
+    if (!gPrinterSettings.isEmpty())
+        printer.setPageLayout(runPageLayout());
+    if (!gPrinterSettings.isEmpty() && !alwaysAsk)
+        return true;
+    if (!Modal::pageSetup(&printer))
+        return false;
+    runPageLayout() = printer.pageLayout();
+    const QPageLayout &l = runPageLayout();
+    gPrinterSettings = QStringLiteral("%1;%2;%3")
+                           .arg(l.pageSize().key())
+                           .arg(l.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
+                                                                          : QStringLiteral("portrait"))
+                           .arg(QLocale(QLocale::English, QLocale::UnitedStates)
+                                    .toString(l.margins(QPageLayout::Point).left()));
+    return true;
+}
+
+bool gIsEnterKey(const QString &key)
+{
+    return key.size() == 1 && (key.at(0).unicode() == 13 || key.at(0).unicode() == 3);
+}
+
+bool gIsEnterKey(const QKeyEvent *event)
+{
+    return event && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
+
+QString LTrim(const QString &s, const QString &chars)
+{
+    qsizetype i = 0;
+    while (i < s.size() && chars.contains(s.at(i), Qt::CaseInsensitive))
+        ++i;
+    return s.mid(i);
+}
+
+QString RTrim(const QString &s, const QString &chars)
+{
+    qsizetype n = s.size();
+    while (n > 0 && chars.contains(s.at(n - 1), Qt::CaseInsensitive))
+        --n;
+    return s.left(n);
+}
+
+double gItemValue(const QString &item)
+{
+    const QString t = item.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+'))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < t.size() && t.at(i).isDigit() && t.at(i).unicode() < 128)
+        ++i;
+    bool hadDigits = i > digitsStart;
+    if (i < t.size() && t.at(i) == u'.') {
+        qsizetype j = i + 1;
+        while (j < t.size() && t.at(j).isDigit() && t.at(j).unicode() < 128)
+            ++j;
+        if (j > i + 1)
+            hadDigits = true;
+        i = j;
+    }
+    if (!hadDigits)
+        return 0.0;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t.left(i), &ok);
+    return ok ? v : 0.0;
+}
+
+static int truncatingSum(const QStringList &items)
+{
+    qint64 total = 0;
+    for (const QString &item : items)
+        total = static_cast<qint64>(std::trunc(static_cast<double>(total) + gItemValue(item)));
+    return static_cast<int>(total);
+}
+
+int gParseTotsOfCSVArray(const QString &csv) { return truncatingSum(csv.split(u',')); }
+
+int gParseTotalsOfArray(const QStringList &items) { return truncatingSum(items); }
+
+int gParseTotsOfCSVByRange(const QString &csv, int first, int last)
+{
+    const QStringList items = csv.split(u',');
+    if (last < 0 || items.size() < last + 1)
+        return 0;
+    if (first > last)
+        return 0;
+    return truncatingSum(items.mid(qMax(first, 0), last - qMax(first, 0) + 1));
+}
+
+bool gIsValInRange(qint64 a, qint64 b, qint64 tolerance) { return std::llabs(a - b) <= tolerance; }
+
+qint64 gLimitValueRange(qint64 value, qint64 lo, qint64 hi)
+{
+    if (value < lo)
+        return lo;
+    if (value > hi)
+        return hi;
+    return value;
+}
+
+QStringList gIntArray2StrArray(const QList<qint64> &ints)
+{
+    QStringList out;
+    out.reserve(ints.size());
+    for (qint64 v : ints)
+        out << QString::number(v);
+    return out;
+}
+
+QString gCalcDblToNPlaces(double value, int places)
+{
+    const double f = std::pow(10.0, places);
+    const double x = value < 0 ? std::ceil(value * f) / f : std::floor(value * f) / f;
+    // One decimal whatever `places` is; never a minus sign on zero.
+    QString text = QLocale::c().toString(x, 'f', 1);
+    if (text == QStringLiteral("-0.0"))
+        text = QStringLiteral("0.0");
+    return text;
+}
+
+QString gEncaseParen(const QString &s) { return QStringLiteral(" (") + s + QStringLiteral(") "); }
+
+} // namespace Globals2

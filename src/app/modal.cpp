@@ -1,0 +1,220 @@
+#include "app/modal.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPushButton>
+
+namespace Modal {
+
+namespace {
+Handler &handlerSlot()
+{
+    static Handler h;
+    return h;
+}
+
+Answer showReal(const Request &r)
+{
+    Answer a;
+    switch (r.kind) {
+    case Kind::Notice:
+    case Kind::Message: {
+        QMessageBox box(r.parent);
+        box.setIcon(r.kind == Kind::Notice
+                        ? (r.isStop ? QMessageBox::Critical : QMessageBox::Warning)
+                        : QMessageBox::NoIcon);
+        box.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Tolvane") : r.title);
+        box.setText(r.message);
+        box.setInformativeText(r.explanation);
+        box.exec();
+        a.accepted = true;
+        a.button = 0;
+        break;
+    }
+    case Kind::Question: {
+        QMessageBox box(r.parent);
+        box.setIcon(QMessageBox::Question);
+        box.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Tolvane") : r.title);
+        box.setText(r.message);
+        box.setInformativeText(r.explanation);
+        QList<QAbstractButton *> buttons;
+        const QMessageBox::ButtonRole roles[] = {QMessageBox::AcceptRole, QMessageBox::RejectRole,
+                                                 QMessageBox::DestructiveRole};
+        for (int i = 0; i < r.buttons.size() && i < 3; ++i)
+            buttons << box.addButton(r.buttons.at(i), roles[i]);
+        if (!buttons.isEmpty())
+            box.setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+        if (buttons.size() > 1)
+            box.setEscapeButton(buttons.at(1));
+        box.exec();
+        const int idx = buttons.indexOf(box.clickedButton());
+        // Escape or the close control counts as the cancel button.
+        a.button = idx < 0 ? 1 : idx;
+        a.accepted = a.button == 0;
+        break;
+    }
+    case Kind::OpenFile:
+        a.path = QFileDialog::getOpenFileName(r.parent, r.title, r.directory, r.filter);
+        a.accepted = !a.path.isEmpty();
+        break;
+    case Kind::SaveFile:
+        a.path = QFileDialog::getSaveFileName(r.parent, r.title, r.directory, r.filter);
+        a.accepted = !a.path.isEmpty();
+        break;
+    case Kind::ChooseFolder:
+        a.path = QFileDialog::getExistingDirectory(r.parent, r.title, r.directory);
+        a.accepted = !a.path.isEmpty();
+        break;
+    case Kind::Print: {
+        QPrintDialog dlg(r.printer, r.parent);
+        dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        a.accepted = dlg.exec() == QDialog::Accepted;
+        break;
+    }
+    case Kind::PageSetup: {
+        QPageSetupDialog dlg(r.printer, r.parent);
+        a.accepted = dlg.exec() == QDialog::Accepted;
+        break;
+    }
+    case Kind::Color:
+        a.color = QColorDialog::getColor(r.color, r.parent, r.title);
+        a.accepted = a.color.isValid();
+        break;
+    case Kind::Dialog:
+        if (auto *dlg = qobject_cast<QDialog *>(r.widget))
+            a.accepted = dlg->exec() == QDialog::Accepted;
+        break;
+    }
+    return a;
+}
+} // namespace
+
+void setHandler(Handler handler) { handlerSlot() = std::move(handler); }
+
+bool isScripted() { return static_cast<bool>(handlerSlot()); }
+
+Answer ask(const Request &request)
+{
+    if (handlerSlot()) {
+        Handler h = handlerSlot(); // the handler may replace itself while it runs
+        return h(request);
+    }
+    return showReal(request);
+}
+
+int exec(QDialog *dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    if (!handlerSlot())
+        return dialog->exec();
+    QPointer<QDialog> guard(dialog);
+    dialog->setResult(QDialog::Rejected);
+    dialog->show();
+    QApplication::processEvents();
+    Request r;
+    r.kind = Kind::Dialog;
+    r.name = dialog->objectName();
+    r.title = dialog->windowTitle();
+    r.widget = dialog;
+    Handler h = handlerSlot();
+    h(r);
+    if (!guard)
+        return QDialog::Rejected;
+    if (guard->isVisible())
+        guard->reject();
+    return guard->result();
+}
+
+void message(const QString &text, QWidget *parent)
+{
+    Request r;
+    r.kind = Kind::Message;
+    r.message = text;
+    r.parent = parent;
+    ask(r);
+}
+
+int question(const QString &message, const QString &explanation, const QStringList &buttons,
+             QWidget *parent)
+{
+    Request r;
+    r.kind = Kind::Question;
+    r.message = message;
+    r.explanation = explanation;
+    r.buttons = buttons;
+    r.parent = parent;
+    return ask(r).button;
+}
+
+QString openFile(const QString &title, const QString &directory, const QString &filter, QWidget *parent)
+{
+    Request r;
+    r.kind = Kind::OpenFile;
+    r.title = title;
+    r.directory = directory;
+    r.filter = filter;
+    r.parent = parent;
+    const Answer a = ask(r);
+    return a.accepted ? a.path : QString();
+}
+
+QString saveFile(const QString &title, const QString &suggestedPath, const QString &filter, QWidget *parent)
+{
+    Request r;
+    r.kind = Kind::SaveFile;
+    r.title = title;
+    r.directory = suggestedPath;
+    r.filter = filter;
+    r.parent = parent;
+    const Answer a = ask(r);
+    return a.accepted ? a.path : QString();
+}
+
+QString chooseFolder(const QString &title, const QString &directory, QWidget *parent)
+{
+    Request r;
+    r.kind = Kind::ChooseFolder;
+    r.title = title;
+    r.directory = directory;
+    r.parent = parent;
+    const Answer a = ask(r);
+    return a.accepted ? a.path : QString();
+}
+
+bool printDialog(QPrinter *printer, QWidget *parent)
+{
+    Request r;
+    r.kind = Kind::Print;
+    r.printer = printer;
+    r.parent = parent;
+    return ask(r).accepted;
+}
+
+bool pageSetup(QPrinter *printer, QWidget *parent)
+{
+    Request r;
+    r.kind = Kind::PageSetup;
+    r.printer = printer;
+    r.parent = parent;
+    return ask(r).accepted;
+}
+
+QColor chooseColor(const QColor &initial, const QString &title, QWidget *parent)
+{
+    Request r;
+    r.kind = Kind::Color;
+    r.color = initial;
+    r.title = title;
+    r.parent = parent;
+    const Answer a = ask(r);
+    return a.accepted ? a.color : QColor();
+}
+
+} // namespace Modal
