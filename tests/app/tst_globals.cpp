@@ -1,5 +1,5 @@
 #include "app/globals2.h"
-#include "support/testenv.h"
+#include "testlib/testenv.h"
 
 using namespace Globals2;
 

@@ -1,4 +1,4 @@
-#include "support/testenv.h"
+#include "testlib/testenv.h"
 
 #include <QDialog>
 #include <QDir>
