@@ -1,24 +1,57 @@
 #pragma once
 // One golf course in memory: id, name and per tee slot (0..4) colour, pars, ranks, rating, slope.
+// The course in use lives in Globals2::gCurCourse; readers turn a tee number 1..5 into an index
+// by subtracting 1.
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <array>
 
 class QSqlQuery;
+class QSqlRecord;
 
 class myCourse
 {
 public:
-    myCourse();                            // a blank course
-    explicit myCourse(const QSqlQuery &row); // read from the current row of a Courses query
+    myCourse();                                // a blank course: five white colours, nothing else
+    explicit myCourse(const QSqlQuery &row);   // read from the current row of a Courses query
+    explicit myCourse(const QSqlRecord &row);  // read from a Courses record
 
     qint64 CrsID = 0;
     QString CrsName;
-    std::array<QVariant, 5> teeColors;     // empty, a stored text, or a QColor
-    std::array<QString, 5> teePars;
-    std::array<QString, 5> teeRanks;
-    std::array<double, 5> teeRatings{};
-    std::array<qint64, 5> teeSlopes{};
+    // Each slot is empty (QVariant()), the colour text exactly as stored, or a QColor
+    // (white for a blank course, or a colour picked in the editor).
+    std::array<QVariant, 5> teeColors;
+    std::array<QString, 5> teePars;            // 18 pars joined by ","; empty: the tee has no data
+    std::array<QString, 5> teeRanks;           // 18 stroke-index ranks joined by ","; empty: none
+    std::array<double, 5> teeRatings{};        // 0: not set
+    std::array<qint64, 5> teeSlopes{};         // 0: not set
+
+    // Sum of the tee's pars; the running total is cut toward zero after every addition.
+    qint64 getParTotal(qint64 tee) const;
+    // The tee's ranks in hole order, each cut to a whole number (a negative index reads tee 0).
+    QList<qint64> getRanksAsIntArray(qint64 tee) const;
+    // The tee number ("1".."5") most golfers in `tees` play; ties go to the lower number.
+    QString getMostCommonTee(const QList<qint64> &tees) const;
+    // True when at least one tee has both pars and ranks.
+    bool verifyCrsData() const;
+
+    // ---- colour slots --------------------------------------------------------------------
+    bool isTeeColorEmpty(int tee) const;
+    QString teeColorText(int tee) const;       // the text to store for slot `tee`
+    QColor teeColor(int tee) const;            // invalid when empty or unreadable
+    QColor teeColorForPrint(int tee) const;    // white when empty or unreadable
+
+    // A slot that is empty: a null variant, or an empty text.
+    static bool isEmptyColorSlot(const QVariant &slot);
+    // Text form for the database and the course file: a stored text is given back unchanged,
+    // a colour becomes "#rrggbb" (QColor::name()), an empty slot gives an empty text.
+    static QString colorSlotToText(const QVariant &slot);
+    // The colour a slot stands for: a QColor as it is; a text in the form "#RRGGBB",
+    // "&hRRGGBB" or "&h00RRGGBB" (hex digits in either case). Empty or unreadable: invalid colour.
+    static QColor colorSlotToColor(const QVariant &slot);
+    static QColor colorFromText(const QString &text);
+    static QString colorToText(const QColor &c);
 };
