@@ -1,0 +1,964 @@
+#include "store/dbctrl.h"
+
+#include "app/globals2.h"
+#include "app/modal.h"
+#include "courses/mycourse.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QUuid>
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+
+namespace DBCtrl {
+
+namespace {
+
+// --- schema ------------------------------------------------------------------------------------
+const char *const kCreatePersData =
+    "CREATE TABLE PersData ( GolferID INTEGER PRIMARY KEY, FName VarChar, LName VarChar, Street VarChar, "
+    "City VarChar, State VarChar, Zip VarChar, Email VarChar, Phone1 VarChar, Phone2 VarChar, HdcpIndex VarChar, "
+    "Birthdate VarChar, Age VarChar, Gender VarChar, TeePref1 Integer, TeePref2 Integer, UDef1 VarChar, "
+    "UDef2 Varchar, UDef3 VarChar)";
+const char *const kCreatePersScores =
+    "CREATE TABLE PersScores ( DataID INTEGER PRIMARY KEY, GolferID Integer, plCourseID Integer, EvID Integer, "
+    "GroupID Integer, DateOfRound VarChar, GrossScores VarChar, netScores VarChar, scoresByPar VarChar, "
+    "scoreDist VarChar, WeeklyHdcps VarChar, Partners VarChar, WeeklyWinnings Double)";
+const char *const kCreateEvents =
+    "CREATE TABLE Events (recID INTEGER PRIMARY KEY AUTOINCREMENT,EventName Varchar,CourseID Varchar,"
+    "EventDate Varchar,EventTime Varchar,HoleTot Integer,ParticList Varchar,Groups Varchar,Notes Varchar,"
+    "isFinal Boolean)";
+
+QString coursesStatement()
+{
+    QString s = QStringLiteral("CREATE TABLE Courses (CourseID INTEGER PRIMARY KEY,Name VarChar,Street VarChar,"
+                               "City VarChar,State VarChar,Zip VarChar,WebSite VarChar,PhoneNo VarChar,"
+                               "URating Integer,");
+    for (int n = 1; n <= 5; ++n) {
+        const QString d = QString::number(n);
+        s += QStringLiteral("TeeColor") + d + QStringLiteral(" VarChar,");
+        s += QStringLiteral("TeePars") + d + QStringLiteral(" VarChar,");
+        s += QStringLiteral("TeeRanks") + d + QStringLiteral(" VarChar,");
+        s += QStringLiteral("TeeRating") + d + QStringLiteral(" Double,");
+        s += QStringLiteral("TeeSlope") + d + QStringLiteral(" Integer,");
+    }
+    s += QStringLiteral("CrsNotes VarChar)");
+    return s;
+}
+
+// The PersData columns in table order; the season roll-over copies by these names.
+const char *const kPersDataColumns =
+    "GolferID, FName, LName, Street, City, State, Zip, Email, Phone1, Phone2, HdcpIndex, Birthdate, Age, "
+    "Gender, TeePref1, TeePref2, UDef1, UDef2, UDef3";
+
+// --- module state ------------------------------------------------------------------------------
+QString g_dataFol;
+QString g_crsFol;
+
+// Prepared statements kept per connection, so hot lookups prepare once.
+using StmtPtr = std::shared_ptr<QSqlQuery>;
+QHash<QString, QHash<QString, StmtPtr>> &stmtCache()
+{
+    static QHash<QString, QHash<QString, StmtPtr>> cache;
+    return cache;
+}
+
+void dropCache(const QString &conn) { stmtCache().remove(conn); }
+
+void removeConnection(const char *name)
+{
+    dropCache(QString::fromLatin1(name));
+    if (!QSqlDatabase::contains(QString::fromLatin1(name)))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(name), false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(name));
+}
+
+QSqlDatabase freshConnection(const char *name)
+{
+    removeConnection(name);
+    return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(name));
+}
+
+// A short-lived connection of its own, closed and removed when it goes out of scope.
+class TempConnection
+{
+public:
+    TempConnection(const QString &path, bool readOnly)
+        : name_(QStringLiteral("tolvane-tmp-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        if (readOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(path);
+        open_ = db.open();
+        if (!open_)
+            error_ = db.lastError();
+    }
+    ~TempConnection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    bool isOpen() const { return open_; }
+    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+    QSqlError error() const { return error_; }
+private:
+    QString name_;
+    bool open_ = false;
+    QSqlError error_;
+};
+
+// A cached prepared statement run with bound values; finished (read lock released) when done.
+class Stmt
+{
+public:
+    Stmt(const char *conn, const QString &sql, std::initializer_list<QVariant> values)
+    {
+        const QString connName = QString::fromLatin1(conn);
+        if (!QSqlDatabase::contains(connName))
+            return;
+        QSqlDatabase db = QSqlDatabase::database(connName, false);
+        if (!db.isOpen())
+            return;
+        StmtPtr q = stmtCache()[connName].value(sql);
+        if (!q) {
+            q = std::make_shared<QSqlQuery>(db);
+            q->setForwardOnly(true);
+            if (!q->prepare(sql)) {
+                error_ = q->lastError();
+                return;
+            }
+            stmtCache()[connName].insert(sql, q);
+        }
+        q_ = q;
+        int i = 0;
+        for (const QVariant &v : values)
+            q_->bindValue(i++, v);
+        if (!q_->exec()) {
+            error_ = q_->lastError();
+            q_->finish();
+            q_ = nullptr;
+        }
+    }
+    ~Stmt()
+    {
+        if (q_)
+            q_->finish();
+    }
+    Stmt(const Stmt &) = delete;
+    Stmt &operator=(const Stmt &) = delete;
+    bool ok() const { return q_ != nullptr; }
+    bool next() { return q_ && q_->next(); }
+    QVariant value(int i) const { return q_ ? q_->value(i) : QVariant(); }
+    QSqlError error() const { return error_; }
+private:
+    StmtPtr q_;
+    QSqlError error_;
+};
+
+// Identifiers arrive as decimal text: bound as integers when they are, as the text otherwise
+// (which then matches no integer key).
+QVariant idValue(const QString &id)
+{
+    bool ok = false;
+    const qint64 v = id.trimmed().toLongLong(&ok);
+    return ok ? QVariant(v) : QVariant(id);
+}
+
+std::optional<QSqlQuery> resultSet(const char *conn, const QString &sql, std::initializer_list<QVariant> values)
+{
+    const QString connName = QString::fromLatin1(conn);
+    if (!QSqlDatabase::contains(connName))
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(connName, false);
+    if (!db.isOpen())
+        return std::nullopt;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return std::nullopt;
+    int i = 0;
+    for (const QVariant &v : values)
+        q.bindValue(i++, v);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return q;
+}
+
+QStringList tableNames(const QSqlDatabase &db, QSqlError *error)
+{
+    QStringList names;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        if (error)
+            *error = q.lastError();
+        return names;
+    }
+    while (q.next())
+        names << q.value(0).toString().toLower();
+    return names;
+}
+
+bool hasTables(const QStringList &names, std::initializer_list<const char *> wanted)
+{
+    for (const char *w : wanted)
+        if (!names.contains(QString::fromLatin1(w).toLower()))
+            return false;
+    return true;
+}
+
+QSqlError makeError(const QString &code, const QString &text)
+{
+    return QSqlError(QString(), text, QSqlError::ConnectionError, code);
+}
+
+// What keeps the file at `path` from being opened as a league database; no error when nothing.
+QSqlError leagueFileProblem(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists() || !fi.isFile())
+        return makeError(QStringLiteral("14"), QStringLiteral("The database file could not be found: ")
+                                                  + QDir::toNativeSeparators(path));
+    TempConnection check(path, true);
+    if (!check.isOpen())
+        return check.error();
+    QSqlError err;
+    const QStringList names = tableNames(check.db(), &err);
+    if (err.isValid())
+        return err;
+    if (!hasTables(names, {"PersData", "PersScores", "Events"}))
+        return makeError(QStringLiteral("26"), QStringLiteral("The file is not a league database: ")
+                                                  + QDir::toNativeSeparators(path));
+    return QSqlError();
+}
+
+void showCreateError(const QString &path)
+{
+    Globals2::gShowMsg(true,
+                       QStringLiteral("Database Error\nThere was an error when creating the database at <")
+                           + QDir::toNativeSeparators(path) + QStringLiteral(">."),
+                       QStringLiteral("No data can be saved."));
+}
+
+// The leading integer of a list item ("12^8^3" -> 12); 0 when it has none.
+qint64 leadingId(QStringView item)
+{
+    const qsizetype caret = item.indexOf(u'^');
+    if (caret >= 0)
+        item = item.left(caret);
+    bool ok = false;
+    const qint64 v = item.trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+qint64 maxIdInList(const QString &text)
+{
+    qint64 m = 0;
+    for (QStringView group : QStringView(text).split(u'\t'))
+        for (QStringView item : group.split(u','))
+            m = qMax(m, leadingId(item));
+    return m;
+}
+
+// Runs a one-value statement; false when it fails.
+bool scalar(const QSqlDatabase &db, const QString &sql, qint64 *out)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        return false;
+    *out = q.next() ? q.value(0).toLongLong() : 0;
+    return true;
+}
+
+// The largest course id that the league database `db` refers to; false when it cannot be read.
+bool maxCourseRefs(const QSqlDatabase &db, qint64 *out)
+{
+    qint64 a = 0, b = 0;
+    if (!scalar(db, QStringLiteral("SELECT MAX(plCourseID) FROM PersScores"), &a))
+        return false;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT CourseID FROM Events")))
+        return false;
+    while (q.next())
+        b = qMax(b, leadingId(q.value(0).toString()));
+    *out = qMax(a, b);
+    return true;
+}
+
+} // namespace
+
+// --- connections and folders -------------------------------------------------------------------
+
+QSqlDatabase VextData() { return QSqlDatabase::database(QString::fromLatin1(kVextDataName), false); }
+QSqlDatabase CourseData() { return QSqlDatabase::database(QString::fromLatin1(kCourseDataName), false); }
+bool hasVextData() { return QSqlDatabase::contains(QString::fromLatin1(kVextDataName)); }
+bool hasCourseData() { return QSqlDatabase::contains(QString::fromLatin1(kCourseDataName)); }
+bool isVextDataOpen() { return hasVextData() && VextData().isOpen(); }
+bool isCourseDataOpen() { return hasCourseData() && CourseData().isOpen(); }
+QString vextDataFile() { return hasVextData() ? VextData().databaseName() : QString(); }
+QString dataFol() { return g_dataFol; }
+QString crsFol() { return g_crsFol; }
+
+QString CreateDefaultDataLoc(bool leagueFolder)
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dir.isEmpty())
+        return QString();
+    QStringList levels{QStringLiteral("MRW"), QStringLiteral("Vext")};
+    if (leagueFolder)
+        levels << QString::fromLatin1(kLeagueFolderName);
+    QDir().mkpath(dir);
+    for (const QString &level : levels) {
+        const QString next = dir + u'/' + level;
+        if (!QFileInfo(next).exists())
+            QDir(dir).mkdir(level);
+        if (!QFileInfo(next).isDir())
+            return QString();
+        dir = next;
+    }
+    return QDir::cleanPath(dir);
+}
+
+QStringList check4DataDB()
+{
+    freshConnection(kVextDataName);
+    g_dataFol = CreateDefaultDataLoc(true);
+    if (g_dataFol.isEmpty()) {
+        Globals2::gShowMsg(true, QStringLiteral("Unable to access the database folders."),
+                           QStringLiteral("Permissions may not allow access."));
+        QCoreApplication::quit();
+        return {};
+    }
+    QStringList names;
+    const QFileInfoList items = QDir(g_dataFol).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &fi : items)
+        if (fi.suffix().compare(QStringLiteral("sqlite"), Qt::CaseInsensitive) == 0)
+            names << fi.fileName();
+    return names;
+}
+
+void check4CoursesDB()
+{
+    QSqlDatabase db = freshConnection(kCourseDataName);
+    const QString base = CreateDefaultDataLoc(false);
+    if (base.isEmpty()) {
+        Globals2::gShowMsg(true, QStringLiteral("Unable to access the Courses Database."),
+                           QStringLiteral("Permissions may not allow access."));
+        QCoreApplication::quit();
+        return;
+    }
+    g_crsFol = base + u'/' + QString::fromLatin1(kCourseFileName);
+    if (!QFileInfo::exists(g_crsFol)) {
+        createNewCourseDB();
+        return;
+    }
+    db.setDatabaseName(g_crsFol);
+    if (!db.open()) {
+        reportDBError(db.lastError());
+        return;
+    }
+    QSqlError err;
+    const QStringList names = tableNames(db, &err);
+    if (err.isValid()) {   // not a database, or unreadable: leave the file alone
+        reportDBError(err);
+        db.close();
+        return;
+    }
+    if (!hasTables(names, {"Courses"})) {
+        // An empty database file (for example left by an interrupted first start) gets its table.
+        QSqlQuery q(db);
+        if (!q.exec(coursesStatement()))
+            reportDBError(q.lastError());
+    }
+}
+
+void createNewCourseDB()
+{
+    if (!hasCourseData())
+        freshConnection(kCourseDataName);
+    dropCache(QString::fromLatin1(kCourseDataName));
+    QSqlDatabase db = CourseData();
+    db.close();
+    db.setDatabaseName(g_crsFol);
+    if (g_crsFol.isEmpty() || !db.open()) {
+        showCreateError(g_crsFol);
+        return;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(coursesStatement())) {
+        q.finish();
+        db.close();
+        QFile::remove(g_crsFol);
+        showCreateError(g_crsFol);
+        return;
+    }
+}
+
+bool isPlainFileName(const QString &name, QString *why)
+{
+    auto refuse = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    const QString rule = QStringLiteral(
+        "The league name and the year make up the database's file name, so they cannot contain "
+        "\"/\", \"\\\", \"..\" or control characters, and the name cannot begin with \".\".");
+    if (name.trimmed().isEmpty())
+        return refuse(QStringLiteral("Please provide a name for the new database."));
+    if (name.contains(u'/') || name.contains(u'\\') || name.contains(QStringLiteral("..")) || name.startsWith(u'.'))
+        return refuse(rule);
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control
+            || c.category() == QChar::Other_Format)
+            return refuse(rule);
+    if (QFile::encodeName(name).size() > 250)
+        return refuse(QStringLiteral("The league name is too long for a file name."));
+    return true;
+}
+
+QString leagueFilePath(const QString &name)
+{
+    if (!isPlainFileName(name))
+        return QString();
+    if (g_dataFol.isEmpty())
+        g_dataFol = CreateDefaultDataLoc(true);
+    if (g_dataFol.isEmpty())
+        return QString();
+    const QString path = QDir::cleanPath(g_dataFol + u'/' + name);
+    if (QFileInfo(path).absolutePath() != QFileInfo(g_dataFol).absoluteFilePath())
+        return QString();
+    return path;
+}
+
+bool isLeagueFile(const QString &path) { return !leagueFileProblem(path).isValid(); }
+
+bool createNewDBFile(const QString &givenName)
+{
+    QString name = givenName;
+    if (!name.endsWith(QStringLiteral(".sqlite"), Qt::CaseInsensitive))
+        name += QStringLiteral(".sqlite");
+    QString why;
+    if (!isPlainFileName(name, &why)) {
+        Modal::message(why);
+        return false;
+    }
+    const QString path = leagueFilePath(name);
+    if (path.isEmpty()) {
+        Globals2::gShowMsg(true, QStringLiteral("Unable to access the database folders."),
+                           QStringLiteral("Permissions may not allow access."));
+        return false;
+    }
+    if (QFileInfo::exists(path)) {
+        const int answer = Globals2::gShowMsgDlog(
+            QStringLiteral("Cancel"), QStringLiteral("Overwrite"), false,
+            QStringLiteral("That database already exists. Should Vext overwrite that file?"),
+            QStringLiteral("If the DB is overwritten, all data in that DB will be lost."));
+        if (answer == 0)
+            return false;
+    }
+
+    // Build the new file beside the old one and move it into place only once it is complete,
+    // so a failed creation leaves whatever was there.
+    const QString tmpPath = g_dataFol + QStringLiteral("/.") + name + QStringLiteral(".new");
+    QFile::remove(tmpPath);
+    QFile::remove(tmpPath + QStringLiteral("-journal"));
+    bool built = false;
+    {
+        TempConnection tmp(tmpPath, false);
+        if (tmp.isOpen()) {
+            QSqlDatabase db = tmp.db();
+            Transaction t(db);
+            QSqlQuery q(db);
+            built = t.isActive() && q.exec(QString::fromLatin1(kCreatePersData))
+                    && q.exec(QString::fromLatin1(kCreatePersScores)) && q.exec(QString::fromLatin1(kCreateEvents));
+            q.finish();
+            built = built && t.commit();
+        }
+    }
+    if (!built) {
+        QFile::remove(tmpPath);
+        QFile::remove(tmpPath + QStringLiteral("-journal"));
+        showCreateError(path);
+        return false;
+    }
+
+    if (!hasVextData())
+        freshConnection(kVextDataName);
+    dropCache(QString::fromLatin1(kVextDataName));
+    QSqlDatabase vext = VextData();
+    vext.close();
+    for (const char *side : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + QString::fromLatin1(side));   // they belonged to the file being replaced
+    if (std::rename(QFile::encodeName(tmpPath).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(tmpPath);
+        showCreateError(path);
+        return false;
+    }
+    vext.setConnectOptions(QString());
+    vext.setDatabaseName(path);
+    if (!vext.open()) {
+        showCreateError(path);
+        return false;
+    }
+    return true;
+}
+
+bool openLeagueDB(const QString &name)
+{
+    const QString path = leagueFilePath(name);
+    if (path.isEmpty()) {
+        reportDBError(makeError(QStringLiteral("14"),
+                                QStringLiteral("\"") + name + QStringLiteral("\" does not name a league database file.")));
+        return false;
+    }
+    const QSqlError problem = leagueFileProblem(path);
+    if (problem.isValid()) {
+        reportDBError(problem);
+        return false;
+    }
+    if (!hasVextData())
+        freshConnection(kVextDataName);
+    dropCache(QString::fromLatin1(kVextDataName));
+    QSqlDatabase db = VextData();
+    db.close();
+    db.setConnectOptions(QString());
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        reportDBError(db.lastError());
+        return false;
+    }
+    return true;
+}
+
+TransferResult transferGolfers(const QString &fromName, QSqlError *error)
+{
+    const QString src = leagueFilePath(fromName);
+    if (src.isEmpty() || !QFileInfo(src).isFile())
+        return TransferResult::CannotOpen;
+    {
+        TempConnection check(src, true);
+        if (!check.isOpen())
+            return TransferResult::CannotOpen;
+        QSqlError err;
+        if (!hasTables(tableNames(check.db(), &err), {"PersData"}) || err.isValid())
+            return TransferResult::CannotOpen;
+    }
+    if (!isVextDataOpen())
+        return TransferResult::CopyFailed;
+
+    QSqlDatabase db = VextData();
+    QSqlQuery attach(db);
+    attach.prepare(QStringLiteral("ATTACH DATABASE ? AS attachDB"));
+    attach.addBindValue(src);
+    if (!attach.exec()) {
+        if (error)
+            *error = attach.lastError();
+        return TransferResult::CopyFailed;
+    }
+    attach.finish();
+
+    bool copied = false;
+    {
+        Transaction t(db);
+        QSqlQuery q(db);
+        const QString cols = QString::fromLatin1(kPersDataColumns);
+        copied = t.isActive()
+                 && q.exec(QStringLiteral("INSERT INTO PersData (") + cols + QStringLiteral(") SELECT ") + cols
+                           + QStringLiteral(" FROM attachDB.PersData"));
+        if (!copied && error)
+            *error = t.isActive() ? q.lastError() : t.lastError();
+        q.finish();
+        if (copied) {
+            copied = t.commit();
+            if (!copied && error)
+                *error = t.lastError();
+        }
+    }
+    QSqlQuery detach(db);
+    detach.exec(QStringLiteral("DETACH DATABASE attachDB"));
+    return copied ? TransferResult::Copied : TransferResult::CopyFailed;
+}
+
+void closeAll()
+{
+    removeConnection(kVextDataName);
+    removeConnection(kCourseDataName);
+    stmtCache().clear();
+    g_dataFol.clear();
+    g_crsFol.clear();
+}
+
+// --- messages and writes -----------------------------------------------------------------------
+
+QString dbErrorText(const QSqlError &error)
+{
+    QString code = error.nativeErrorCode();
+    if (code.isEmpty())
+        code = QString::number(int(error.type()));
+    QString text = error.databaseText();
+    if (text.isEmpty())
+        text = error.driverText();
+    return QStringLiteral("Database Error: ") + code + QStringLiteral("\n\n") + text;
+}
+
+void reportDBError(const QSqlError &error) { Modal::message(dbErrorText(error)); }
+
+Transaction::Transaction(const QSqlDatabase &db) : db_(db)
+{
+    active_ = db_.isOpen() && db_.transaction();
+    if (!active_)
+        error_ = db_.lastError();
+}
+
+Transaction::~Transaction()
+{
+    if (active_)
+        rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!active_)
+        return false;
+    if (db_.commit()) {
+        active_ = false;
+        return true;
+    }
+    error_ = db_.lastError();
+    rollback();
+    return false;
+}
+
+void Transaction::rollback()
+{
+    if (!active_)
+        return;
+    db_.rollback();
+    active_ = false;
+}
+
+bool sqlBool(const QVariant &v)
+{
+    if (v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        if (s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        bool ok = false;
+        const double d = s.toDouble(&ok);
+        return ok && d != 0;
+    }
+    return v.toLongLong() != 0;
+}
+
+// --- shared lookups ----------------------------------------------------------------------------
+
+std::optional<QSqlQuery> getAllCourseRecs() { return resultSet(kCourseDataName, QStringLiteral("SELECT * FROM Courses"), {}); }
+
+std::optional<QSqlQuery> getCourseRec(const QString &courseID)
+{
+    if (courseID == QStringLiteral("0"))
+        return getAllCourseRecs();
+    return resultSet(kCourseDataName, QStringLiteral("SELECT * FROM Courses WHERE CourseID = ?"), {idValue(courseID)});
+}
+
+std::optional<QSqlQuery> getAllPersRecs() { return resultSet(kVextDataName, QStringLiteral("SELECT * FROM PersData"), {}); }
+
+std::optional<QSqlQuery> getPersRec(const QString &golferID)
+{
+    if (golferID == QStringLiteral("0"))
+        return getAllPersRecs();
+    return resultSet(kVextDataName, QStringLiteral("SELECT * FROM PersData WHERE GolferID = ?"), {idValue(golferID)});
+}
+
+std::optional<QSqlQuery> getPlayRecFromGolferID(const QString &golferID)
+{
+    return resultSet(kVextDataName, QStringLiteral("SELECT * FROM PersScores WHERE GolferID = ?"), {idValue(golferID)});
+}
+
+bool checkForDuplName(const QString &firstName, const QString &lastName)
+{
+    Stmt s(kVextDataName, QStringLiteral("SELECT FName FROM PersData WHERE LName = ?"), {lastName});
+    while (s.next())
+        if (s.value(0).toString().compare(firstName, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+qint64 getTeePos(const QString &golferID, int which)
+{
+    Stmt s(kVextDataName,
+           which == 1 ? QStringLiteral("SELECT TeePref1 FROM PersData WHERE GolferID = ?")
+                      : QStringLiteral("SELECT TeePref2 FROM PersData WHERE GolferID = ?"),
+           {idValue(golferID)});
+    if (!s.next())
+        return 0;
+    const qint64 v = s.value(0).toLongLong();
+    return s.next() ? 0 : v;
+}
+
+double getHdcpIndex(const QString &golferID)
+{
+    Stmt s(kVextDataName, QStringLiteral("SELECT HdcpIndex FROM PersData WHERE GolferID = ?"), {idValue(golferID)});
+    if (!s.next())
+        return 0;
+    const double v = s.value(0).toDouble();
+    return s.next() ? 0 : v;
+}
+
+QString getPartnerList(const QString &golferID)
+{
+    Stmt s(kVextDataName, QStringLiteral("SELECT Partners FROM PersScores WHERE GolferID = ?"), {idValue(golferID)});
+    QStringList parts;
+    while (s.next())
+        parts << s.value(0).toString();
+    return parts.join(u',');
+}
+
+QString getGolferNameFromIdx(const QString &golferID)
+{
+    Stmt s(kVextDataName, QStringLiteral("SELECT FName, LName FROM PersData WHERE GolferID = ?"), {idValue(golferID)});
+    if (!s.next())
+        return QString();
+    const QString name = s.value(0).toString() + u' ' + s.value(1).toString();
+    return s.next() ? QString() : name;
+}
+
+QString getPlayersSCName(const QString &golferID)
+{
+    if (golferID == QStringLiteral("0"))
+        return QString();
+    Stmt s(kVextDataName, QStringLiteral("SELECT FName, LName FROM PersData WHERE GolferID = ?"), {idValue(golferID)});
+    if (!s.next())
+        return QString();
+    const QString first = s.value(0).toString();
+    const qsizetype n = (first.size() > 1 && first.at(0).isHighSurrogate()) ? 2 : 1;
+    return first.left(n) + QStringLiteral(".  ") + s.value(1).toString();
+}
+
+QString getPlayersTeePref(const QString &golferID)
+{
+    Stmt s(kVextDataName, QStringLiteral("SELECT TeePref1, TeePref2 FROM PersData WHERE GolferID = ?"),
+           {idValue(golferID)});
+    if (!s.next())
+        return QString();
+    const auto &course = Globals2::gCurCourse;
+    auto usable = [&course](const QVariant &v) {
+        if (!course || v.isNull())
+            return false;
+        bool ok = false;
+        const qint64 slot = v.toLongLong(&ok);
+        if (!ok || slot < 0 || slot > 4)
+            return false;
+        const QString pars = course->teePars[size_t(slot)];
+        return !pars.isEmpty() && pars != QStringLiteral("0");
+    };
+    if (usable(s.value(0)))
+        return QString::number(s.value(0).toLongLong() + 1);
+    if (usable(s.value(1)))
+        return QString::number(s.value(1).toLongLong() + 1);
+    return QStringLiteral("0");
+}
+
+namespace {
+std::optional<QStringList> teeColumn(const char *column, const QString &courseID, const QString &teeNumber)
+{
+    bool ok = false;
+    const int tee = teeNumber.trimmed().toInt(&ok);
+    if (!ok || tee < 1 || tee > 5)
+        return std::nullopt;
+    Stmt s(kCourseDataName,
+           QStringLiteral("SELECT ") + QString::fromLatin1(column) + QString::number(tee)
+               + QStringLiteral(" FROM Courses WHERE CourseID = ?"),
+           {idValue(courseID)});
+    if (!s.next())
+        return std::nullopt;
+    return s.value(0).toString().split(u',');
+}
+} // namespace
+
+std::optional<QStringList> getSelectedCrsPars(const QString &courseID, const QString &teeNumber)
+{
+    return teeColumn("TeePars", courseID, teeNumber);
+}
+
+std::optional<QStringList> getSelectedCrsRanks(const QString &courseID, const QString &teeNumber)
+{
+    return teeColumn("TeeRanks", courseID, teeNumber);
+}
+
+bool isEventFinalized(const QString &eventID)
+{
+    Stmt s(kVextDataName, QStringLiteral("SELECT isFinal FROM Events WHERE recID = ?"), {idValue(eventID)});
+    return s.next() && sqlBool(s.value(0));
+}
+
+bool deleteEvent(const QString &eventID)
+{
+    if (!isVextDataOpen()) {
+        reportDBError(makeError(QStringLiteral("21"), QStringLiteral("No league database is open.")));
+        return false;
+    }
+    QSqlDatabase db = VextData();
+    Transaction t(db);
+    if (!t.isActive()) {
+        reportDBError(t.lastError());
+        return false;
+    }
+    QSqlQuery q(db);
+    const QVariant id = idValue(eventID);
+    q.prepare(QStringLiteral("DELETE FROM PersScores WHERE EvID = ?"));
+    q.addBindValue(id);
+    bool ok = q.exec();
+    if (ok) {
+        q.prepare(QStringLiteral("DELETE FROM Events WHERE recID = ?"));
+        q.addBindValue(id);
+        ok = q.exec();
+    }
+    if (!ok) {
+        const QSqlError err = q.lastError();
+        q.finish();
+        t.rollback();
+        reportDBError(err);
+        return false;
+    }
+    q.finish();
+    if (!t.commit()) {
+        reportDBError(t.lastError());
+        return false;
+    }
+    return true;
+}
+
+int countACourseInEvents(const QString &courseID)
+{
+    Stmt s(kVextDataName, QStringLiteral("SELECT COUNT(*) FROM Events WHERE CourseID = ?"), {courseID});
+    return s.next() ? s.value(0).toInt() : 0;
+}
+
+std::optional<QStringList> getGrossScsByEvID(const QString &eventID, int groupNumber)
+{
+    Stmt s(kVextDataName, QStringLiteral("SELECT GrossScores FROM PersScores WHERE EvID = ? AND GroupID = ?"),
+           {idValue(eventID), qint64(groupNumber)});
+    QStringList out;
+    while (s.next())
+        out << s.value(0).toString();
+    if (out.isEmpty())
+        return std::nullopt;
+    return out;
+}
+
+std::optional<QStringList> getAllGolfersFullName()
+{
+    Stmt s(kVextDataName, QStringLiteral("SELECT GolferID, FName, LName FROM PersData"), {});
+    QStringList out;
+    while (s.next())
+        out << s.value(1).toString() + u'\t' + s.value(2).toString() + u'\t' + s.value(0).toString();
+    if (out.isEmpty())
+        return std::nullopt;
+    return out;
+}
+
+QString getCourseName(const QString &courseID)
+{
+    Stmt s(kCourseDataName, QStringLiteral("SELECT Name FROM Courses WHERE CourseID = ?"), {idValue(courseID)});
+    return s.next() ? s.value(0).toString() : QStringLiteral("---");
+}
+
+int countFinalEvents()
+{
+    Stmt s(kVextDataName, QStringLiteral("SELECT isFinal FROM Events"), {});
+    int n = 0;
+    while (s.next())
+        if (sqlBool(s.value(0)))
+            ++n;
+    return n;
+}
+
+// --- identifiers for new rows ------------------------------------------------------------------
+
+qint64 nextGolferID()
+{
+    if (!isVextDataOpen())
+        return -1;
+    const QSqlDatabase db = VextData();
+    qint64 a = 0, b = 0;
+    if (!scalar(db, QStringLiteral("SELECT MAX(GolferID) FROM PersData"), &a)
+        || !scalar(db, QStringLiteral("SELECT MAX(GolferID) FROM PersScores"), &b))
+        return -1;
+    qint64 m = qMax(a, b);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT Partners FROM PersScores WHERE Partners <> ''")))
+        return -1;
+    while (q.next())
+        m = qMax(m, maxIdInList(q.value(0).toString()));
+    if (!q.exec(QStringLiteral("SELECT ParticList, Groups FROM Events")))
+        return -1;
+    while (q.next())
+        m = qMax(m, qMax(maxIdInList(q.value(0).toString()), maxIdInList(q.value(1).toString())));
+    return m + 1;
+}
+
+qint64 nextCourseID()
+{
+    if (!isCourseDataOpen())
+        return -1;
+    qint64 m = 0;
+    if (!scalar(CourseData(), QStringLiteral("SELECT MAX(CourseID) FROM Courses"), &m))
+        return -1;
+    // Every league of the folder may refer to a course, also to one that has been deleted since.
+    const QString open = QFileInfo(vextDataFile()).absoluteFilePath();
+    if (isVextDataOpen()) {
+        qint64 refs = 0;
+        if (!maxCourseRefs(VextData(), &refs))
+            return -1;
+        m = qMax(m, refs);
+    }
+    const QString folder = g_dataFol.isEmpty() ? CreateDefaultDataLoc(true) : g_dataFol;
+    if (!folder.isEmpty()) {
+        const QFileInfoList items = QDir(folder).entryInfoList({QStringLiteral("*.sqlite")}, QDir::Files);
+        for (const QFileInfo &fi : items) {
+            if (isVextDataOpen() && fi.absoluteFilePath() == open)
+                continue;
+            TempConnection other(fi.absoluteFilePath(), true);
+            qint64 refs = 0;
+            if (other.isOpen() && maxCourseRefs(other.db(), &refs))
+                m = qMax(m, refs);
+        }
+    }
+    return m + 1;
+}
+
+qint64 nextEventID()
+{
+    if (!isVextDataOpen())
+        return -1;
+    const QSqlDatabase db = VextData();
+    qint64 a = 0, b = 0, c = 0;
+    if (!scalar(db, QStringLiteral("SELECT MAX(recID) FROM Events"), &a)
+        || !scalar(db, QStringLiteral("SELECT MAX(EvID) FROM PersScores"), &b))
+        return -1;
+    // AUTOINCREMENT keeps the largest id ever handed out; older files may lack the table.
+    scalar(db, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Events'"), &c);
+    return qMax(a, qMax(b, c)) + 1;
+}
+
+} // namespace DBCtrl

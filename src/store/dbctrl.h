@@ -1,0 +1,159 @@
+#pragma once
+// DBCtrl: the program's data on disk (apart from the settings file).
+//
+// Folders and files
+//   base data folder   GenericDataLocation + "/MRW/Vext"
+//   league folder      <base>/DBFiles            -> dataFol()   (one "*.sqlite" file per league and season)
+//   course database    <base>/VextCourses.sqlite  -> crsFol()
+//
+// Connections (named Qt connections, opened once and kept)
+//   VextData()    the league database   (tables PersData, PersScores, Events)
+//   CourseData()  the course database   (table Courses)
+//   hasVextData() / hasCourseData()  - the connection object exists (it may still be unconnected)
+//   isVextDataOpen() / isCourseDataOpen() - it is connected to a file
+//   vextDataFile() - full path of the league file VextData points at ("" when none)
+//
+// Opening sequence (main window)
+//   if (!hasCourseData()) check4CoursesDB();            // opens or creates VextCourses.sqlite
+//   names = check4DataDB();                             // fresh unconnected VextData + league file names
+//   name  = OpenDBScrn::getUserDB(names);               // store/opendbscrn.h ("" = no choice)
+//   if (!name.isEmpty()) { prefs: prLastDB = name, prefsDirty = true;
+//                          if (!openLeagueDB(name)) return; }   // openLeagueDB showed the error
+//   createNewDBFile(name) makes a new league file (the chooser calls it); the chooser's answer
+//   after a create is the new file's name, which openLeagueDB opens like any other.
+//
+// Lookups (values are always bound, never spliced into SQL; each answers a fixed value when nothing is found)
+//   Result sets are returned as std::optional<QSqlQuery>, positioned on the first row (walk the rest
+//   with do { ... } while (q->next());) and owned by the caller; std::nullopt = none.
+//   Identifiers travel as decimal text. getCourseRec("0") / getPersRec("0") still mean "every row";
+//   getAllCourseRecs() / getAllPersRecs() say so explicitly.
+//
+// New identifiers (never reused): nextGolferID(), nextCourseID(), nextEventID() answer one more than
+//   the largest id stored in the table and every id that stored rows still reference; -1 when the
+//   database cannot be read.
+//
+// Writes: Transaction (below) runs several statements as one unit; commit() reports success only after
+//   the commit succeeded. dbErrorText() / reportDBError() give the program's "Database Error: " message.
+//
+// Everything runs on the user-interface thread.
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace DBCtrl {
+
+inline constexpr char kVextDataName[] = "VextData";
+inline constexpr char kCourseDataName[] = "CourseData";
+inline constexpr char kCourseFileName[] = "VextCourses.sqlite";
+inline constexpr char kLeagueFolderName[] = "DBFiles";
+
+// --- connections and folders -------------------------------------------------------------------
+QSqlDatabase VextData();     // invalid QSqlDatabase while absent
+QSqlDatabase CourseData();
+bool hasVextData();
+bool hasCourseData();
+bool isVextDataOpen();
+bool isCourseDataOpen();
+QString vextDataFile();
+QString dataFol();           // the league folder; "" until check4DataDB (or createNewDBFile) set it
+QString crsFol();            // the course database file; "" until check4CoursesDB set it
+
+// The base data folder (leagueFolder false) or the league folder DBFiles (true), creating each
+// missing level. "" when a level cannot be had as a folder.
+QString CreateDefaultDataLoc(bool leagueFolder);
+
+// Replaces VextData by a fresh unconnected connection, sets dataFol to the league folder and
+// returns the file names of its league databases ("*.sqlite"), in the folder's name order.
+// When the folder cannot be had: notice "Unable to access the database folders." and the program quits.
+QStringList check4DataDB();
+
+// Opens the course database, creating it (and its Courses table) when the file does not exist.
+// Failures are reported to the user; CourseData exists afterwards in every case.
+void check4CoursesDB();
+void createNewCourseDB();
+
+// Creates the league database `name` (".sqlite" appended when missing) in the league folder with
+// its three tables and connects VextData to it. Asks before replacing an existing file. False when
+// the user kept the existing file, the name is not a plain file name, or the creation failed
+// (the user has been told).
+bool createNewDBFile(const QString &name);
+
+// Points VextData at the league file `name` inside dataFol and connects it. Never creates a file:
+// a missing file, a file without the league tables or a failed connect is reported
+// ("Database Error: " + code + two line ends + message) and answers false.
+bool openLeagueDB(const QString &name);
+
+// Whether `name` can name a file directly inside the league folder (no separators, "..",
+// control characters, ...). `why` receives a sentence for the user when it cannot.
+bool isPlainFileName(const QString &name, QString *why = nullptr);
+// Full path of the league file `name` inside dataFol ("" when the name is not a plain file name).
+QString leagueFilePath(const QString &name);
+// Whether the SQLite file at `path` exists and holds the tables PersData, PersScores and Events.
+bool isLeagueFile(const QString &path);
+
+// Copies every golfer (PersData row, ids kept) of the league database `fromName` (in the league
+// folder) into the open league database, in one transaction; the attached file is always detached.
+enum class TransferResult { Copied, CannotOpen, CopyFailed };
+TransferResult transferGolfers(const QString &fromName, QSqlError *error = nullptr);
+
+// Closes and forgets both connections and the folders: start state. The program never calls it;
+// tests and the benchmark do.
+void closeAll();
+
+// --- messages and writes -----------------------------------------------------------------------
+QString dbErrorText(const QSqlError &error);   // "Database Error: " + code + "\n\n" + message
+void reportDBError(const QSqlError &error);    // the same text in the plain message box
+
+class Transaction
+{
+public:
+    explicit Transaction(const QSqlDatabase &db);   // begins the transaction
+    ~Transaction();                                 // rolls back unless committed
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    bool isActive() const { return active_; }       // false when it could not begin
+    bool commit();                                  // true only after a successful commit
+    void rollback();
+    QSqlError lastError() const { return error_; }
+private:
+    QSqlDatabase db_;
+    bool active_ = false;
+    QSqlError error_;
+};
+
+// Booleans as stored (1/0; older texts "True"/"False" read as well).
+bool sqlBool(const QVariant &v);
+
+// --- shared lookups ----------------------------------------------------------------------------
+std::optional<QSqlQuery> getCourseRec(const QString &courseID);     // "0": every course
+std::optional<QSqlQuery> getAllCourseRecs();
+std::optional<QSqlQuery> getPersRec(const QString &golferID);       // "0": every golfer
+std::optional<QSqlQuery> getAllPersRecs();
+std::optional<QSqlQuery> getPlayRecFromGolferID(const QString &golferID);
+bool checkForDuplName(const QString &firstName, const QString &lastName);
+qint64 getTeePos(const QString &golferID, int which);               // which 1: TeePref1, else TeePref2; 0 none
+double getHdcpIndex(const QString &golferID);                       // 0 none
+QString getPartnerList(const QString &golferID);                    // "" none
+QString getGolferNameFromIdx(const QString &golferID);              // FName + " " + LName; "" none
+QString getPlayersSCName(const QString &golferID);                  // "J.  Smith"; "" none or "0"
+QString getPlayersTeePref(const QString &golferID);                 // "1".."5", "0" no usable tee, "" none
+std::optional<QStringList> getSelectedCrsPars(const QString &courseID, const QString &teeNumber);
+std::optional<QStringList> getSelectedCrsRanks(const QString &courseID, const QString &teeNumber);
+bool isEventFinalized(const QString &eventID);
+bool deleteEvent(const QString &eventID);   // the event and its PersScores rows, one transaction
+int countACourseInEvents(const QString &courseID);
+std::optional<QStringList> getGrossScsByEvID(const QString &eventID, int groupNumber);
+std::optional<QStringList> getAllGolfersFullName();                 // FName TAB LName TAB GolferID
+QString getCourseName(const QString &courseID);                     // "---" none
+int countFinalEvents();
+
+// --- identifiers for new rows ------------------------------------------------------------------
+qint64 nextGolferID();
+qint64 nextCourseID();
+qint64 nextEventID();
+
+} // namespace DBCtrl

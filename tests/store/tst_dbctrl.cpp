@@ -1,0 +1,505 @@
+#include "app/globals2.h"
+#include "courses/mycourse.h"
+#include "store/dbctrl.h"
+#include "store/partidict.h"
+#include "testlib/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace DBCtrl;
+
+namespace {
+
+QString vextDir() { return TestSupport::env().dataHome() + QStringLiteral("/MRW/Vext"); }
+QString leagueDir() { return vextDir() + QStringLiteral("/DBFiles"); }
+
+void exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(db);
+    QVERIFY2(q.prepare(sql), qPrintable(q.lastError().text()));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+}
+
+void addGolfer(qint64 id, const QString &first, const QString &last, const QVariant &index, int tee1, int tee2,
+               const QString &team = QString())
+{
+    exec(VextData(),
+         "INSERT INTO PersData (GolferID, FName, LName, HdcpIndex, TeePref1, TeePref2, UDef1) VALUES (?,?,?,?,?,?,?)",
+         {id, first, last, index, tee1, tee2, team});
+}
+
+void addRound(qint64 golfer, qint64 event, int group, const QString &gross, const QString &partners,
+              qint64 course = 1)
+{
+    exec(VextData(),
+         "INSERT INTO PersScores (GolferID, plCourseID, EvID, GroupID, GrossScores, Partners) VALUES (?,?,?,?,?,?)",
+         {golfer, course, event, group, gross, partners});
+}
+
+void addEvent(qint64 id, const QString &course, int isFinal, const QString &partic = QString(),
+              const QString &groups = QString())
+{
+    exec(VextData(), "INSERT INTO Events (recID, EventName, CourseID, ParticList, Groups, isFinal) VALUES (?,?,?,?,?,?)",
+         {id, QStringLiteral("Week %1").arg(id), course, partic, groups, isFinal});
+}
+
+void addCourse(qint64 id, const QString &name, const QString &pars1, const QString &pars2 = QString())
+{
+    exec(CourseData(), "INSERT INTO Courses (CourseID, Name, TeePars1, TeeRanks1, TeePars2) VALUES (?,?,?,?,?)",
+         {id, name, pars1, QStringLiteral("1,2,3"), pars2});
+}
+
+QStringList columns(const QSqlDatabase &db, const QString &table)
+{
+    QStringList out;
+    const QSqlRecord rec = db.record(table);
+    for (int i = 0; i < rec.count(); ++i)
+        out << rec.fieldName(i);
+    return out;
+}
+
+} // namespace
+
+class TestDBCtrl : public QObject
+{
+    Q_OBJECT
+
+    // A fresh data folder with the course database and one open league database.
+    void freshLeague()
+    {
+        check4CoursesDB();
+        check4DataDB();
+        QVERIFY(createNewDBFile(QStringLiteral("Test_2026")));
+    }
+
+private slots:
+    void init()
+    {
+        closeAll();
+        QDir(TestSupport::env().dataHome() + QStringLiteral("/MRW")).removeRecursively();
+        Globals2::gCurCourse.reset();
+    }
+    void cleanupTestCase() { closeAll(); }
+
+    void firstStartCreatesFoldersAndCourseDatabase()
+    {
+        TestSupport::Prompts prompts;
+        QVERIFY(!hasCourseData() && !hasVextData());
+        check4CoursesDB();
+        QVERIFY(QFileInfo(leagueDir()).isDir() == false); // the course database needs only the base folder
+        QVERIFY(isCourseDataOpen());
+        QCOMPARE(crsFol(), vextDir() + QStringLiteral("/VextCourses.sqlite"));
+        QVERIFY(QFileInfo::exists(crsFol()));
+        const QStringList cols = columns(CourseData(), QStringLiteral("Courses"));
+        QCOMPARE(cols.size(), 35);
+        QCOMPARE(cols.mid(0, 9).join(u','),
+                 QStringLiteral("CourseID,Name,Street,City,State,Zip,WebSite,PhoneNo,URating"));
+        QCOMPARE(cols.mid(9, 6).join(u','),
+                 QStringLiteral("TeeColor1,TeePars1,TeeRanks1,TeeRating1,TeeSlope1,TeeColor2"));
+        QCOMPARE(cols.last(), QStringLiteral("CrsNotes"));
+
+        const QStringList names = check4DataDB();
+        QVERIFY(names.isEmpty());
+        QVERIFY(hasVextData() && !isVextDataOpen());
+        QCOMPARE(dataFol(), leagueDir());
+        QVERIFY(QFileInfo(leagueDir()).isDir());
+        QVERIFY(prompts.seen().isEmpty());
+    }
+
+    void existingCourseDatabaseIsOpenedNotReplaced()
+    {
+        check4CoursesDB();
+        addCourse(4, QStringLiteral("Pine Hills"), QStringLiteral("4,4,3"));
+        closeAll();
+        check4CoursesDB();
+        QCOMPARE(getCourseName(QStringLiteral("4")), QStringLiteral("Pine Hills"));
+    }
+
+    void damagedCourseFileIsReportedAndKept()
+    {
+        TestSupport::Prompts prompts;
+        QDir().mkpath(vextDir());
+        QFile f(vextDir() + QStringLiteral("/VextCourses.sqlite"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray junk(4096, 'x');
+        f.write(junk);
+        f.close();
+        check4CoursesDB();
+        QVERIFY(hasCourseData());
+        QCOMPARE(prompts.messages().size(), 1);
+        QVERIFY(prompts.messages().first().startsWith(QStringLiteral("Database Error: 26\n\n")));
+        QFile g(vextDir() + QStringLiteral("/VextCourses.sqlite"));
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), junk);
+    }
+
+    void listsOnlyLeagueFiles()
+    {
+        check4DataDB();
+        QDir().mkpath(leagueDir() + QStringLiteral("/Sub.sqlite"));
+        for (const char *n : {"b_2025.sqlite", "A_2024.SQLITE", "notes.txt", "c_2026.sqlite-journal"}) {
+            QFile f(leagueDir() + u'/' + QString::fromLatin1(n));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(check4DataDB(), QStringList({QStringLiteral("A_2024.SQLITE"), QStringLiteral("b_2025.sqlite")}));
+    }
+
+    void newLeagueHasTheThreeTables()
+    {
+        check4DataDB();
+        QVERIFY(createNewDBFile(QStringLiteral("Seniors_2026")));
+        QVERIFY(isVextDataOpen());
+        QCOMPARE(vextDataFile(), leagueDir() + QStringLiteral("/Seniors_2026.sqlite"));
+        QCOMPARE(dataFol(), leagueDir());
+        QCOMPARE(columns(VextData(), QStringLiteral("PersData")).size(), 19);
+        QCOMPARE(columns(VextData(), QStringLiteral("PersData")).at(17), QStringLiteral("UDef2"));
+        QCOMPARE(columns(VextData(), QStringLiteral("PersScores")).size(), 13);
+        QCOMPARE(columns(VextData(), QStringLiteral("Events")).size(), 10);
+        const QFile::Permissions p = QFileInfo(vextDataFile()).permissions();
+        QVERIFY(!(p & QFile::WriteOther));
+        QVERIFY(!(p & QFile::ExeOther));
+        // no leftovers of the creation
+        QCOMPARE(QDir(leagueDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"Seniors_2026.sqlite"});
+    }
+
+    void extensionIsAddedOnlyWhenMissing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Club_2026" << "Club_2026.sqlite";
+        QTest::newRow("with extension") << "Club_2026.sqlite" << "Club_2026.sqlite";
+        QTest::newRow("other case") << "Club_2026.SQLite" << "Club_2026.SQLite";
+        QTest::newRow("blanks and empty year") << "  _" << "  _.sqlite";
+    }
+    void extensionIsAddedOnlyWhenMissing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        check4DataDB();
+        QVERIFY(createNewDBFile(name));
+        QCOMPARE(check4DataDB(), QStringList{file});
+    }
+
+    void unsafeNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("separator") << "../../evil_2026";
+        QTest::newRow("slash") << "a/b_2026";
+        QTest::newRow("backslash") << "a\\b_2026";
+        QTest::newRow("dots") << "..";
+        QTest::newRow("hidden") << ".league_2026";
+        QTest::newRow("control") << QStringLiteral("Club\n_2026");
+    }
+    void unsafeNamesAreRefused()
+    {
+        QFETCH(QString, name);
+        TestSupport::Prompts prompts;
+        check4DataDB();
+        QVERIFY(!createNewDBFile(name));
+        QCOMPARE(prompts.seen().size(), 1);
+        QVERIFY(!isVextDataOpen());
+        QVERIFY(QDir(leagueDir()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(QDir(vextDir()).entryList({"*.sqlite"}, QDir::Files).isEmpty());
+        QVERIFY(!openLeagueDB(name));
+    }
+
+    void overwriteQuestion()
+    {
+        check4DataDB();
+        QVERIFY(createNewDBFile(QStringLiteral("Club_2026")));
+        addGolfer(1, "Ann", "Lee", 5.0, 0, 1);
+        {
+            TestSupport::Prompts prompts;
+            prompts.pushButton(0); // "Cancel" keeps the file
+            QVERIFY(!createNewDBFile(QStringLiteral("Club_2026.sqlite")));
+            QCOMPARE(prompts.seen().size(), 1);
+            QCOMPARE(prompts.seen().first().buttons, QStringList({"Cancel", "Overwrite"}));
+            QCOMPARE(prompts.seen().first().message,
+                     QStringLiteral("That database already exists. Should Vext overwrite that file?"));
+        }
+        QCOMPARE(getGolferNameFromIdx("1"), QStringLiteral("Ann Lee"));
+        {
+            TestSupport::Prompts prompts;
+            prompts.pushButton(1); // "Overwrite"
+            QVERIFY(createNewDBFile(QStringLiteral("Club_2026")));
+        }
+        QVERIFY(isVextDataOpen());
+        QCOMPARE(getGolferNameFromIdx("1"), QString());
+        QVERIFY(isLeagueFile(leagueDir() + QStringLiteral("/Club_2026.sqlite")));
+    }
+
+    void openingNeverCreatesAFile()
+    {
+        TestSupport::Prompts prompts;
+        check4DataDB();
+        QVERIFY(!openLeagueDB(QStringLiteral("Missing_2020.sqlite")));
+        QVERIFY(!QFileInfo::exists(leagueDir() + QStringLiteral("/Missing_2020.sqlite")));
+        QCOMPARE(prompts.messages().size(), 1);
+        QVERIFY(prompts.messages().first().startsWith(QStringLiteral("Database Error: 14\n\n")));
+
+        // an SQLite file without the league tables is refused as well
+        const QString other = leagueDir() + QStringLiteral("/Other_2020.sqlite");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+            db.setDatabaseName(other);
+            QVERIFY(db.open());
+            QSqlQuery(db).exec("CREATE TABLE Foo (a)");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("other");
+        QVERIFY(!openLeagueDB(QStringLiteral("Other_2020.sqlite")));
+        QCOMPARE(prompts.messages().size(), 2);
+        QVERIFY(prompts.messages().last().startsWith(QStringLiteral("Database Error: 26\n\n")));
+        QVERIFY(!isVextDataOpen());
+    }
+
+    void openingAnExistingLeague()
+    {
+        freshLeague();
+        addGolfer(3, "Bo", "Ray", 7.5, 1, 2);
+        const QStringList names = check4DataDB();
+        QVERIFY(!isVextDataOpen());
+        QCOMPARE(names, QStringList{"Test_2026.sqlite"});
+        QVERIFY(openLeagueDB(names.first()));
+        QCOMPARE(getGolferNameFromIdx("3"), QStringLiteral("Bo Ray"));
+    }
+
+    void golferLookups()
+    {
+        freshLeague();
+        addGolfer(1, "Ann", "O'Neil", 12.4, 2, 3, "Red");
+        addGolfer(2, "Ben", "Smith", "8.1", 0, 1);
+        addGolfer(3, "Cara", "Smith", QVariant(), 4, 0);
+        addGolfer(4, "", "", 0.0, 9, 9);
+
+        QVERIFY(getPersRec("1").has_value());
+        QCOMPARE(getPersRec("1")->value("LName").toString(), QStringLiteral("O'Neil"));
+        QVERIFY(!getPersRec("99").has_value());
+        QVERIFY(!getPersRec("1' OR '1'='1").has_value());
+        int all = 0;
+        auto every = getPersRec("0");
+        QVERIFY(every.has_value());
+        do { ++all; } while (every->next());
+        QCOMPARE(all, 4);
+
+        QVERIFY(checkForDuplName("Ann", "O'Neil"));
+        QVERIFY(checkForDuplName("cARA", "Smith"));
+        QVERIFY(checkForDuplName("Ben", "Smith"));
+        QVERIFY(!checkForDuplName("Cara", "smith"));
+        QVERIFY(!checkForDuplName("Dan", "Smith"));
+
+        QCOMPARE(getTeePos("1", 1), 2);
+        QCOMPARE(getTeePos("1", 2), 3);
+        QCOMPARE(getTeePos("1", 0), 3);
+        QCOMPARE(getTeePos("99", 1), 0);
+
+        QCOMPARE(getHdcpIndex("1"), 12.4);
+        QCOMPARE(getHdcpIndex("2"), 8.1);
+        QCOMPARE(getHdcpIndex("3"), 0.0);
+        QCOMPARE(getHdcpIndex("99"), 0.0);
+
+        QCOMPARE(getGolferNameFromIdx("1"), QStringLiteral("Ann O'Neil"));
+        QCOMPARE(getGolferNameFromIdx("4"), QStringLiteral(" "));
+        QCOMPARE(getGolferNameFromIdx("99"), QString());
+        QCOMPARE(getPlayersSCName("2"), QStringLiteral("B.  Smith"));
+        QCOMPARE(getPlayersSCName("0"), QString());
+        QCOMPARE(getPlayersSCName("99"), QString());
+
+        const auto full = getAllGolfersFullName();
+        QVERIFY(full.has_value());
+        QCOMPARE(full->first(), QStringLiteral("Ann\tO'Neil\t1"));
+        QCOMPARE(full->size(), 4);
+    }
+
+    void emptyLeagueAnswers()
+    {
+        freshLeague();
+        QVERIFY(!getAllGolfersFullName().has_value());
+        QVERIFY(!getPersRec("0").has_value());
+        QVERIFY(!getAllPersRecs().has_value());
+        QCOMPARE(countFinalEvents(), 0);
+        QCOMPARE(getPartnerList("1"), QString());
+        QVERIFY(!getPlayRecFromGolferID("1").has_value());
+        QCOMPARE(nextGolferID(), 1);
+        QCOMPARE(nextEventID(), 1);
+        QCOMPARE(nextCourseID(), 1);
+    }
+
+    void noConnectionAnswers()
+    {
+        // Lookups before anything is open give their "nothing found" answers, without prompts.
+        TestSupport::Prompts prompts;
+        QVERIFY(!getCourseRec("1").has_value());
+        QCOMPARE(getCourseName("1"), QStringLiteral("---"));
+        QCOMPARE(getHdcpIndex("1"), 0.0);
+        QCOMPARE(getPlayersTeePref("1"), QString());
+        QCOMPARE(nextGolferID(), -1);
+        QVERIFY(prompts.seen().isEmpty());
+    }
+
+    void teePreference()
+    {
+        freshLeague();
+        addGolfer(1, "A", "One", 1.0, 0, 1);   // slot 0 has no pars, slot 1 has
+        addGolfer(2, "B", "Two", 1.0, 1, 0);
+        addGolfer(3, "C", "Three", 1.0, 0, 2); // neither
+        addGolfer(4, "D", "Four", 1.0, 7, 1);  // stored slot outside 0..4
+        auto course = std::make_shared<myCourse>();
+        course->teePars = {QString(), QStringLiteral("4,4,3"), QStringLiteral("0"), QString(), QString()};
+        Globals2::gCurCourse = course;
+        QCOMPARE(getPlayersTeePref("1"), QStringLiteral("2"));
+        QCOMPARE(getPlayersTeePref("2"), QStringLiteral("2"));
+        QCOMPARE(getPlayersTeePref("3"), QStringLiteral("0"));
+        QCOMPARE(getPlayersTeePref("4"), QStringLiteral("2"));
+        QCOMPARE(getPlayersTeePref("5"), QString());
+    }
+
+    void roundsAndEvents()
+    {
+        freshLeague();
+        addGolfer(1, "A", "One", 1.0, 0, 0);
+        addEvent(1, "3", 1);
+        addEvent(2, "3", 0);
+        addEvent(3, "12", 1);
+        addRound(1, 1, 1, "4,5,3", "2,3");
+        addRound(1, 2, 1, "", "");
+        addRound(1, 3, 2, "5,5,5", "3");
+        addRound(2, 1, 1, "6,6,6", "1,3");
+
+        QCOMPARE(getPartnerList("1"), QStringLiteral("2,3,,3"));
+        QCOMPARE(getPartnerList("9"), QString());
+        auto rounds = getPlayRecFromGolferID("1");
+        QVERIFY(rounds.has_value());
+        QCOMPARE(rounds->value("EvID").toInt(), 1);
+
+        QCOMPARE(getGrossScsByEvID("1", 1), std::optional<QStringList>(QStringList({"4,5,3", "6,6,6"})));
+        QVERIFY(!getGrossScsByEvID("1", 2).has_value());
+
+        QVERIFY(isEventFinalized("1"));
+        QVERIFY(!isEventFinalized("2"));
+        QVERIFY(!isEventFinalized("77"));
+        QCOMPARE(countFinalEvents(), 2);
+        QCOMPARE(countACourseInEvents("3"), 2);
+        QCOMPARE(countACourseInEvents("4"), 0);
+    }
+
+    void deleteEventTakesItsRounds()
+    {
+        freshLeague();
+        addEvent(1, "3", 0);
+        addEvent(2, "3", 0);
+        addRound(1, 1, 1, "4", "");
+        addRound(2, 1, 1, "4", "");
+        addRound(1, 2, 1, "4", "");
+        QVERIFY(deleteEvent("1"));
+        qint64 n = -1;
+        QSqlQuery q(VextData());
+        QVERIFY(q.exec("SELECT COUNT(*) FROM PersScores WHERE EvID = 1") && q.next());
+        n = q.value(0).toLongLong();
+        QCOMPARE(n, 0);
+        QVERIFY(q.exec("SELECT COUNT(*) FROM PersScores") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(!getGrossScsByEvID("1", 1).has_value());
+        QVERIFY(!isEventFinalized("1"));
+        // an id with a quote is just an id that matches nothing
+        QVERIFY(deleteEvent("2' OR '1'='1"));
+        QVERIFY(q.exec("SELECT COUNT(*) FROM Events") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        // the id of a deleted event is not handed out again
+        QCOMPARE(nextEventID(), 3);
+    }
+
+    void courseLookups()
+    {
+        freshLeague();
+        addCourse(1, "Pine Hills", "4,4,3,5", "");
+        addCourse(2, "Lakeside", "", "3,4");
+        QCOMPARE(getCourseName("2"), QStringLiteral("Lakeside"));
+        QCOMPARE(getCourseName("5"), QStringLiteral("---"));
+        QVERIFY(getCourseRec("1").has_value());
+        QCOMPARE(getCourseRec("1")->value("Name").toString(), QStringLiteral("Pine Hills"));
+        QVERIFY(!getCourseRec("3").has_value());
+        QVERIFY(!getCourseRec("").has_value());
+        auto every = getCourseRec("0");
+        QVERIFY(every.has_value());
+        QVERIFY(every->next());
+        QVERIFY(!every->next());
+        QCOMPARE(getSelectedCrsPars("1", "1"), std::optional<QStringList>(QStringList({"4", "4", "3", "5"})));
+        QCOMPARE(getSelectedCrsRanks("1", "1"), std::optional<QStringList>(QStringList({"1", "2", "3"})));
+        QCOMPARE(getSelectedCrsPars("2", "2"), std::optional<QStringList>(QStringList({"3", "4"})));
+        QVERIFY(!getSelectedCrsPars("9", "1").has_value());
+        QVERIFY(!getSelectedCrsPars("1", "6").has_value());
+        QVERIFY(!getSelectedCrsPars("1", "1 FROM Courses; --").has_value());
+    }
+
+    void newIdsAreNeverReused()
+    {
+        freshLeague();
+        addGolfer(2, "A", "One", 1.0, 0, 0);
+        QCOMPARE(nextGolferID(), 3);
+        addRound(6, 1, 1, "", "2");         // a deleted golfer's rounds
+        QCOMPARE(nextGolferID(), 7);
+        addRound(2, 1, 1, "", "9,2");        // a partner that no longer exists
+        QCOMPARE(nextGolferID(), 10);
+        addEvent(5, "4", 0, "11^12,2^3", "2^10^1,14^9^2\t13^2^1");
+        QCOMPARE(nextGolferID(), 15);
+
+        QCOMPARE(nextEventID(), 6);
+        addRound(2, 8, 1, "", "");
+        QCOMPARE(nextEventID(), 9);
+
+        addCourse(3, "C", "");
+        QCOMPARE(nextCourseID(), 5);      // Events.CourseID "4"
+        addRound(2, 8, 1, "", "", 7);
+        QCOMPARE(nextCourseID(), 8);
+        // another league of the folder refers to course 20
+        const QString current = vextDataFile();
+        QVERIFY(createNewDBFile(QStringLiteral("Older_2020")));
+        addEvent(1, "20", 1);
+        QVERIFY(openLeagueDB(QFileInfo(current).fileName()));
+        QCOMPARE(nextCourseID(), 21);
+    }
+
+    void participantDictionary()
+    {
+        Globals2::gPartiDict.insert(42, QStringLiteral("Old League"));
+        freshLeague();
+        addGolfer(7, "Ann", "", 1.0, 0, 0);
+        addGolfer(9, "Ben", "Hall", 1.0, 0, 0);
+        Globals2::gCreatePartiDict();
+        QCOMPARE(Globals2::gPartiDict.size(), 2);
+        QCOMPARE(Globals2::gPartiDict.value(7), QStringLiteral("Ann "));
+        QCOMPARE(Globals2::gPartiDict.value(9), QStringLiteral("Ben Hall"));
+        // an empty league leaves an empty dictionary, not the previous league's names
+        QVERIFY(createNewDBFile(QStringLiteral("Empty_2027")));
+        Globals2::gCreatePartiDict();
+        QVERIFY(Globals2::gPartiDict.isEmpty());
+    }
+
+    void transactionCommitsOrRollsBack()
+    {
+        freshLeague();
+        {
+            Transaction t(VextData());
+            QVERIFY(t.isActive());
+            addGolfer(1, "A", "One", 1.0, 0, 0);
+        } // not committed
+        QCOMPARE(getGolferNameFromIdx("1"), QString());
+        {
+            Transaction t(VextData());
+            addGolfer(1, "A", "One", 1.0, 0, 0);
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(getGolferNameFromIdx("1"), QStringLiteral("A One"));
+        QCOMPARE(dbErrorText(QSqlError("drv", "no such table: X", QSqlError::StatementError, "1")),
+                 QStringLiteral("Database Error: 1\n\nno such table: X"));
+    }
+};
+
+TOLVANE_TEST_MAIN(TestDBCtrl)
+#include "tst_dbctrl.moc"
