@@ -55,7 +55,7 @@ int gShowMsgDlog(const QString &actionCaption, const QString &cancelCaption, boo
     if (showAlternate)
         buttons << QStringLiteral("Don't Save.");
     const int answer = Modal::question(msg, explanation, buttons);
-    return (answer == 0 || answer == 2 && showAlternate) ? answer : 1;
+    return (answer == 0 || (answer == 2 && showAlternate)) ? answer : 1;
 }
 
 bool gGetPrinterSetup(QPrinter &printer, bool alwaysAsk)
