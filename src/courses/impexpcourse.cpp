@@ -1,0 +1,397 @@
+#include "courses/impexpcourse.h"
+
+#include "app/globals2.h"
+#include "app/modal.h"
+#include "store/dbctrl.h"
+#include "store/prefs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <cmath>
+
+namespace ImpExpCourse {
+
+namespace {
+
+const QString kRootName = QStringLiteral("VextCourse");
+const QString kDataName = QStringLiteral("cData");
+const QString kFilter = QStringLiteral("CrsData (*.xml)");
+const QString kFormatHelp = QStringLiteral("If you created this file, please contact Merrowind for assistance.");
+
+enum class Kind { Text, UserRating, Rating, Slope, HoleList };
+
+Kind kindOf(const QString &name)
+{
+    if (name == QLatin1String("URating"))
+        return Kind::UserRating;
+    if (name.startsWith(QLatin1String("TeeRating")))
+        return Kind::Rating;
+    if (name.startsWith(QLatin1String("TeeSlope")))
+        return Kind::Slope;
+    if (name.startsWith(QLatin1String("TeePars")) || name.startsWith(QLatin1String("TeeRanks")))
+        return Kind::HoleList;
+    return Kind::Text;
+}
+
+bool isDigits(QStringView s)
+{
+    for (QChar c : s)
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return false;
+    return true;
+}
+
+// An optional sign and digits only, within 64 bits.
+bool readInteger(const QString &text, qint64 *out)
+{
+    QStringView digits(text);
+    if (!digits.isEmpty() && (digits.front() == u'-' || digits.front() == u'+'))
+        digits = digits.mid(1);
+    if (digits.isEmpty() || digits.size() > 18 || !isDigits(digits))
+        return false;
+    bool ok = false;
+    *out = text.toLongLong(&ok);
+    return ok;
+}
+
+// A plain decimal number as the database writes it ("71.35", "72", "-1.5", "7e1" included).
+bool readNumber(const QString &text, double *out)
+{
+    if (text.size() > 64)
+        return false;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || u == '.' || u == '-' || u == '+' || u == 'e' || u == 'E'))
+            return false;
+    }
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *out = v;
+    return true;
+}
+
+// Empty (a tee without data) or 18 values, each empty or a whole number of at most two digits.
+bool isHoleList(const QString &text)
+{
+    if (text.isEmpty())
+        return true;
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 18)
+        return false;
+    for (const QString &p : parts)
+        if (p.size() > 2 || !isDigits(p))
+            return false;
+    return true;
+}
+
+// Checks and converts one attribute; false when the value cannot be a course's.
+bool convert(const QString &name, const QString &text, QVariant *out, QString *why)
+{
+    if (text.size() > kMaxValueLength) {
+        *why = name + QStringLiteral(" is too long");
+        return false;
+    }
+    switch (kindOf(name)) {
+    case Kind::Text:
+        *out = text.isNull() ? QString(QLatin1String("")) : text;
+        return true;
+    case Kind::HoleList:
+        if (!isHoleList(text)) {
+            *why = name + QStringLiteral(" is not a list of 18 holes");
+            return false;
+        }
+        *out = text.isNull() ? QString(QLatin1String("")) : text;
+        return true;
+    case Kind::UserRating: {
+        qint64 v = 0;
+        if (!readInteger(text, &v) || v < 1 || v > 10) {
+            *why = name + QStringLiteral(" is not a rating from 1 to 10");
+            return false;
+        }
+        *out = v;
+        return true;
+    }
+    case Kind::Rating: {
+        double v = 0.0;
+        if (!text.isEmpty() && !readNumber(text, &v)) {
+            *why = name + QStringLiteral(" is not a number");
+            return false;
+        }
+        *out = v;
+        return true;
+    }
+    case Kind::Slope: {
+        qint64 v = 0;
+        if (!text.isEmpty() && !readInteger(text, &v)) {
+            *why = name + QStringLiteral(" is not a whole number");
+            return false;
+        }
+        *out = v;
+        return true;
+    }
+    }
+    return false;
+}
+
+QString startFolder()
+{
+    const QString loc = Globals2::gPrefs ? Globals2::gPrefs->prHTMLLoc : QString();
+    return loc.isEmpty() ? QDir::homePath() : QDir::fromNativeSeparators(loc);
+}
+
+} // namespace
+
+const QStringList &attributeNames()
+{
+    static const QStringList names = [] {
+        QStringList n{QStringLiteral("Name"), QStringLiteral("Street"), QStringLiteral("City"),
+                      QStringLiteral("State"), QStringLiteral("Zip"), QStringLiteral("WebSite"),
+                      QStringLiteral("PhoneNo"), QStringLiteral("URating")};
+        for (int t = 1; t <= 5; ++t)
+            for (const char *p : {"TeeColor", "TeeRating", "TeeSlope", "TeePars", "TeeRanks"})
+                n << QString::fromLatin1(p) + QString::number(t);
+        n << QStringLiteral("CrsNotes");
+        return n;
+    }();
+    return names;
+}
+
+// ---- writing --------------------------------------------------------------------------------
+
+QString suggestedFileName(const QString &courseName)
+{
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    QString clean;
+    clean.reserve(courseName.size());
+    for (QChar c : courseName)
+        if (!forbidden.contains(c) && c.unicode() >= 32 && c.unicode() != 127)
+            clean += c;
+    return clean.trimmed() + QStringLiteral(".xml");
+}
+
+QByteArray courseXml(const QSqlRecord &row)
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.writeStartDocument();
+    w.writeStartElement(kRootName);
+    w.writeStartElement(kDataName);
+    for (const QString &name : attributeNames())
+        w.writeAttribute(name, row.value(name).toString());
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+bool writeCourseFile(const QString &path, const QSqlRecord &row, QString *error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    const QByteArray xml = courseXml(row);
+    if (f.write(xml) != xml.size() || !f.commit()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+// ---- reading --------------------------------------------------------------------------------
+
+ReadStatus parseCourseXml(const QByteArray &xml, CourseValues *values, QString *why)
+{
+    QString reason;
+    auto refuse = [&](const QString &r) {
+        if (why)
+            *why = r;
+        return ReadStatus::NotCourseFile;
+    };
+    if (xml.size() > kMaxFileSize)
+        return refuse(QStringLiteral("the file is too large"));
+
+    QXmlStreamReader r(xml);
+    int depth = 0;
+    bool rootSeen = false;
+    bool dataSeen = false;
+    bool otherContent = false;
+    QXmlStreamAttributes dataAttrs;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::DTD:
+            // Course files never carry a document type; entity declarations are not ours to expand.
+            return refuse(QStringLiteral("the file declares a document type"));
+        case QXmlStreamReader::EntityReference:
+            return refuse(QStringLiteral("the file uses entities"));
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (depth == 1) {
+                rootSeen = true;
+                if (r.qualifiedName().compare(kRootName, Qt::CaseInsensitive) != 0)
+                    return refuse(QStringLiteral("the root element is not VextCourse"));
+            } else if (depth == 2 && !dataSeen && !otherContent) {
+                // The root's first child is the course, whatever its name.
+                dataSeen = true;
+                dataAttrs = r.attributes();
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            // Whitespace may stand before the data element in a hand-edited file; text may not.
+            if (depth == 1 && !dataSeen && !r.isWhitespace())
+                otherContent = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (r.hasError()) {
+        if (why)
+            *why = r.errorString();
+        return ReadStatus::NotXml;
+    }
+    if (!rootSeen)
+        return refuse(QStringLiteral("the file has no root element"));
+    if (!dataSeen)
+        return refuse(QStringLiteral("the file holds no course data"));
+
+    CourseValues out;
+    for (const QString &name : attributeNames()) {
+        QVariant v;
+        if (!convert(name, dataAttrs.value(name).toString(), &v, &reason))
+            return refuse(reason);
+        out.insert(name, v);
+    }
+    if (values)
+        *values = out;
+    return ReadStatus::Ok;
+}
+
+bool insertCourse(QSqlDatabase db, qint64 newId, const CourseValues &values, QSqlError *error)
+{
+    const QStringList &names = attributeNames();
+    QStringList marks;
+    for (int i = 0; i <= names.size(); ++i)
+        marks << QStringLiteral("?");
+    DBCtrl::Transaction t(db);
+    if (!t.isActive()) {
+        if (error)
+            *error = t.lastError();
+        return false;
+    }
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("INSERT INTO Courses (CourseID, %1) VALUES (%2)")
+                       .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))))) {
+        if (error)
+            *error = q.lastError();
+        return false;
+    }
+    q.addBindValue(newId);
+    for (const QString &name : names)
+        q.addBindValue(values.value(name));
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError();
+        return false;
+    }
+    if (!t.commit()) {
+        if (error)
+            *error = t.lastError();
+        return false;
+    }
+    return true;
+}
+
+// ---- commands -------------------------------------------------------------------------------
+
+void exportCrs(const QString &courseID)
+{
+    std::optional<QSqlQuery> rec = DBCtrl::getCourseRec(courseID);
+    if (courseID == QLatin1String("0") || !rec || !rec->isValid()) {
+        Globals2::gShowMsg(true, QStringLiteral("There was a problem getting the data for the course to be exported."),
+                           QStringLiteral("Please check this course data then try again."));
+        return;
+    }
+    const QSqlRecord row = rec->record();
+    const QString suggested = startFolder() + u'/' + suggestedFileName(row.value(QStringLiteral("Name")).toString());
+
+    Modal::Request req;
+    req.kind = Modal::Kind::SaveFile;
+    req.title = QStringLiteral("Export Course");
+    req.message = QStringLiteral("Save the exported Course File");
+    req.directory = suggested;
+    req.filter = kFilter;
+    const Modal::Answer a = Modal::ask(req);
+    if (!a.accepted || a.path.isEmpty())
+        return;
+
+    QString error;
+    if (!writeCourseFile(a.path, row, &error)) {
+        Globals2::gShowMsg(true, QStringLiteral("The Course File could not be written."),
+                           QDir::toNativeSeparators(a.path) + QStringLiteral(": ") + error);
+        return;
+    }
+    Globals2::gShowMsg(false, QStringLiteral("The Course File was successfully exported."),
+                       QStringLiteral("This course can now be imported from another copy of Vext"));
+}
+
+bool importCourse()
+{
+    const QString path = Modal::openFile(QStringLiteral("Select a Course File"), startFolder(), kFilter);
+    if (path.isEmpty())
+        return false;
+
+    QFile f(path);
+    if (QFileInfo(path).size() > kMaxFileSize) {
+        Globals2::gShowMsg(true, QStringLiteral("This file is not a Vext Course File."), kFormatHelp);
+        return false;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        Globals2::gShowMsg(true, QStringLiteral("The Course File could not be opened."), f.errorString());
+        return false;
+    }
+    const QByteArray xml = f.read(kMaxFileSize + 1);
+    f.close();
+
+    CourseValues values;
+    switch (parseCourseXml(xml, &values)) {
+    case ReadStatus::NotXml:
+        Globals2::gShowMsg(true, QStringLiteral("This file does not appear to be a properly formatted XML file."),
+                           kFormatHelp);
+        return false;
+    case ReadStatus::NotCourseFile:
+        Globals2::gShowMsg(true, QStringLiteral("This file is not a Vext Course File."), kFormatHelp);
+        return false;
+    case ReadStatus::Ok:
+        break;
+    }
+
+    const qint64 newId = DBCtrl::nextCourseID();
+    if (newId <= 0) {
+        Modal::message(QStringLiteral("Unable to create a new record."));
+        return false;
+    }
+    QSqlError error;
+    if (!insertCourse(DBCtrl::CourseData(), newId, values, &error)) {
+        Modal::message(DBCtrl::dbErrorText(error));
+        return false;
+    }
+    return true;
+}
+
+} // namespace ImpExpCourse

@@ -1,0 +1,62 @@
+#pragma once
+// The course file: one Courses row (without its CourseID) as XML, so that a course can travel
+// from one installation's course database to another's.
+//
+//   <VextCourse><cData Name="..." Street="..." ... CrsNotes="..."/></VextCourse>
+//
+// The file is outside input: the reader takes only the known attributes, checks their types
+// and ranges, and stores them with bound values. Anything it does not know is ignored.
+
+#include <QByteArray>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QSqlRecord;
+
+namespace ImpExpCourse {
+
+// The 34 attributes of the data element, in the order they are written.
+const QStringList &attributeNames();
+
+// Files larger than this are not course files (a course is a few kilobytes).
+inline constexpr qint64 kMaxFileSize = 1024 * 1024;
+// No single value of a course comes anywhere near this many characters.
+inline constexpr qsizetype kMaxValueLength = 64 * 1024;
+
+// ---- writing --------------------------------------------------------------------------------
+// The file name offered for a course: its name without characters that file names cannot hold,
+// then ".xml".
+QString suggestedFileName(const QString &courseName);
+// The whole document for one stored Courses row (each attribute is the column's text).
+QByteArray courseXml(const QSqlRecord &row);
+// Writes the document for `row` to `path`; on failure `error` says why.
+bool writeCourseFile(const QString &path, const QSqlRecord &row, QString *error = nullptr);
+
+// ---- reading --------------------------------------------------------------------------------
+enum class ReadStatus {
+    Ok,
+    NotXml,          // not well-formed XML
+    NotCourseFile,   // well-formed, but not a course file we accept (root, data element, values)
+};
+// The Courses columns of a course read from a file: texts as QString, URating and the slopes
+// as qint64, the ratings as double. Keys are the column names.
+using CourseValues = QHash<QString, QVariant>;
+
+ReadStatus parseCourseXml(const QByteArray &xml, CourseValues *values, QString *why = nullptr);
+
+// Inserts the course as a new row with id `newId`, in one transaction. False with `error` set
+// when the database refused it (nothing is stored then).
+bool insertCourse(QSqlDatabase db, qint64 newId, const CourseValues &values, QSqlError *error);
+
+// ---- the two commands of the File menu ------------------------------------------------------
+// Asks where to save and writes the file for the stored course `courseID`.
+void exportCrs(const QString &courseID);
+// Asks for a course file and adds its course to the course database as a new row.
+// True only when the new row was committed.
+bool importCourse();
+
+} // namespace ImpExpCourse
