@@ -1,12 +1,196 @@
 #include "store/prefs.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include "app/globals2.h"
 
-// Stand-in until the settings file is read and written: defaults only.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtEndian>
+
+namespace {
+
+const char kPrefsFileName[] = "VextPrefs.prefs";
+// Far larger than any real settings file; a bigger file is not read into memory.
+constexpr qint64 kMaxPrefsFileSize = 16 * 1024 * 1024;
+
+void putLong(QByteArray &out, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    char len[4];
+    qToLittleEndian<qint32>(qint32(bytes.size()), len);
+    out.append(len, 4);
+    out.append(bytes);
+}
+
+void putShort(QByteArray &out, const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() > 255) {
+        // Cut at a character boundary: never inside a multi-byte UTF-8 sequence.
+        qsizetype n = 255;
+        while (n > 0 && (uchar(bytes.at(n)) & 0xC0) == 0x80)
+            --n;
+        bytes.truncate(n);
+    }
+    out.append(char(uchar(bytes.size())));
+    out.append(bytes);
+}
+
+// Reads fields off the file's bytes, never past their end.
+class Reader
+{
+public:
+    explicit Reader(const QByteArray &b) : b_(b) {}
+    bool atEnd() const { return pos_ >= b_.size(); }
+    qsizetype remaining() const { return b_.size() - pos_; }
+
+    bool longText(QString &out)
+    {
+        if (remaining() < 4)
+            return false;
+        const qint32 n = qFromLittleEndian<qint32>(b_.constData() + pos_);
+        if (n < 0 || n > remaining() - 4)
+            return false;
+        pos_ += 4;
+        out = QString::fromUtf8(b_.constData() + pos_, n);
+        pos_ += n;
+        return true;
+    }
+    bool shortText(QString &out)
+    {
+        if (remaining() < 1)
+            return false;
+        const int n = uchar(b_.at(pos_));
+        if (n > remaining() - 1)
+            return false;
+        ++pos_;
+        out = QString::fromUtf8(b_.constData() + pos_, n);
+        pos_ += n;
+        return true;
+    }
+    bool int16(qint64 &out)
+    {
+        if (remaining() < 2)
+            return false;
+        out = qFromLittleEndian<qint16>(b_.constData() + pos_);
+        pos_ += 2;
+        return true;
+    }
+    bool flag(bool &out)
+    {
+        if (remaining() < 1)
+            return false;
+        out = b_.at(pos_) != 0;
+        ++pos_;
+        return true;
+    }
+    bool int64(qint64 &out)
+    {
+        if (remaining() < 8)
+            return false;
+        out = qFromLittleEndian<qint64>(b_.constData() + pos_);
+        pos_ += 8;
+        return true;
+    }
+
+private:
+    const QByteArray &b_;
+    qsizetype pos_ = 0;
+};
+
+void readError()
+{
+    Globals2::gShowMsg(true, QStringLiteral("There was an error reading the preferences."),
+                       QStringLiteral("Preferences will not be available."));
+}
+
+} // namespace
+
 Prefs::Prefs() { readPrefs(); }
 
-void Prefs::readPrefs() { initPrefs(); }
+QString Prefs::prefsFilePath()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (dir.isEmpty())
+        return QString();
+    return dir + u'/' + QString::fromLatin1(kPrefsFileName);
+}
+
+QByteArray Prefs::toBytes() const
+{
+    QByteArray out;
+    putLong(out, prBackupLoc);
+    putLong(out, prHTMLLoc);
+    for (int i = 0; i < 3; ++i) {
+        putShort(out, UDFLabel[size_t(i)]);
+        putLong(out, UDFVals[size_t(i)]);
+    }
+    char buf[8];
+    qToLittleEndian<qint16>(qint16(prMinScores & 0xFFFF), buf);
+    out.append(buf, 2);
+    out.append(char(prShowNotice ? 1 : 0));
+    putShort(out, prLastDB);
+    putShort(out, prStablefordScale);
+    qToLittleEndian<qint64>(prSkippedVersion, buf);
+    out.append(buf, 8);
+    return out;
+}
+
+bool Prefs::fromBytes(const QByteArray &bytes)
+{
+    Reader r(bytes);
+    if (!r.longText(prBackupLoc) || !r.longText(prHTMLLoc))
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (!r.shortText(UDFLabel[size_t(i)]) || !r.longText(UDFVals[size_t(i)]))
+            return false;
+    if (!r.int16(prMinScores) || !r.flag(prShowNotice) || !r.shortText(prLastDB) || !r.shortText(prStablefordScale))
+        return false;
+    // Field 13 came later: a file that ends here is complete.
+    if (r.atEnd())
+        return true;
+    return r.int64(prSkippedVersion);
+}
+
+void Prefs::readPrefs()
+{
+    // Defaults first, so whatever cannot be read keeps a sensible value.
+    initPrefs();
+    const QString path = prefsFilePath();
+    if (path.isEmpty())
+        return;
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
+        return;
+    const QFileInfo fi(path);
+    if (!fi.exists()) {
+        writePrefs();
+        return;
+    }
+    QFile f(path);
+    if (!fi.isFile() || fi.size() > kMaxPrefsFileSize || !f.open(QIODevice::ReadOnly)) {
+        readError();
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    const bool readOk = f.error() == QFileDevice::NoError;
+    f.close();
+    Prefs loaded(*this);    // fields are taken over one by one as far as they could be read
+    const bool parsed = readOk && loaded.fromBytes(bytes);
+    prBackupLoc = loaded.prBackupLoc;
+    prHTMLLoc = loaded.prHTMLLoc;
+    UDFLabel = loaded.UDFLabel;
+    UDFVals = loaded.UDFVals;
+    prMinScores = loaded.prMinScores;
+    prShowNotice = loaded.prShowNotice;
+    prLastDB = loaded.prLastDB;
+    prStablefordScale = loaded.prStablefordScale;
+    prSkippedVersion = loaded.prSkippedVersion;
+    if (!parsed)
+        readError();
+}
 
 void Prefs::initPrefs()
 {
@@ -18,10 +202,31 @@ void Prefs::initPrefs()
     UDFLabel[0] = QStringLiteral("Undefined");
     UDFLabel[1] = QStringLiteral("Undefined");
     UDFVals[0] = QStringLiteral("Default");
+    UDFVals[1].clear();
+    UDFVals[2].clear();
     prMinScores = 5;
     prShowNotice = true;
+    prLastDB.clear();
     prStablefordScale = QStringLiteral("8,5,3,2,1,0");
     prSkippedVersion = 0;
 }
 
-void Prefs::writePrefs() { prefsDirty = false; }
+void Prefs::writePrefs()
+{
+    const QString path = prefsFilePath();
+    bool ok = false;
+    if (!path.isEmpty()) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile f(path);
+        if (f.open(QIODevice::WriteOnly)) {
+            const QByteArray bytes = toBytes();
+            ok = f.write(bytes) == bytes.size() && f.commit();
+        }
+    }
+    if (!ok) {
+        Globals2::gShowMsg(true, QStringLiteral("There was an error writing the preferences."),
+                           QStringLiteral("Changes were not saved."));
+        return;
+    }
+    prefsDirty = false;
+}

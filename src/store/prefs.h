@@ -1,6 +1,18 @@
 #pragma once
-// The user's settings, kept in the binary settings file "VextPrefs.prefs".
+// The user's settings, kept in the binary settings file "VextPrefs.prefs" in the user's
+// configuration folder. One instance for the whole run, in Globals2::gPrefs.
+//
+// File layout (little-endian, no header; "long text" = int32 byte count + UTF-8 bytes,
+// "short text" = uint8 byte count + UTF-8 bytes, at most 255 bytes):
+//    1 prBackupLoc (long)      2 prHTMLLoc (long)
+//    3 UDFLabel[0] (short)     4 UDFVals[0] (long)
+//    5 UDFLabel[1] (short)     6 UDFVals[1] (long)
+//    7 UDFLabel[2] (short)     8 UDFVals[2] (long)
+//    9 prMinScores (int16, low 16 bits)   10 prShowNotice (1 byte, 1/0)
+//   11 prLastDB (short)       12 prStablefordScale (short)
+//   13 prSkippedVersion (int64; a file that ends after field 12 is complete)
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 
@@ -20,6 +32,14 @@ public:
     bool prefsDirty = false;
     QString prStablefordScale;
     qint64 prSkippedVersion = 0;
+
+    // The settings file's path ("" when the configuration folder cannot be had).
+    static QString prefsFilePath();
+    // The file's bytes for the current settings.
+    QByteArray toBytes() const;
+    // Reads the file's bytes into the settings, field by field; false when the bytes end early or
+    // a length does not fit (the fields read before that keep their new values).
+    bool fromBytes(const QByteArray &bytes);
 
 private:
     void readPrefs();

@@ -1,0 +1,241 @@
+#include "store/prefs.h"
+#include "testlib/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray le32(qint32 v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    return QByteArray(b, 4);
+}
+
+// A settings object holding values that differ from every default.
+Prefs sample()
+{
+    Prefs p;
+    p.prBackupLoc = QStringLiteral("/home/åsa/Säkerhetskopior");
+    p.prHTMLLoc = QStringLiteral("/home/åsa/Export");
+    p.UDFLabel = {QStringLiteral("Flight"), QStringLiteral("Cart ✓"), QStringLiteral("Spare")};
+    p.UDFVals = {QStringLiteral("Eagles^Birdies"), QStringLiteral("A^B"), QStringLiteral("x")};
+    p.prMinScores = 7;
+    p.prShowNotice = false;
+    p.prLastDB = QStringLiteral("Ligan_2026.sqlite");
+    p.prStablefordScale = QStringLiteral("5,4,3,2,1,0");
+    p.prSkippedVersion = 1234567890123LL;
+    return p;
+}
+
+} // namespace
+
+class TestPrefs : public QObject
+{
+    Q_OBJECT
+
+    QString docs() const { return TestSupport::env().root() + QStringLiteral("/home/Documents"); }
+
+private slots:
+    void init()
+    {
+        qputenv("XDG_CONFIG_HOME", TestSupport::env().configHome().toLocal8Bit());
+        QFile::remove(Prefs::prefsFilePath());
+    }
+
+    void firstRunWritesDefaults()
+    {
+        TestSupport::Prompts prompts;
+        Prefs p;
+        QVERIFY(prompts.seen().isEmpty());
+        QVERIFY(!p.prefsDirty);
+        QCOMPARE(p.prBackupLoc, docs());
+        QCOMPARE(p.prHTMLLoc, docs());
+        QCOMPARE(p.UDFLabel[0], QStringLiteral("Undefined"));
+        QCOMPARE(p.UDFLabel[1], QStringLiteral("Undefined"));
+        QCOMPARE(p.UDFLabel[2], QString());
+        QCOMPARE(p.UDFVals[0], QStringLiteral("Default"));
+        QCOMPARE(p.prMinScores, 5);
+        QVERIFY(p.prShowNotice);
+        QCOMPARE(p.prStablefordScale, QStringLiteral("8,5,3,2,1,0"));
+        const QByteArray bytes = readFile(Prefs::prefsFilePath());
+        QCOMPARE(bytes.size(), 2 * docs().toUtf8().size() + 72);
+        // an empty text is its length alone: UDFVals[1] right after "Undefined"
+        const int p1 = 4 + docs().toUtf8().size();
+        const int afterVals0 = 2 * p1 + 10 + 11;
+        QCOMPARE(bytes.mid(afterVals0, 10), QByteArray("\x09Undefined"));
+        QCOMPARE(bytes.mid(afterVals0 + 10, 4), le32(0));
+
+        Prefs again;
+        QCOMPARE(again.toBytes(), bytes);
+        QVERIFY(prompts.seen().isEmpty());
+    }
+
+    void roundTrip()
+    {
+        TestSupport::Prompts prompts;
+        Prefs p = sample();
+        p.prefsDirty = true;
+        p.writePrefs();
+        QVERIFY(!p.prefsDirty);
+        Prefs q;
+        QCOMPARE(q.prBackupLoc, p.prBackupLoc);
+        QCOMPARE(q.prHTMLLoc, p.prHTMLLoc);
+        QCOMPARE(q.UDFLabel, p.UDFLabel);
+        QCOMPARE(q.UDFVals, p.UDFVals);
+        QCOMPARE(q.prMinScores, 7);
+        QCOMPARE(q.prShowNotice, false);
+        QCOMPARE(q.prLastDB, p.prLastDB);
+        QCOMPARE(q.prStablefordScale, p.prStablefordScale);
+        QCOMPARE(q.prSkippedVersion, p.prSkippedVersion);
+        QVERIFY(prompts.seen().isEmpty());
+        // Booleans are one byte 1/0, little-endian integers
+        const QByteArray bytes = readFile(Prefs::prefsFilePath());
+        QCOMPARE(bytes.right(8), QByteArray::fromHex("cb04fb711f010000"));
+    }
+
+    // Files as they are found on disk: what is read, and whether the reading notice appears.
+    void readingFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("notice");
+        QTest::addColumn<QString>("backup");
+        QTest::addColumn<QString>("label1");
+        QTest::addColumn<qint64>("minScores");
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<qint64>("skipped");
+
+        const Prefs s = sample();
+        const QByteArray full = s.toBytes();
+        const QByteArray no13 = full.left(full.size() - 8);
+        QTest::newRow("complete") << full << false << s.prBackupLoc << s.UDFLabel[1] << qint64(7) << s.prStablefordScale
+                                  << s.prSkippedVersion;
+        QTest::newRow("ends after field 12") << no13 << false << s.prBackupLoc << s.UDFLabel[1] << qint64(7)
+                                             << s.prStablefordScale << qint64(0);
+        QTest::newRow("part of field 13") << full.left(full.size() - 3) << true << s.prBackupLoc << s.UDFLabel[1]
+                                          << qint64(7) << s.prStablefordScale << qint64(0);
+        // cut inside field 6: fields 1 to 5 are read, the rest keep their defaults
+        const int cut = full.indexOf("A^B") + 1;
+        QTest::newRow("truncated in field 6") << full.left(cut) << true << s.prBackupLoc << s.UDFLabel[1] << qint64(5)
+                                              << "8,5,3,2,1,0" << qint64(0);
+        QTest::newRow("empty file") << QByteArray() << true << docs() << "Undefined" << qint64(5) << "8,5,3,2,1,0"
+                                    << qint64(0);
+        QByteArray huge = full;
+        huge.replace(0, 4, le32(0x7fffff00));
+        QTest::newRow("length beyond the end") << huge << true << docs() << "Undefined" << qint64(5) << "8,5,3,2,1,0"
+                                               << qint64(0);
+        QByteArray negative = full;
+        negative.replace(0, 4, le32(-5));
+        QTest::newRow("negative length") << negative << true << docs() << "Undefined" << qint64(5) << "8,5,3,2,1,0"
+                                         << qint64(0);
+        Prefs m = sample();
+        m.prMinScores = -1;
+        QTest::newRow("16-bit minimum, negative") << m.toBytes() << false << s.prBackupLoc << s.UDFLabel[1]
+                                                  << qint64(-1) << s.prStablefordScale << s.prSkippedVersion;
+        m.prMinScores = 70000;   // only the low 16 bits are kept
+        QTest::newRow("16-bit minimum, cut") << m.toBytes() << false << s.prBackupLoc << s.UDFLabel[1]
+                                             << qint64(4464) << s.prStablefordScale << s.prSkippedVersion;
+    }
+    void readingFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, notice);
+        QFETCH(QString, backup);
+        QFETCH(QString, label1);
+        QFETCH(qint64, minScores);
+        QFETCH(QString, scale);
+        QFETCH(qint64, skipped);
+        writeFile(Prefs::prefsFilePath(), file);
+
+        TestSupport::Prompts prompts;
+        Prefs p;
+        QCOMPARE(p.prBackupLoc, backup);
+        QCOMPARE(p.UDFLabel[1], label1);
+        QCOMPARE(p.prMinScores, minScores);
+        QCOMPARE(p.prStablefordScale, scale);
+        QCOMPARE(p.prSkippedVersion, skipped);
+        QVERIFY(!p.prefsDirty);
+        if (notice) {
+            QCOMPARE(prompts.messages(), QStringList{"There was an error reading the preferences."});
+            QCOMPARE(prompts.seen().first().explanation, QStringLiteral("Preferences will not be available."));
+            QVERIFY(prompts.seen().first().isStop);
+        } else {
+            QVERIFY(prompts.seen().isEmpty());
+        }
+        // reading never rewrites the file
+        QCOMPARE(readFile(Prefs::prefsFilePath()), file);
+        // the next write stores all thirteen fields
+        p.writePrefs();
+        Prefs q;
+        QCOMPARE(q.toBytes(), p.toBytes());
+        QCOMPARE(readFile(Prefs::prefsFilePath()).size(), p.toBytes().size());
+    }
+
+    void longShortTextIsCutAtACharacterBoundary()
+    {
+        Prefs p = sample();
+        p.UDFLabel[0] = QString(200, QChar(0x00E9));   // 400 bytes of UTF-8
+        p.prLastDB = QString(300, u'x');
+        p.writePrefs();
+        TestSupport::Prompts prompts;
+        Prefs q;
+        QVERIFY(prompts.seen().isEmpty());
+        QCOMPARE(q.UDFLabel[0], QString(127, QChar(0x00E9)));
+        QCOMPARE(q.prLastDB, QString(255, u'x'));
+        QCOMPARE(q.UDFVals[0], p.UDFVals[0]);          // later fields in their places
+        QCOMPARE(q.prSkippedVersion, p.prSkippedVersion);
+    }
+
+    void failedWriteKeepsTheSettingsDirty()
+    {
+        Prefs p = sample();
+        QFile::remove(Prefs::prefsFilePath());
+        QVERIFY(QDir().mkpath(Prefs::prefsFilePath()));   // a folder where the file should be
+        TestSupport::Prompts prompts;
+        p.prefsDirty = true;
+        p.writePrefs();
+        QCOMPARE(prompts.messages(), QStringList{"There was an error writing the preferences."});
+        QCOMPARE(prompts.seen().first().explanation, QStringLiteral("Changes were not saved."));
+        QVERIFY(p.prefsDirty);
+        QVERIFY(QDir().rmdir(Prefs::prefsFilePath()));
+    }
+
+    void withoutAConfigurationFolder()
+    {
+        // the configuration folder cannot exist: its parent is a file
+        const QString blocker = TestSupport::env().root() + QStringLiteral("/blocker");
+        writeFile(blocker, "x");
+        qputenv("XDG_CONFIG_HOME", (blocker + QStringLiteral("/config")).toLocal8Bit());
+        TestSupport::Prompts prompts;
+        Prefs p;
+        QVERIFY(prompts.seen().isEmpty());
+        QCOMPARE(p.prMinScores, 5);
+        QVERIFY(!QFileInfo::exists(blocker + QStringLiteral("/config")));
+    }
+
+    void missingConfigurationFolderIsCreated()
+    {
+        const QString fresh = TestSupport::env().root() + QStringLiteral("/fresh-config");
+        qputenv("XDG_CONFIG_HOME", fresh.toLocal8Bit());
+        Prefs p;
+        QVERIFY(QFileInfo::exists(fresh + QStringLiteral("/VextPrefs.prefs")));
+    }
+};
+
+TOLVANE_TEST_MAIN(TestPrefs)
+#include "tst_prefs.moc"
