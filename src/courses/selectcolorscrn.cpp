@@ -2,29 +2,13 @@
 
 #include "app/globals2.h"
 #include "app/modal.h"
+#include "app/resources.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
-namespace {
-
-// The dialogs' background picture, loaded once; a null pixmap while it cannot be found.
-QPixmap dialogBackground()
-{
-    static QPixmap pic;
-    if (pic.isNull()) {
-        for (const char *path : {":/msgBoxBkg", ":/msgBoxBkg.png", ":/pictures/msgBoxBkg.png",
-                                 ":/images/msgBoxBkg.png"}) {
-            if (pic.load(QString::fromLatin1(path)))
-                break;
-        }
-    }
-    return pic;
-}
-
-} // namespace
 
 // ---- swatch ------------------------------------------------------------------------------------
 
@@ -147,9 +131,8 @@ void SelectColorScrn::selColorCnv_MouseUp(selColorCnv *sender, int, int)
 void SelectColorScrn::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    const QPixmap pic = dialogBackground();
-    if (!pic.isNull())
-        g.drawPixmap(QRect(0, 0, width(), height()), pic, pic.rect());
+    if (const QPixmap *pic = Resources::msgBoxBkg())
+        g.drawPixmap(QRect(0, 0, width(), height()), *pic, pic->rect());
     else
         g.fillRect(rect(), QColor(0xEE, 0xEC, 0xE4));
 }
