@@ -1,0 +1,134 @@
+#include "golfers/hdcpcalculator.h"
+
+#include "app/globals2.h"
+#include "store/dbctrl.h"
+#include "store/prefs.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+namespace {
+constexpr int kNewestRows = 20;
+}
+
+HdcpCalculator::HdcpCalculator()
+{
+    if (Globals2::gPrefs)
+        minScores_ = int(Globals2::gPrefs->prMinScores);
+}
+
+int HdcpCalculator::numScoresToUse(int count)
+{
+    if (count < 7)
+        return 1;
+    if (count < 9)
+        return 2;
+    if (count < 11)
+        return 3;
+    if (count < 13)
+        return 5;
+    if (count < 15)
+        return 6;
+    if (count < 17)
+        return 8;
+    if (count < 20)
+        return 9;
+    return 10;
+}
+
+int HdcpCalculator::calcNumScoresToUse(int count) const { return numScoresToUse(count); }
+
+std::optional<double> HdcpCalculator::differentialOf(const QString &stored)
+{
+    static const QRegularExpression number(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    const QString t = stored.trimmed();
+    if (t.isEmpty() || t == QLatin1String("0") || !number.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+QString HdcpCalculator::indexFromStored(const QStringList &newestFirst, int minScores)
+{
+    QList<double> values;
+    for (int row = 0; row < newestFirst.size() && row < kNewestRows; ++row) {
+        if (const auto v = differentialOf(newestFirst.at(row)))
+            values << *v;
+    }
+    const int count = int(values.size());
+    if (count == 0 || count < minScores)
+        return {};
+    const int n = numScoresToUse(count);
+    std::sort(values.begin(), values.end());
+    double sum = 0;
+    for (int j = 0; j < n; ++j)
+        sum += values.at(j);
+    const double x = (sum / n) * 0.96;
+    return Globals2::gCalcDblToNPlaces(x, 1);
+}
+
+void HdcpCalculator::calcNewIndex(const QString &golferID)
+{
+    bool ok = false;
+    const qint64 id = golferID.trimmed().toLongLong(&ok);
+    if (!ok || !DBCtrl::isVextDataOpen())
+        return;
+    QSqlQuery q(DBCtrl::VextData());
+    q.prepare(QStringLiteral(
+        "SELECT WeeklyHdcps FROM PersScores WHERE GolferID = ? ORDER BY DataID DESC LIMIT 20"));
+    q.addBindValue(id);
+    if (!q.exec())
+        return;   // treated as a golfer without rows
+    QStringList stored;
+    while (q.next())
+        stored << q.value(0).toString();
+    const QString index = indexFromStored(stored, minScores_);
+    if (index.isEmpty())
+        return;
+    saveNewHdcp(golferID, index);
+}
+
+bool HdcpCalculator::saveNewHdcp(const QString &golferID, const QString &index)
+{
+    const qint64 id = golferID.trimmed().toLongLong();
+    QSqlDatabase db = DBCtrl::VextData();
+    QSqlQuery find(db);
+    find.prepare(QStringLiteral("SELECT GolferID FROM PersData WHERE GolferID = ?"));
+    find.addBindValue(id);
+    if (!find.exec() || !find.next()) {
+        Globals2::gShowMsg(true, QStringLiteral("Unable to update the player's handicap."),
+                           QStringLiteral("Unable to retrieve this golfer's record"));
+        return false;
+    }
+    find.finish();
+
+    auto report = [](const QSqlError &e) {
+        Globals2::gShowMsg(true, QStringLiteral("Database Error: ") + e.nativeErrorCode(),
+                           e.databaseText().isEmpty() ? e.text() : e.databaseText());
+    };
+    DBCtrl::Transaction tx(db);
+    if (!tx.isActive()) {
+        report(tx.lastError());
+        return false;
+    }
+    QSqlQuery upd(db);
+    upd.prepare(QStringLiteral("UPDATE PersData SET HdcpIndex = ? WHERE GolferID = ?"));
+    upd.addBindValue(Globals2::gItemValue(index));
+    upd.addBindValue(id);
+    if (!upd.exec()) {
+        report(upd.lastError());
+        return false;
+    }
+    if (!tx.commit()) {
+        report(tx.lastError());
+        return false;
+    }
+    return true;
+}

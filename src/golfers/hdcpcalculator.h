@@ -1,0 +1,44 @@
+#pragma once
+// HdcpCalculator: turns a golfer's stored differentials into a handicap index and stores it in the
+// golfer's PersData row.
+//
+// The index is the mean of the lowest few of the golfer's newest differentials (the 20 newest
+// PersScores rows by DataID), times 0.96, cut toward zero to one decimal. How many of the lowest
+// count depends on how many there are (calcNumScoresToUse); nothing is computed before the golfer
+// has the minimum number set in the preferences.
+//
+// A stored WeeklyHdcps value that is empty, "0" (the tee had no rating or slope) or not a number
+// carries no differential: its row uses up one of the 20 newest without adding a value.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class HdcpCalculator
+{
+public:
+    HdcpCalculator();   // minScores from the preferences
+
+    // Recomputes the golfer's index and stores it; writes nothing when too few differentials exist.
+    void calcNewIndex(const QString &golferID);
+
+    // How many of the lowest differentials are averaged for `count` differentials (1 to 10).
+    int calcNumScoresToUse(int count) const;
+
+    int minScores() const { return minScores_; }
+
+    // --- the calculation without the database -------------------------------------------------
+    // The differential a stored WeeklyHdcps text carries; none for "", "0" and non-numbers.
+    static std::optional<double> differentialOf(const QString &stored);
+    // The index text ("-#0.0") for stored values newest first (only the first 20 are looked at),
+    // or an empty text when fewer than `minScores` differentials (or none) are among them.
+    static QString indexFromStored(const QStringList &newestFirst, int minScores);
+    static int numScoresToUse(int count);
+
+private:
+    // Sets the golfer's HdcpIndex to the numeric value of `index`; true after the commit.
+    bool saveNewHdcp(const QString &golferID, const QString &index);
+
+    int minScores_ = 5;
+};
