@@ -4,6 +4,7 @@
 #include "app/modal.h"
 #include "courses/mycourse.h"
 #include "courses/teelist.h"
+#include "store/dbctrl.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -524,6 +525,12 @@ void CourseInfoCtr::clearCrsInfo()
     prohibitChange = false;
 }
 
+void CourseInfoCtr::placeData(const std::optional<QSqlQuery> &rs)
+{
+    if (rs)
+        placeData(*rs);
+}
+
 void CourseInfoCtr::placeData(const QSqlQuery &rs)
 {
     if (!rs.isActive() || !rs.isValid())
@@ -640,25 +647,6 @@ bool CourseInfoCtr::verifyCrsData()
     return true;
 }
 
-namespace {
-
-QSqlDatabase courseDatabase()
-{
-    return DBCtrl::CourseData();
-}
-
-void showDbError(const QSqlError &e)
-{
-    QString code = e.nativeErrorCode();
-    if (code.isEmpty())
-        code = QString::number(int(e.type()));
-    QString text = e.databaseText();
-    if (text.isEmpty())
-        text = e.text();
-    Modal::message(QStringLiteral("Database Error: ") + code + QStringLiteral("\n\n") + text);
-}
-
-} // namespace
 
 bool CourseInfoCtr::addCourse()
 {
@@ -676,7 +664,7 @@ bool CourseInfoCtr::updateCourse()
 
 bool CourseInfoCtr::writeCourse(bool isNew)
 {
-    QSqlDatabase db = courseDatabase();
+    QSqlDatabase db = DBCtrl::CourseData();
     if (!db.isOpen()) {
         if (isNew)
             QApplication::beep();
@@ -685,9 +673,15 @@ bool CourseInfoCtr::writeCourse(bool isNew)
         return false;
     }
 
+    DBCtrl::Transaction tx(db);
+    if (!tx.isActive()) {
+        DBCtrl::reportDBError(tx.lastError());
+        return false;
+    }
     qint64 courseID = 0;
     if (isNew) {
-        courseID = DBCtrl::newCourseID();
+        // Never an id that stored rows (courses, rounds, events) still name.
+        courseID = DBCtrl::nextCourseID();
         if (courseID <= 0) {
             QApplication::beep();
             return false;
@@ -742,10 +736,6 @@ bool CourseInfoCtr::writeCourse(bool isNew)
         values.append(courseID);
     }
 
-    if (!db.transaction()) {
-        showDbError(db.lastError());
-        return false;
-    }
     QSqlQuery q(db);
     bool ok = q.prepare(sql);
     if (ok) {
@@ -755,19 +745,17 @@ bool CourseInfoCtr::writeCourse(bool isNew)
     }
     if (!ok) {
         const QSqlError e = q.lastError();
-        db.rollback();
-        showDbError(e);
+        tx.rollback();
+        DBCtrl::reportDBError(e);
         return false;
     }
     if (!isNew && q.numRowsAffected() < 1) {
-        db.rollback();
+        tx.rollback();
         Modal::message(QStringLiteral("Unable to update record"));
         return false;
     }
-    if (!db.commit()) {
-        const QSqlError e = db.lastError();
-        db.rollback();
-        showDbError(e);
+    if (!tx.commit()) {
+        DBCtrl::reportDBError(tx.lastError());
         return false;
     }
     return true;

@@ -6,9 +6,12 @@
 
 #include "courses/valarray.h"
 
+#include <QSqlQuery>
+
 #include <QVariant>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QKeyEvent;
@@ -16,7 +19,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSqlDatabase;
-class QSqlQuery;
 class QSqlRecord;
 class QTextEdit;
 class QToolButton;
@@ -35,6 +37,7 @@ public:
     void clearCrsInfo();
     // Fills the form from a Courses row (the caller clears the form first). A null or
     // inactive query / an empty record changes nothing.
+    void placeData(const std::optional<QSqlQuery> &rs);
     void placeData(const QSqlQuery &rs);
     void placeData(const QSqlRecord &rec);
     bool hasData() const;

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 #include <QRegularExpressionValidator>
 #include <QTextEdit>
 #include <QTimer>

@@ -97,6 +97,8 @@ void teePosListBox::setCellText(int row, int column, const QString &text)
 
 void teePosListBox::appendTeeRow(const QString &name)
 {
+    // Building a row is no edit: its items raise no change.
+    const QSignalBlocker quiet(this);
     const int row = rowCount();
     insertRow(row);
     const Qt::ItemFlags base = Qt::ItemIsSelectable | Qt::ItemIsEnabled;

@@ -23,6 +23,7 @@ public:
 
     // Opens (row, column) for editing: Rating and Slope get an editor, Color only the cursor.
     void editCell(int row, int column);
+    bool isEditingCell() const { return state() == QAbstractItemView::EditingState; }
 
     // Used by the swatch painter.
     CourseInfoCtr *owner() const { return owner_; }
