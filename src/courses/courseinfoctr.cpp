@@ -4,6 +4,7 @@
 #include "app/modal.h"
 #include "courses/mycourse.h"
 #include "courses/teelist.h"
+#include "golfers/iphonefield.h"
 #include "store/dbctrl.h"
 
 #include <QApplication>
@@ -124,7 +125,7 @@ void CourseInfoCtr::createAddressBlock()
     caption("Label8", QStringLiteral("Web Site:"), QRect(63, 160, 80, 20));
     caption("Label9", QStringLiteral("Phone #:"), QRect(63, 194, 80, 20));
 
-    phoneFld_ = new QLineEdit(this);
+    phoneFld_ = new iPhoneField(this);
     phoneFld_->setObjectName(QStringLiteral("phoneFld"));
     phoneFld_->setGeometry(155, 194, 132, 22);
     connect(phoneFld_, &QLineEdit::textEdited, this, [this] { phoneFld_Edited(); });

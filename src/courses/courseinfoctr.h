@@ -14,6 +14,7 @@
 #include <optional>
 
 class QComboBox;
+class iPhoneField;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -54,7 +55,7 @@ public:
 
     // ---- controls (the form's names; tests and the host reach them through these) ---------
     QLineEdit *crsData(int i) const { return crsData_.at(i); }
-    QLineEdit *phoneFld() const { return phoneFld_; }
+    iPhoneField *phoneFld() const { return phoneFld_; }
     QLabel *holeLbl(int i) const { return holeLbl_.at(i); }
     QLineEdit *parFld(int i) const { return parFld_.at(i); }
     QLineEdit *rankFld(int i) const { return rankFld_.at(i); }
@@ -161,7 +162,7 @@ private:
 
     QLabel *Label1 = nullptr;
     QList<QLineEdit *> crsData_;
-    QLineEdit *phoneFld_ = nullptr;
+    iPhoneField *phoneFld_ = nullptr;
     QLabel *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label17 = nullptr;
     QList<QLabel *> holeLbl_;
     QList<QLineEdit *> parFld_;

@@ -4,6 +4,7 @@
 #include "courses/courseinfoctr.h"
 #include "courses/mycourse.h"
 #include "courses/teelist.h"
+#include "golfers/iphonefield.h"
 #include "store/dbctrl.h"
 #include "testlib/testenv.h"
 
@@ -243,7 +244,7 @@ private slots:
         QCOMPARE(row.value("State").toString(), QString("WA"));
         QCOMPARE(row.value("Zip").toString(), QString("98001"));
         QCOMPARE(row.value("WebSite").toString(), QString("http://vexthills.example"));
-        QCOMPARE(row.value("PhoneNo").toString(), ed->phoneFld()->text());
+        QCOMPARE(row.value("PhoneNo").toString(), QString("555-1234"));   // as the field shows it
         QCOMPARE(row.value("URating").toInt(), 8);
         QCOMPARE(row.value("CrsNotes").toString(), QString("Hilly"));
         for (int t = 1; t <= 5; ++t) {
