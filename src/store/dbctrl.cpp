@@ -14,6 +14,7 @@
 #include <QUuid>
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 
 namespace DBCtrl {
@@ -264,12 +265,42 @@ qint64 leadingId(QStringView item)
     return ok ? v : 0;
 }
 
-qint64 maxIdInList(const QString &text)
+// The largest leading id of the items of a list text (items split at "," and TAB, fields at "^").
+// Walks the characters once: it runs over every round record when a new golfer id is needed.
+qint64 maxIdInList(QStringView text)
 {
     qint64 m = 0;
-    for (QStringView group : QStringView(text).split(u'\t'))
-        for (QStringView item : group.split(u','))
-            m = qMax(m, leadingId(item));
+    qint64 cur = 0;
+    bool inFirstField = true, digits = false, valid = true;
+    auto endItem = [&] {
+        if (inFirstField && digits && valid)
+            m = qMax(m, cur);
+        cur = 0;
+        digits = false;
+        valid = true;
+        inFirstField = true;
+    };
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u',' || u == u'\t') {
+            endItem();
+        } else if (!inFirstField) {
+            continue;
+        } else if (u == u'^') {
+            if (digits && valid)
+                m = qMax(m, cur);
+            inFirstField = false;
+        } else if (u >= u'0' && u <= u'9') {
+            if (cur > (std::numeric_limits<qint64>::max() - 9) / 10)
+                valid = false;
+            else
+                cur = cur * 10 + (u - u'0');
+            digits = true;
+        } else if (u != u' ') {
+            valid = false;   // not a plain number: not an id
+        }
+    }
+    endItem();
     return m;
 }
 

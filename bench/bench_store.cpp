@@ -1,0 +1,266 @@
+// Times the data store on a league of season size: 5,000 golfers, 40 events, 60,000 round
+// records, and a course database of 500 courses. Everything happens in a temporary folder.
+
+#include "app/app.h"
+#include "app/globals2.h"
+#include "app/modal.h"
+#include "courses/mycourse.h"
+#include "store/dbctrl.h"
+#include "store/partidict.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kGolfers = 5000;
+constexpr int kEvents = 40;
+constexpr int kRounds = 60000;
+constexpr int kCourses = 500;
+const QString kLeague = QStringLiteral("Bench_2026.sqlite");
+
+QString pars() { return QStringLiteral("4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4"); }
+
+void check(bool ok, const QSqlQuery &q)
+{
+    if (!ok) {
+        std::fprintf(stderr, "setup failed: %s\n", qPrintable(q.lastError().text()));
+        std::exit(1);
+    }
+}
+
+void buildData()
+{
+    DBCtrl::check4CoursesDB();
+    DBCtrl::check4DataDB();
+    if (!DBCtrl::createNewDBFile(kLeague))
+        std::exit(1);
+
+    QSqlDatabase crs = DBCtrl::CourseData();
+    crs.transaction();
+    QSqlQuery c(crs);
+    c.prepare("INSERT INTO Courses (CourseID, Name, City, URating, TeeColor1, TeePars1, TeeRanks1, TeeRating1, "
+              "TeeSlope1, TeePars3, TeeRanks3, TeeRating3, TeeSlope3) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    for (int i = 1; i <= kCourses; ++i) {
+        const QVariantList v{i, QStringLiteral("Course %1").arg(i), QStringLiteral("Town"), 5, QStringLiteral("White"),
+                             pars(), QStringLiteral("1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18"), 70.1, 121,
+                             pars(), QStringLiteral("1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18"), 72.3, 130};
+        for (int k = 0; k < v.size(); ++k)
+            c.bindValue(k, v.at(k));
+        check(c.exec(), c);
+    }
+    crs.commit();
+
+    QSqlDatabase db = DBCtrl::VextData();
+    db.transaction();
+    QSqlQuery g(db);
+    g.prepare("INSERT INTO PersData (GolferID, FName, LName, HdcpIndex, Gender, TeePref1, TeePref2, UDef1) "
+              "VALUES (?,?,?,?,?,?,?,?)");
+    for (int i = 1; i <= kGolfers; ++i) {
+        g.bindValue(0, i);
+        g.bindValue(1, QStringLiteral("First%1").arg(i));
+        g.bindValue(2, QStringLiteral("Last%1").arg(i % 1200));
+        g.bindValue(3, QString::number((i % 300) / 10.0, 'f', 1));
+        g.bindValue(4, i % 3 ? QStringLiteral("M") : QStringLiteral("F"));
+        g.bindValue(5, i % 5);
+        g.bindValue(6, 2);
+        g.bindValue(7, QStringLiteral("Team %1").arg(i % 12));
+        check(g.exec(), g);
+    }
+    QSqlQuery e(db);
+    e.prepare("INSERT INTO Events (recID, EventName, CourseID, EventDate, HoleTot, ParticList, Groups, isFinal) "
+              "VALUES (?,?,?,?,?,?,?,?)");
+    for (int i = 1; i <= kEvents; ++i) {
+        e.bindValue(0, i);
+        e.bindValue(1, QStringLiteral("Week %1").arg(i));
+        e.bindValue(2, QString::number(i % 25 + 1));
+        e.bindValue(3, QStringLiteral("Friday, May 1, 2026"));
+        e.bindValue(4, 0);
+        e.bindValue(5, QStringLiteral("12^8,14^10"));
+        e.bindValue(6, QStringLiteral("1^8^3,2^9^3,3^12^3,4^5^3\t5^8^3,6^9^3"));
+        e.bindValue(7, i % 2);
+        check(e.exec(), e);
+    }
+    QSqlQuery r(db);
+    r.prepare("INSERT INTO PersScores (GolferID, plCourseID, EvID, GroupID, DateOfRound, GrossScores, netScores, "
+              "scoresByPar, scoreDist, WeeklyHdcps, Partners, WeeklyWinnings) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
+    for (int i = 0; i < kRounds; ++i) {
+        const int golfer = i % kGolfers + 1;
+        const int event = i / (kRounds / kEvents) + 1;
+        r.bindValue(0, golfer);
+        r.bindValue(1, event % 25 + 1);
+        r.bindValue(2, event);
+        r.bindValue(3, (i % 1500) / 4 % 30 + 1);
+        r.bindValue(4, QStringLiteral("Friday, May 1, 2026"));
+        r.bindValue(5, QStringLiteral("5,4,3,6,5,4,4,5,4,5,4,3,6,5,4,4,5,4"));
+        r.bindValue(6, QStringLiteral("4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4"));
+        r.bindValue(7, QStringLiteral("4/14,10/44,4/22,"));
+        r.bindValue(8, QStringLiteral("0,1,8,6,2,1,0"));
+        r.bindValue(9, QStringLiteral("12.4"));
+        r.bindValue(10, QStringLiteral("%1,%2,%3").arg(golfer % kGolfers + 1).arg((golfer + 1) % kGolfers + 1)
+                            .arg((golfer + 2) % kGolfers + 1));
+        r.bindValue(11, 5.0);
+        check(r.exec(), r);
+    }
+    db.commit();
+    DBCtrl::closeAll();
+}
+
+void openBoth()
+{
+    DBCtrl::check4CoursesDB();
+    DBCtrl::check4DataDB();
+    if (!DBCtrl::openLeagueDB(kLeague))
+        std::exit(1);
+}
+
+QString golfer(int &n) { n = n % kGolfers + 1; return QString::number(n); }
+QString course(int &n) { n = n % kCourses + 1; return QString::number(n); }
+QString event(int &n) { n = n % kEvents + 1; return QString::number(n); }
+
+void BM_OpenDatabases(benchmark::State &state)
+{
+    for (auto _ : state) {
+        DBCtrl::closeAll();
+        openBoth();
+    }
+}
+BENCHMARK(BM_OpenDatabases)->Unit(benchmark::kMicrosecond);
+
+void BM_getCourseRec(benchmark::State &state)
+{
+    int n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DBCtrl::getCourseRec(course(n)));
+}
+BENCHMARK(BM_getCourseRec)->Unit(benchmark::kMicrosecond);
+
+void BM_getCourseRec_all(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto q = DBCtrl::getCourseRec(QStringLiteral("0"));
+        int rows = 0;
+        do { ++rows; } while (q->next());
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_getCourseRec_all)->Unit(benchmark::kMicrosecond);
+
+void BM_getPersRec(benchmark::State &state)
+{
+    int n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DBCtrl::getPersRec(golfer(n)));
+}
+BENCHMARK(BM_getPersRec)->Unit(benchmark::kMicrosecond);
+
+void BM_getPlayRecFromGolferID(benchmark::State &state)
+{
+    int n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DBCtrl::getPlayRecFromGolferID(golfer(n)));
+}
+BENCHMARK(BM_getPlayRecFromGolferID)->Unit(benchmark::kMicrosecond);
+
+void BM_checkForDuplName(benchmark::State &state)
+{
+    int n = 0;
+    for (auto _ : state) {
+        golfer(n);
+        benchmark::DoNotOptimize(DBCtrl::checkForDuplName(QStringLiteral("First%1").arg(n),
+                                                          QStringLiteral("Last%1").arg(n % 1200)));
+    }
+}
+BENCHMARK(BM_checkForDuplName)->Unit(benchmark::kMicrosecond);
+
+#define LOOKUP_BY(name, call)                                   \
+    void BM_##name(benchmark::State &state)                     \
+    {                                                           \
+        int n = 0;                                              \
+        for (auto _ : state)                                    \
+            benchmark::DoNotOptimize(call);                     \
+    }                                                           \
+    BENCHMARK(BM_##name)->Unit(benchmark::kMicrosecond);
+
+LOOKUP_BY(getTeePos, DBCtrl::getTeePos(golfer(n), 1))
+LOOKUP_BY(getHdcpIndex, DBCtrl::getHdcpIndex(golfer(n)))
+LOOKUP_BY(getPartnerList, DBCtrl::getPartnerList(golfer(n)))
+LOOKUP_BY(getGolferNameFromIdx, DBCtrl::getGolferNameFromIdx(golfer(n)))
+LOOKUP_BY(getPlayersSCName, DBCtrl::getPlayersSCName(golfer(n)))
+LOOKUP_BY(getPlayersTeePref, DBCtrl::getPlayersTeePref(golfer(n)))
+LOOKUP_BY(getSelectedCrsPars, DBCtrl::getSelectedCrsPars(course(n), QStringLiteral("1")))
+LOOKUP_BY(getSelectedCrsRanks, DBCtrl::getSelectedCrsRanks(course(n), QStringLiteral("3")))
+LOOKUP_BY(isEventFinalized, DBCtrl::isEventFinalized(event(n)))
+LOOKUP_BY(countACourseInEvents, DBCtrl::countACourseInEvents(QString::number(n++ % 25 + 1)))
+LOOKUP_BY(getGrossScsByEvID, DBCtrl::getGrossScsByEvID(event(n), n % 30 + 1))
+LOOKUP_BY(getAllGolfersFullName, DBCtrl::getAllGolfersFullName())
+LOOKUP_BY(getCourseName, DBCtrl::getCourseName(course(n)))
+LOOKUP_BY(countFinalEvents, DBCtrl::countFinalEvents())
+// an event id that is not stored, so the data stay as built
+LOOKUP_BY(deleteEvent, DBCtrl::deleteEvent(QString::number(1000 + n++)))
+LOOKUP_BY(nextGolferID, DBCtrl::nextGolferID())
+LOOKUP_BY(nextEventID, DBCtrl::nextEventID())
+LOOKUP_BY(nextCourseID, DBCtrl::nextCourseID())
+
+void BM_gCreatePartiDict(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Globals2::gCreatePartiDict();
+        benchmark::DoNotOptimize(Globals2::gPartiDict.size());
+    }
+}
+BENCHMARK(BM_gCreatePartiDict)->Unit(benchmark::kMillisecond);
+
+void printPlans()
+{
+    const struct { const char *what; QSqlDatabase db; const char *sql; } plans[] = {
+        {"golfer by id", DBCtrl::VextData(), "SELECT * FROM PersData WHERE GolferID = ?"},
+        {"event by id", DBCtrl::VextData(), "SELECT isFinal FROM Events WHERE recID = ?"},
+        {"course by id", DBCtrl::CourseData(), "SELECT * FROM Courses WHERE CourseID = ?"},
+    };
+    for (const auto &p : plans) {
+        QSqlQuery q(p.db);
+        q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(p.sql));
+        q.addBindValue(1);
+        q.exec();
+        while (q.next())
+            std::printf("plan, %s: %s\n", p.what, qPrintable(q.value(3).toString()));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", (dir.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("HOME", dir.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    app.Event_Open();
+    // Nothing may wait for a click: every prompt is printed and answered with its default.
+    Modal::setHandler([](const Modal::Request &r) {
+        std::fprintf(stderr, "prompt: %s\n", qPrintable(r.message));
+        Modal::Answer a;
+        a.button = 1;
+        return a;
+    });
+
+    buildData();
+    openBoth();
+    auto crs = DBCtrl::getCourseRec(QStringLiteral("1"));
+    Globals2::gCurCourse = std::make_shared<myCourse>(*crs);
+    printPlans();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    crs.reset();
+    DBCtrl::closeAll();
+    return 0;
+}
