@@ -138,6 +138,9 @@ OpenDBScrn::~OpenDBScrn() = default;
 
 QString OpenDBScrn::getUserDB(const QStringList &names)
 {
+    // Without a league folder the program is quitting (check4DataDB said so): nothing to choose.
+    if (DBCtrl::dataFol().isEmpty())
+        return QString();
     OpenDBScrn sheet(mainScrn::existing());
     sheet.prepare(names);
     Modal::exec(&sheet);

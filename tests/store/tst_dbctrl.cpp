@@ -465,6 +465,27 @@ private slots:
         QCOMPARE(nextCourseID(), 21);
     }
 
+    void rollOverCopiesByColumnNames()
+    {
+        freshLeague();
+        addGolfer(5, "Ann", "O'Neil", 9.9, 1, 2, "Eagles");
+        QVERIFY(createNewDBFile(QStringLiteral("Next_2027")));
+        // a failed attach (here: inside an open transaction) is reported and leaves nothing behind
+        QVERIFY(VextData().transaction());
+        QSqlError err;
+        QCOMPARE(transferGolfers(QStringLiteral("Test_2026.sqlite"), &err), TransferResult::CopyFailed);
+        QVERIFY(err.isValid());
+        QVERIFY(VextData().rollback());
+        QCOMPARE(transferGolfers(QStringLiteral("Missing_2020.sqlite")), TransferResult::CannotOpen);
+        QCOMPARE(transferGolfers(QStringLiteral("../Test_2026.sqlite")), TransferResult::CannotOpen);
+        QCOMPARE(transferGolfers(QStringLiteral("Test_2026.sqlite")), TransferResult::Copied);
+        QCOMPARE(getGolferNameFromIdx("5"), QStringLiteral("Ann O'Neil"));
+        QCOMPARE(getTeePos("5", 2), 2);
+        // copying twice would duplicate ids: refused as a whole, nothing half-copied
+        QCOMPARE(transferGolfers(QStringLiteral("Test_2026.sqlite")), TransferResult::CopyFailed);
+        QCOMPARE(getAllGolfersFullName()->size(), 1);
+    }
+
     void participantDictionary()
     {
         Globals2::gPartiDict.insert(42, QStringLiteral("Old League"));

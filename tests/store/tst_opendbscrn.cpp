@@ -340,6 +340,26 @@ private slots:
         QCOMPARE(OpenDBScrn::getUserDB(DBCtrl::check4DataDB()), QString());
     }
 
+    void unreachableDataFolder()
+    {
+        // the data folder cannot be made: a file stands where MRW should be
+        QDir().mkpath(TestSupport::env().dataHome());
+        QFile blocker(TestSupport::env().dataHome() + QStringLiteral("/MRW"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TestSupport::Prompts prompts;
+        const QStringList names = DBCtrl::check4DataDB();
+        QVERIFY(names.isEmpty());
+        QCOMPARE(prompts.messages(), QStringList{"Unable to access the database folders."});
+        QCOMPARE(prompts.seen().first().explanation, QStringLiteral("Permissions may not allow access."));
+        // the program is quitting: no sheet
+        QCOMPARE(OpenDBScrn::getUserDB(names), QString());
+        QCOMPARE(prompts.seen().size(), 1);
+        DBCtrl::check4CoursesDB();
+        QCOMPARE(prompts.messages().last(), QStringLiteral("Unable to access the Courses Database."));
+        QVERIFY(blocker.remove());
+    }
+
     void stripRaisesOneCancelPerClick()
     {
         askDBCtr strip;
