@@ -228,6 +228,19 @@ private slots:
         QVERIFY(!QFileInfo::exists(blocker + QStringLiteral("/config")));
     }
 
+    void homeStandsInForAMissingDocumentsFolder()
+    {
+        const QByteArray oldHome = qgetenv("HOME");
+        const QString bare = TestSupport::env().root() + QStringLiteral("/bare-home");
+        QVERIFY(QDir().mkpath(bare));
+        qputenv("HOME", bare.toLocal8Bit());
+        Prefs p;
+        qputenv("HOME", oldHome);
+        QCOMPARE(p.prBackupLoc, bare);
+        QCOMPARE(p.prHTMLLoc, bare);
+        QCOMPARE(readFile(Prefs::prefsFilePath()).size(), 2 * bare.toUtf8().size() + 72);
+    }
+
     void missingConfigurationFolderIsCreated()
     {
         const QString fresh = TestSupport::env().root() + QStringLiteral("/fresh-config");
