@@ -1,0 +1,14 @@
+#pragma once
+// The individual statistics window: the activity window is not built yet. This stand-in keeps the main window's navigation
+// working end to end: it opens in place of the main window and brings it back when closed.
+
+#include "mainwindow/pendingactivity.h"
+
+class indivYTDScrn : public PendingActivityScrn
+{
+    Q_OBJECT
+public:
+    // The open window, or a new one.
+    static indivYTDScrn *instance();
+    explicit indivYTDScrn(QWidget *parent = nullptr);
+};
