@@ -1,10 +1,20 @@
 #include "app/globals2.h"
+#include "courses/coursecomparescrn.h"
 #include "courses/coursecomparestats.h"
 #include "courses/scorehistogram.h"
+#include "help/helpscrn2.h"
+#include "mainwindow/mainscrn.h"
 #include "store/dbctrl.h"
+#include "store/prefs.h"
+#include "ui/printinglb.h"
 #include "testlib/testenv.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QSqlQuery>
 #include <numeric>
 
@@ -79,6 +89,14 @@ class TestCourseCompare : public QObject
         DBCtrl::check4CoursesDB();
         DBCtrl::check4DataDB();
         QVERIFY(DBCtrl::createNewDBFile("Compare_2026"));
+    }
+
+    static void closeMainWindow()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget *tl : QApplication::topLevelWidgets())
+            if (qobject_cast<mainScrn *>(tl))
+                delete tl;
     }
 
 private slots:
@@ -175,6 +193,156 @@ private slots:
         QList<qint64> none(Stats::kSlots, 0);
         QVERIFY(Stats::fillDrawScores(QList<qint64>{}, none));
         QCOMPARE(none, QList<qint64>(Stats::kSlots, 0));
+    }
+
+    void windowListsEveryCourse()
+    {
+        QVERIFY(addCourse(3, "Hollow Pines", kPars72, "", 9));
+        QVERIFY(addCourse(5, "Brae Links", "", kPars71, 4));
+        QVERIFY(addCourse(8, "Quiet Meadow", "", "", 1));
+        QVERIFY(addTotals(3, 10, {85, 85, 85, 90, 96}));
+        QVERIFY(addTotals(3, 11, {88, 101, 79}));
+        QVERIFY(addRound(5, 10, nineHoleCard(44)));
+
+        CourseCompareScrn *w = CourseCompareScrn::instance();
+        QCOMPARE(CourseCompareScrn::instance(), w);
+        QCOMPARE(w->windowTitle(), QString("Course Comparisons"));
+        printingLB *lb = w->findChild<printingLB *>("coursesLB");
+        QVERIFY(lb);
+        QCOMPARE(lb->rowCount(), 3);
+        QCOMPARE(lb->rowData(0), (QStringList{"Hollow Pines", "2", "72", "79", "101", "88.6", "9"}));
+        QCOMPARE(lb->rowData(1), (QStringList{"Brae Links", "1", "71", "---", "---", "---", "4"}));
+        QCOMPARE(lb->rowData(2), (QStringList{"Quiet Meadow", "0", "0", "", "", "", "1"}));
+        QCOMPARE(lb->rowTag(1).toLongLong(), 5);
+        QCOMPARE(lb->listIndex(), -1);
+        QCOMPARE(w->drawScores, QList<qint64>(70, 0));
+        QCOMPARE(w->currentPar(), 72);
+        QVERIFY(w->findChild<QWidget *>("graphCnv"));
+        QCOMPARE(w->findChild<QLabel *>("graphLbl(11)")->text(), QString("20"));
+        QCOMPARE(w->findChild<QLabel *>("Label2")->palette().color(QPalette::WindowText), QColor(0x41, 0x75, 0xBD));
+
+        // picking a course fills the counts and moves the par line
+        lb->setListIndex(0);
+        QCOMPARE(w->drawScores.at(25), 3);
+        QCOMPARE(w->drawScores.at(30), 1);
+        QCOMPARE(std::accumulate(w->drawScores.begin(), w->drawScores.end(), qint64(0)), 8);
+        QCOMPARE(w->currentPar(), 72);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        if (!qEnvironmentVariableIsEmpty("TOLVANE_SHOTS"))
+            w->grab().save(qEnvironmentVariable("TOLVANE_SHOTS") + "/coursecompare.png");
+        const QImage graph = w->graphCnv()->grab().toImage();
+        QCOMPARE(graph.pixelColor(251, 110), QColor(0, 0, 0xFF)); // three rounds of 85
+
+        // a course without qualifying totals clears every bar
+        lb->setListIndex(1);
+        QCOMPARE(w->drawScores, QList<qint64>(70, 0));
+        QCOMPARE(w->currentPar(), 71);
+
+        // the list is found again through the row tag after the rows were reordered
+        lb->sortItems(0, Qt::AscendingOrder);
+        lb->setSortingEnabled(false);
+        QCOMPARE(lb->cell(2, 0), QString("Quiet Meadow"));
+        QCOMPARE(lb->cell(1, 0), QString("Hollow Pines"));
+        lb->setListIndex(1);
+        QCOMPARE(w->drawScores.at(25), 3);
+
+        // row changes are ignored while the list is being filled
+        w->prohibitChg = true;
+        lb->setListIndex(0);
+        QCOMPARE(w->drawScores.at(25), 3);
+        w->prohibitChg = false;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!CourseCompareScrn::isOpen());
+        closeMainWindow();
+    }
+
+    void listActionsExport()
+    {
+        QVERIFY(addCourse(3, "Hollow Pines", kPars72, "", 9));
+        QVERIFY(addTotals(3, 10, {85}));
+        QTemporaryDir out;
+        QVERIFY(Globals2::gPrefs);
+        const QString oldLoc = Globals2::gPrefs->prHTMLLoc;
+        Globals2::gPrefs->prHTMLLoc = QDir::toNativeSeparators(out.path());
+        TestSupport::Prompts prompts;
+        CourseCompareScrn *w = CourseCompareScrn::instance();
+        QToolButton *btn = w->findChild<QToolButton *>("PrintResultsBtrn");
+        QVERIFY(btn && btn->menu());
+        QCOMPARE(btn->text(), QString("List Actions"));
+        QStringList items;
+        for (QAction *a : btn->menu()->actions())
+            items << a->text();
+        QCOMPARE(items, (QStringList{"Print List", "Export As Text File", "Export for Web"}));
+
+        w->chooseListAction(1);
+        QFile txt(out.filePath("Course_Compare.txt"));
+        QVERIFY(txt.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(txt.readAll());
+        QVERIFY(text.contains("Course Comparison"));
+        QVERIFY(text.contains("Hollow Pines\t1\t72\t85\t85\t85.0\t9"));
+        w->chooseListAction(2);
+        QVERIFY(QFile::exists(out.filePath("Course_Compare.html")));
+        QCOMPARE(w->PrintResultsBtrnMenuValue(), 2);
+
+        // a press that closes the menu without a choice runs nothing
+        QFile::remove(out.filePath("Course_Compare.txt"));
+        w->chooseListAction(-1);
+        w->PrintResultsBtrn_Action();
+        QVERIFY(!QFile::exists(out.filePath("Course_Compare.txt")));
+        QCOMPARE(prompts.unexpected(), 0);
+
+        Globals2::gPrefs->prHTMLLoc = oldLoc;
+        w->close();
+        closeMainWindow();
+    }
+
+    void keysMenusAndClosing()
+    {
+        TestSupport::Prompts prompts;
+        CourseCompareScrn *w = CourseCompareScrn::instance();
+        w->show();
+        QCOMPARE(w->findChild<printingLB *>("coursesLB")->rowCount(), 0); // no courses: empty list
+        QPointer<CourseCompareScrn> guard(w);
+
+        // two help windows for two uses
+        const int helpBefore = int(QApplication::topLevelWidgets().size());
+        QVERIFY(w->_HelpOnlineHelp_Action());
+        QVERIFY(w->_HelpOnlineHelp_Action());
+        QList<helpScrn2 *> helps;
+        for (QWidget *tl : QApplication::topLevelWidgets())
+            if (auto *h = qobject_cast<helpScrn2 *>(tl); h && h->isVisible())
+                helps << h;
+        QCOMPARE(helps.size(), 2);
+        QVERIFY(int(QApplication::topLevelWidgets().size()) >= helpBefore + 2);
+        for (helpScrn2 *h : helps)
+            h->close();
+
+        // the page setup is asked for once per run
+        Globals2::gPrinterSettings.clear();
+        prompts.pushAccept();
+        QVERIFY(w->_FilePrintSetup_Action());
+        QVERIFY(w->_FilePrintSetup_Action());
+        int pageSetups = 0;
+        for (const auto &s : prompts.seen())
+            pageSetups += s.kind == Modal::Kind::PageSetup;
+        QCOMPARE(pageSetups, 1);
+
+        // Escape leaves the window open, Return closes it and brings the main window back
+        QTest::keyClick(w->coursesLB(), Qt::Key_Escape);
+        QVERIFY(guard && guard->isVisible());
+        QTest::keyClick(w->coursesLB(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guard);
+        QVERIFY(mainScrn::instance()->isVisible());
+        closeMainWindow();
+
+        // a new window starts afresh
+        CourseCompareScrn *again = CourseCompareScrn::instance();
+        QCOMPARE(again->drawScores, QList<qint64>(70, 0));
+        again->close();
+        closeMainWindow();
     }
 
     void histogramDrawing()
