@@ -5,7 +5,10 @@
 #include "app/resources.h"
 #include "courses/coursecomparestats.h"
 #include "courses/scorehistogram.h"
+#if __has_include("help/helpscrn2.h")
 #include "help/helpscrn2.h"
+#define TOLVANE_HAS_HELP 1
+#endif
 #include "mainwindow/mainscrn.h"
 #include "store/dbctrl.h"
 #include "ui/newmrwbtn.h"
@@ -373,9 +376,11 @@ bool CourseCompareScrn::_FilePrintSetup_Action()
 
 bool CourseCompareScrn::_HelpOnlineHelp_Action()
 {
+#ifdef TOLVANE_HAS_HELP
     auto *help = new helpScrn2(0);
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->show();
+#endif
     return true;
 }
 
