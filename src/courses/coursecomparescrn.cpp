@@ -5,10 +5,7 @@
 #include "app/resources.h"
 #include "courses/coursecomparestats.h"
 #include "courses/scorehistogram.h"
-#if __has_include("help/helpscrn2.h")
 #include "help/helpscrn2.h"
-#define TOLVANE_HAS_HELP 1
-#endif
 #include "mainwindow/mainscrn.h"
 #include "store/dbctrl.h"
 #include "ui/newmrwbtn.h"
@@ -376,11 +373,9 @@ bool CourseCompareScrn::_FilePrintSetup_Action()
 
 bool CourseCompareScrn::_HelpOnlineHelp_Action()
 {
-#ifdef TOLVANE_HAS_HELP
     auto *help = new helpScrn2(0);
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->show();
-#endif
     return true;
 }
 

@@ -2,10 +2,7 @@
 #include "courses/coursecomparescrn.h"
 #include "courses/coursecomparestats.h"
 #include "courses/scorehistogram.h"
-#if __has_include("help/helpscrn2.h")
 #include "help/helpscrn2.h"
-#define TOLVANE_HAS_HELP 1
-#endif
 #include "mainwindow/mainscrn.h"
 #include "store/dbctrl.h"
 #include "store/prefs.h"
@@ -309,7 +306,6 @@ private slots:
         QCOMPARE(w->findChild<printingLB *>("coursesLB")->rowCount(), 0); // no courses: empty list
         QPointer<CourseCompareScrn> guard(w);
 
-#ifdef TOLVANE_HAS_HELP
         // two help windows for two uses
         const int helpBefore = int(QApplication::topLevelWidgets().size());
         QVERIFY(w->_HelpOnlineHelp_Action());
@@ -322,7 +318,6 @@ private slots:
         QVERIFY(int(QApplication::topLevelWidgets().size()) >= helpBefore + 2);
         for (helpScrn2 *h : helps)
             h->close();
-#endif
 
         // the page setup is asked for once per run
         Globals2::gPrinterSettings.clear();
