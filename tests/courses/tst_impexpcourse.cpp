@@ -246,6 +246,32 @@ private slots:
         QCOMPARE(courseCount(), 1);
     }
 
+    void acceptedVariants_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray plain = courseFile();
+        QByteArray spaced = plain;
+        spaced.replace("<VextCourse><cData", "<VextCourse>\n  <!-- edited by hand -->\n  <cData");
+        QByteArray renamed = plain;
+        renamed.replace("<cData", "<courseData");
+        QByteArray noDecl = plain.mid(plain.indexOf("<VextCourse>"));
+        QTest::newRow("whitespace and comment before the data") << spaced;
+        QTest::newRow("data element of another name") << renamed;
+        QTest::newRow("no declaration") << noDecl;
+        QTest::newRow("root in other letter case") << courseFile({}, "VEXTCOURSE");
+        QTest::newRow("unknown attributes are ignored") << courseFile({}, "VextCourse", " CourseID=\"1\" Extra=\"x\"");
+    }
+    void acceptedVariants()
+    {
+        QFETCH(QByteArray, bytes);
+        CourseValues v;
+        QCOMPARE(parseCourseXml(bytes, &v), ReadStatus::Ok);
+        QCOMPARE(v.size(), 34);
+        QCOMPARE(v.value("Name").toString(), QString("Name text"));
+        QCOMPARE(v.value("URating").toLongLong(), 5);
+        QVERIFY(!v.contains("CourseID"));
+    }
+
     void hostileTextsAreStoredAsText()
     {
         TestSupport::Prompts prompts;
