@@ -4,7 +4,7 @@
 #include "app/modal.h"
 #include "store/prefs.h"
 #include "ui/listexport.h"
-#include "ui/uikitres.h"
+#include "app/resources.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -608,7 +608,7 @@ void printingLB::ExportAsHTML(const QString &title, const std::optional<QStringL
         return;
     const QString path = picked.isEmpty() ? ListExport::pathInFolder(folder, fileName) : picked;
     c.rows = exportRows(onlyTicked);
-    writeExport(path, ListExport::html(c, UiKitRes::htmlTemplate(), title, subTitle, date, notes,
+    writeExport(path, ListExport::html(c, Resources::HTMLTmpl(), title, subTitle, date, notes,
                                        notesHeading));
 }
 

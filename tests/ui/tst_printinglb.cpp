@@ -4,7 +4,7 @@
 #include "ui/listexport.h"
 #include "ui/listprintlayout.h"
 #include "ui/printinglb.h"
-#include "ui/uikitres.h"
+#include "app/resources.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -343,7 +343,7 @@ private slots:
         lb.ExportAsHTML(QStringLiteral("Results <Day 1>"), std::nullopt, QString(),
                         QStringLiteral("Player_Results.html"), QString(), false);
         const QString expected =
-            UiKitRes::htmlTemplate() + "<H4>Results &lt;Day 1&gt;</H4>"
+            Resources::HTMLTmpl() + "<H4>Results &lt;Day 1&gt;</H4>"
             + "<H4>Printed: " + ListPrintLayout::longDate() + "</H4>"
             + "<table border='0' cellspacing='2' cellpadding='2'>"
             + "<tr align=\"left\" valign=\"top\"><th>Score</th><th>Net</th></tr>"
