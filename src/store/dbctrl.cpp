@@ -134,24 +134,32 @@ public:
         QSqlDatabase db = QSqlDatabase::database(connName, false);
         if (!db.isOpen())
             return;
-        StmtPtr q = stmtCache()[connName].value(sql);
-        if (!q) {
-            q = std::make_shared<QSqlQuery>(db);
-            q->setForwardOnly(true);
-            if (!q->prepare(sql)) {
-                error_ = q->lastError();
+        // A kept statement can go stale when the connection was reopened behind our back:
+        // then it is prepared afresh once.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            StmtPtr q = stmtCache()[connName].value(sql);
+            const bool fresh = !q;
+            if (fresh) {
+                q = std::make_shared<QSqlQuery>(db);
+                q->setForwardOnly(true);
+                if (!q->prepare(sql)) {
+                    error_ = q->lastError();
+                    return;
+                }
+                stmtCache()[connName].insert(sql, q);
+            }
+            int i = 0;
+            for (const QVariant &v : values)
+                q->bindValue(i++, v);
+            if (q->exec()) {
+                q_ = q;
                 return;
             }
-            stmtCache()[connName].insert(sql, q);
-        }
-        q_ = q;
-        int i = 0;
-        for (const QVariant &v : values)
-            q_->bindValue(i++, v);
-        if (!q_->exec()) {
-            error_ = q_->lastError();
-            q_->finish();
-            q_ = nullptr;
+            error_ = q->lastError();
+            q->finish();
+            stmtCache()[connName].remove(sql);
+            if (fresh)
+                return;
         }
     }
     ~Stmt()

@@ -502,6 +502,17 @@ private slots:
         QVERIFY(Globals2::gPartiDict.isEmpty());
     }
 
+    void keptStatementsSurviveAReopenedConnection()
+    {
+        freshLeague();
+        addGolfer(1, "A", "One", 4.5, 0, 0);
+        QCOMPARE(getHdcpIndex("1"), 4.5);
+        QSqlDatabase db = VextData();
+        db.close();
+        QVERIFY(db.open());
+        QCOMPARE(getHdcpIndex("1"), 4.5);
+    }
+
     void transactionCommitsOrRollsBack()
     {
         freshLeague();
