@@ -1,0 +1,688 @@
+#include "golfers/persdatactr.h"
+
+#include "app/globals2.h"
+#include "app/modal.h"
+#include "golfers/iphonefield.h"
+#include "golfers/keytext.h"
+#include "golfers/sethdcpscrn.h"
+#include "store/dbctrl.h"
+#include "store/prefs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const char kIndexProperty[] = "Index";
+
+QString arrayName(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+
+bool isEnter(const QString &key) { return Globals2::gIsEnterKey(key); }
+
+void setFontSize(QWidget *w, int points, bool bold = false)
+{
+    QFont f = w->font();
+    if (points > 0)
+        f.setPointSize(points);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+void setTextColor(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+} // namespace
+
+PersDataCtr::PersDataCtr(QWidget *parent) : QWidget(parent)
+{
+    Layout();
+    CreateControls();
+    Event_Open();
+}
+
+void PersDataCtr::Layout()
+{
+    setObjectName(QStringLiteral("PersDataCtr"));
+    setFixedSize(660, 580);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(false);   // transparent: the host's background shows through
+}
+
+const QStringList &PersDataCtr::teeItems()
+{
+    static const QStringList items{
+        QStringLiteral("1 - Forward (red)"), QStringLiteral("2 - Senior  (gold/silver)"),
+        QStringLiteral("3 - Standard (white)"), QStringLiteral("4 - Pro  (black)"),
+        QStringLiteral("5 - Championship (blue)")};
+    return items;
+}
+
+QLabel *PersDataCtr::makeLabel(const QString &name, int x, int y, int w, int h, const QString &text,
+                               Qt::Alignment align)
+{
+    auto *l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setGeometry(x, y, w, h);
+    l->setAlignment(align);
+    return l;
+}
+
+void PersDataCtr::CreateControls()
+{
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+
+    auto textField = [this](const char *name, int index, int x, int y, int w) {
+        auto *f = new QLineEdit(this);
+        f->setObjectName(index < 0 ? QString::fromLatin1(name) : arrayName(name, index));
+        if (index >= 0)
+            f->setProperty(kIndexProperty, index);
+        f->setGeometry(x, y, w, 22);
+        f->installEventFilter(this);
+        return f;
+    };
+    auto phoneField = [this](int index, int x, int y) {
+        auto *f = new iPhoneField(this);
+        f->setObjectName(arrayName("phoneFld", index));
+        f->setProperty(kIndexProperty, index);
+        f->setGeometry(x, y, 132, 22);
+        phoneFld_[index] = f;
+        // A changed phone number is an edit like any other: every typed digit, separator,
+        // deletion or paste changes the text.
+        connect(f, &QLineEdit::textEdited, this, &PersDataCtr::raiseDataChged);
+    };
+    auto popup = [this](const char *name, int index, int x, int y, int w, int h) {
+        auto *p = new QComboBox(this);
+        p->setObjectName(arrayName(name, index));
+        p->setProperty(kIndexProperty, index);
+        p->setGeometry(x, y, w, h);
+        p->setFocusPolicy(Qt::StrongFocus);
+        return p;
+    };
+
+    // 1
+    QLabel *title = makeLabel(QStringLiteral("Label1"), 180, 10, 300, 20, QStringLiteral("Golfer Personal Data"),
+                              Qt::AlignCenter);
+    setFontSize(title, 18, true);
+    // 2 .. 19
+    dataFld_[0] = textField("dataFld", 0, 120, 48, 160);
+    dataFld_[1] = textField("dataFld", 1, 335, 48, 160);
+    makeLabel(QStringLiteral("Label2"), 28, 48, 80, 20, QStringLiteral("First:"), right);
+    makeLabel(QStringLiteral("Label3"), 289, 50, 34, 20, QStringLiteral("Last:"), right);
+    makeLabel(QStringLiteral("Label4"), 28, 82, 80, 20, QStringLiteral("Street:"), right);
+    dataFld_[2] = textField("dataFld", 2, 120, 82, 450);
+    dataFld_[3] = textField("dataFld", 3, 120, 116, 211);
+    dataFld_[4] = textField("dataFld", 4, 402, 116, 47);
+    makeLabel(QStringLiteral("Label5"), 28, 116, 80, 20, QStringLiteral("City:"), right);
+    makeLabel(QStringLiteral("Label6"), 343, 116, 47, 20, QStringLiteral("State:"), right);
+    dataFld_[5] = textField("dataFld", 5, 510, 116, 60);
+    makeLabel(QStringLiteral("Label7"), 460, 117, 40, 20, QStringLiteral("Zip:"), right);
+    dataFld_[6] = textField("dataFld", 6, 120, 150, 360);
+    makeLabel(QStringLiteral("Label8"), 28, 150, 80, 20, QStringLiteral("Email:"), right);
+    makeLabel(QStringLiteral("Label9"), 28, 184, 80, 20, QStringLiteral("Phone1:"), right);
+    phoneField(1, 349, 184);
+    makeLabel(QStringLiteral("Label10"), 257, 184, 80, 20, QStringLiteral("Phone2:"), right);
+    phoneField(0, 120, 184);
+    // 20 .. 23
+    IDFld_ = makeLabel(QStringLiteral("IDFld"), 542, 49, 58, 20, QString());
+    setFontSize(IDFld_, 10);
+    hdcpFld_ = makeLabel(QStringLiteral("hdcpFld"), 217, 218, 60, 22, QString());
+    setTextColor(hdcpFld_, QColor(251, 10, 7));
+    hdcpFld_->setAutoFillBackground(true);
+    makeLabel(QStringLiteral("Label11"), 28, 218, 176, 20, QStringLiteral("Current Handicap Index:"), right);
+    setFontSize(makeLabel(QStringLiteral("Label13"), 518, 52, 21, 16, QStringLiteral("ID#")), 10);
+    // 24 .. 28
+    const QColor designBlue(102, 102, 254);
+    setTextColor(makeLabel(QStringLiteral("Label12"), 28, 318, 109, 20, QStringLiteral("Preferred Tee:"), right),
+                 designBlue);
+    setTextColor(makeLabel(QStringLiteral("Label16"), 212, 286, 79, 20, QStringLiteral("Choice #1")), designBlue);
+    setTextColor(makeLabel(QStringLiteral("Label17"), 363, 286, 217, 20,
+                           QStringLiteral("Choice #2 (when 1st not available)")),
+                 designBlue);
+    teeSelection_[0] = popup("teeSelection", 0, 173, 318, 160, 20);
+    teeSelection_[1] = popup("teeSelection", 1, 386, 317, 160, 20);
+    for (QComboBox *p : teeSelection_) {
+        p->addItems(teeItems());
+        p->setCurrentIndex(0);
+        connect(p, &QComboBox::currentIndexChanged, this, [this, p] { teeSelection_Change(p); });
+    }
+    // 29 .. 33
+    makeLabel(QStringLiteral("Label18"), 42, 252, 77, 20, QStringLiteral("Birthdate:"), right);
+    assignHdcpBtn_ = new QPushButton(QStringLiteral("Assign"), this);
+    assignHdcpBtn_->setObjectName(QStringLiteral("assignHdcpBtn"));
+    assignHdcpBtn_->setGeometry(289, 218, 60, 22);
+    setFontSize(assignHdcpBtn_, 10);
+    assignHdcpBtn_->setAutoDefault(false);
+    assignHdcpBtn_->hide();
+    connect(assignHdcpBtn_, &QPushButton::clicked, this, &PersDataCtr::assignHdcpBtn_Action);
+    birthdateFld_ = textField("birthdateFld", -1, 129, 252, 96);
+    birthdateFld_->setPlaceholderText(QStringLiteral("mmddyyyy"));
+    birthdateFld_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    makeLabel(QStringLiteral("Label19"), 253, 252, 45, 20, QStringLiteral("Age:"), right);
+    ageFld_ = textField("ageFld", -1, 313, 252, 56);
+    ageFld_->setAlignment(Qt::AlignCenter);
+    setFontSize(ageFld_, 0, true);
+    // 34 .. 40
+    makeLabel(QStringLiteral("Label20"), 111, 382, 109, 20, QStringLiteral("User Defined:"), right);
+    const int udefTop[3] = {382, 416, 450};
+    const int udefLblLeft[3] = {257, 256, 257};
+    const char *udefCaption[3] = {"Team", "Undefined", "Undefined"};
+    for (int i = 0; i < 3; ++i) {
+        UDefLbl_[i] = makeLabel(arrayName("UDefLbl", i), udefLblLeft[i], udefTop[i], 100, 20,
+                                QString::fromLatin1(udefCaption[i]), right);
+        UDefLbl_[i]->setProperty(kIndexProperty, i);
+        UDefFld_[i] = popup("UDefFld", i, 375, udefTop[i], 160, 22);
+        UDefFld_[i]->installEventFilter(this);
+        QComboBox *p = UDefFld_[i];
+        connect(p, &QComboBox::currentIndexChanged, this, [this, p] { UDefFld_Change(p); });
+    }
+    // 41 .. 45
+    QLabel *optional = makeLabel(QStringLiteral("Label21"), 118, 407, 119, 31,
+                                 QStringLiteral("** Optional **\nDefine in Preferences"), Qt::AlignCenter);
+    setFontSize(optional, 10);
+    // Both lines must show whole in the label's width: a wide system font gets a smaller size.
+    for (int size = 10; size > 6; --size) {
+        QFont f = optional->font();
+        f.setPointSize(size);
+        if (QFontMetrics(f).horizontalAdvance(QStringLiteral("Define in Preferences")) <= optional->width()) {
+            optional->setFont(f);
+            break;
+        }
+    }
+    Separator1_ = new QFrame(this);
+    Separator1_->setObjectName(QStringLiteral("Separator1"));
+    Separator1_->setFrameShape(QFrame::HLine);
+    Separator1_->setFrameShadow(QFrame::Sunken);
+    Separator1_->setGeometry(130, 363, 400, 3);
+    makeLabel(QStringLiteral("Label22"), 417, 252, 56, 20, QStringLiteral("Gender:"), right);
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new QRadioButton(i == 0 ? QStringLiteral("M") : QStringLiteral("F"), this);
+        b->setObjectName(arrayName("GenderBtn", i));
+        b->setProperty(kIndexProperty, i);
+        b->setGeometry(i == 0 ? 485 : 531, 252, 42, 20);
+        b->setAutoExclusive(true);
+        GenderBtn_[i] = b;
+        // A change of gender is an edit like any other (clicked: by the organiser only).
+        connect(b, &QRadioButton::clicked, this, &PersDataCtr::raiseDataChged);
+    }
+    GenderBtn_[0]->setChecked(true);
+
+    // Tab order: names to e-mail, phones, birth date, age, tees, user-defined, Assign, gender.
+    QList<QWidget *> order;
+    for (QLineEdit *f : dataFld_)
+        order << f;
+    order << phoneFld_[0] << phoneFld_[1] << birthdateFld_ << ageFld_ << teeSelection_[0] << teeSelection_[1]
+          << UDefFld_[0] << UDefFld_[1] << UDefFld_[2] << assignHdcpBtn_ << GenderBtn_[0] << GenderBtn_[1];
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void PersDataCtr::Event_Open()
+{
+    Label12_Open();
+    Label16_Open();
+    Label17_Open();
+    birthdateFld_Open();
+    updateUDEFs();
+}
+
+void PersDataCtr::Label12_Open() { setTextColor(label(QStringLiteral("Label12")), QColor(65, 117, 189)); }
+void PersDataCtr::Label16_Open() { setTextColor(label(QStringLiteral("Label16")), QColor(65, 117, 189)); }
+void PersDataCtr::Label17_Open() { setTextColor(label(QStringLiteral("Label17")), QColor(65, 117, 189)); }
+
+void PersDataCtr::birthdateFld_Open()
+{
+    // mm/dd/yyyy: digits may be left out while typing; leaving the field checks for all eight.
+    // The mask is on while the field has the focus or holds a date, so the empty field shows
+    // its cue text "mmddyyyy".
+    applyBirthdateMask(false);
+}
+
+void PersDataCtr::applyBirthdateMask(bool focused)
+{
+    const bool want = focused || !birthdateText().isEmpty();
+    const QString mask = want ? QStringLiteral("00/00/0000") : QString();
+    if (birthdateFld_->inputMask() == mask)
+        return;
+    const QString text = birthdateText();
+    birthdateFld_->setInputMask(mask);
+    birthdateFld_->setText(text);
+    if (focused)
+        birthdateFld_->setCursorPosition(0);
+}
+
+QLabel *PersDataCtr::label(const QString &name) const
+{
+    return findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
+}
+
+// --- events --------------------------------------------------------------------------------------
+
+bool PersDataCtr::isStored() const { return !IDFld_->text().isEmpty(); }
+
+void PersDataCtr::raiseDataChged() { emit dataChged(isStored()); }
+
+bool PersDataCtr::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        const QString key = GolferKeys::keyText(ke);
+        bool consumed = false;
+        if (auto *f = qobject_cast<QLineEdit *>(watched)) {
+            if (f == birthdateFld_)
+                consumed = birthdateFld_KeyDown(f, key);
+            else if (f == ageFld_)
+                consumed = ageFld_KeyDown(f, key);
+            else if (std::find(dataFld_.begin(), dataFld_.end(), f) != dataFld_.end())
+                consumed = dataFld_KeyDown(f, key);
+            // Return in the birth-date and age fields does not save: keep it from the container.
+            if (!consumed && (f == birthdateFld_ || f == ageFld_) && isEnter(key)) {
+                ke->accept();
+                return true;
+            }
+        } else if (auto *p = qobject_cast<QComboBox *>(watched)) {
+            consumed = UDefFld_KeyDown(p, key);
+        }
+        if (consumed) {
+            ke->accept();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut && watched == birthdateFld_) {
+        const bool result = QWidget::eventFilter(watched, event);
+        birthdateFld_LostFocus(birthdateFld_);
+        if (!birthdateFld_->hasFocus())
+            applyBirthdateMask(false);
+        return result;
+    } else if (event->type() == QEvent::FocusIn && watched == birthdateFld_) {
+        applyBirthdateMask(true);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PersDataCtr::keyPressEvent(QKeyEvent *event)
+{
+    if (Event_KeyDown(GolferKeys::keyText(event))) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool PersDataCtr::dataFld_KeyDown(QLineEdit *, const QString &key)
+{
+    raiseDataChged();
+    if (isEnter(key)) {
+        emit returnPressed();
+        return true;
+    }
+    return false;
+}
+
+bool PersDataCtr::UDefFld_KeyDown(QComboBox *, const QString &key)
+{
+    raiseDataChged();
+    if (isEnter(key)) {
+        emit returnPressed();
+        return true;
+    }
+    return false;
+}
+
+bool PersDataCtr::birthdateFld_KeyDown(QLineEdit *, const QString &)
+{
+    raiseDataChged();
+    return false;
+}
+
+bool PersDataCtr::ageFld_KeyDown(QLineEdit *, const QString &)
+{
+    raiseDataChged();
+    return false;
+}
+
+bool PersDataCtr::Event_KeyDown(const QString &key)
+{
+    if (isEnter(key)) {
+        emit returnPressed();
+        return true;
+    }
+    return false;
+}
+
+void PersDataCtr::teeSelection_Change(QComboBox *)
+{
+    if (!prohibitChg_)
+        raiseDataChged();
+}
+
+void PersDataCtr::UDefFld_Change(QComboBox *)
+{
+    if (!prohibitChg_)
+        raiseDataChged();
+}
+
+void PersDataCtr::assignHdcpBtn_Action()
+{
+    const QString value = SetHdcpScrn::getNewHdcp(window());
+    if (value.isEmpty())
+        return;
+    hdcpFld_->setText(value);
+    raiseDataChged();
+}
+
+void PersDataCtr::birthdateFld_LostFocus(QLineEdit *field)
+{
+    if (inLostFocus_)
+        return;
+    // The mask keeps its separators: what counts is how many of the eight digits are there.
+    int digits = 0;
+    for (const QChar c : field->text())
+        if (c.isDigit())
+            ++digits;
+    if (digits > 0 && digits != 8) {
+        inLostFocus_ = true;
+        Modal::message(QStringLiteral("Please enter 8 digits.\nmm/dd/yyyy"), window());
+        field->setFocus(Qt::OtherFocusReason);
+        inLostFocus_ = false;
+        return;
+    }
+    ageFld_->setText(digits == 0 ? QString() : calcAge(field->text()));
+}
+
+// --- host operations --------------------------------------------------------------------------------
+
+void PersDataCtr::initFocus() { dataFld_[0]->setFocus(Qt::OtherFocusReason); }
+
+void PersDataCtr::setAssignBtn(bool show) { assignHdcpBtn_->setVisible(show); }
+
+void PersDataCtr::updateUDEFs()
+{
+    const Prefs *prefs = Globals2::gPrefs;
+    UDefLbl_[0]->setText(QStringLiteral("Team"));
+    UDefLbl_[1]->setText(prefs ? prefs->UDFLabel[0] : QString());
+    UDefLbl_[2]->setText(prefs ? prefs->UDFLabel[1] : QString());
+    prohibitChg_ = true;
+    for (int i = 0; i < 3; ++i) {
+        UDefFld_[i]->clear();
+        const QString vals = prefs ? prefs->UDFVals[i] : QString();
+        // An empty settings text gives no item at all.
+        if (!vals.isEmpty())
+            UDefFld_[i]->addItems(vals.split(u'^'));
+        UDefFld_[i]->setCurrentIndex(UDefFld_[i]->count() > 0 ? 0 : -1);
+    }
+    prohibitChg_ = false;
+}
+
+void PersDataCtr::ClearAll()
+{
+    prohibitChg_ = true;
+    for (QLineEdit *f : dataFld_)
+        f->setText(QString());
+    for (iPhoneField *f : phoneFld_)
+        f->setText(QString());
+    hdcpFld_->setText(QString());
+    birthdateFld_->setText(QString());
+    applyBirthdateMask(birthdateFld_->hasFocus());
+    ageFld_->setText(QString());
+    IDFld_->setText(QString());
+    for (QComboBox *p : UDefFld_)
+        p->setCurrentIndex(p->count() > 0 ? 0 : -1);
+    dataFld_[0]->setFocus(Qt::OtherFocusReason);
+    prohibitChg_ = false;
+}
+
+QString PersDataCtr::formatIndex(double value)
+{
+    QString text = QLocale::c().toString(value, 'f', 1);
+    if (text == QLatin1String("-0.0"))
+        text = QStringLiteral("0.0");
+    return text;
+}
+
+void PersDataCtr::PlaceData(const QSqlQuery *rs)
+{
+    if (!rs || !rs->isValid())
+        return;
+    prohibitChg_ = true;
+    auto text = [rs](const char *column) { return rs->value(QLatin1String(column)).toString(); };
+    IDFld_->setText(text("GolferID"));
+    const char *columns[7] = {"FName", "LName", "Street", "City", "State", "Zip", "Email"};
+    for (int i = 0; i < 7; ++i)
+        dataFld_[i]->setText(text(columns[i]));
+    phoneFld_[0]->setText(text("Phone1"));
+    phoneFld_[1]->setText(text("Phone2"));
+    hdcpFld_->setText(formatIndex(Globals2::gItemValue(text("HdcpIndex"))));
+    birthdateFld_->setText(text("Birthdate"));
+    applyBirthdateMask(birthdateFld_->hasFocus());
+    ageFld_->setText(text("Age"));
+    const bool female = text("Gender").compare(QLatin1String("F"), Qt::CaseInsensitive) == 0;
+    GenderBtn_[female ? 1 : 0]->setChecked(true);
+    const char *tees[2] = {"TeePref1", "TeePref2"};
+    for (int i = 0; i < 2; ++i) {
+        const int slot = rs->value(QLatin1String(tees[i])).toInt();
+        teeSelection_[i]->setCurrentIndex(slot >= 0 && slot < 5 ? slot : 0);
+    }
+    const char *udefs[3] = {"UDef1", "UDef2", "UDef3"};
+    for (int i = 0; i < 3; ++i) {
+        QComboBox *p = UDefFld_[i];
+        if (p->count() > 0)
+            p->setCurrentIndex(getTeamIndex(i, text(udefs[i])));
+    }
+    prohibitChg_ = false;
+}
+
+int PersDataCtr::teamIndexIn(const QString &itemList, const QString &value)
+{
+    if (itemList.isEmpty())
+        return 0;
+    const QStringList items = itemList.split(u'^');
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i).compare(value, Qt::CaseInsensitive) == 0)
+            return i;
+    return 0;
+}
+
+int PersDataCtr::getTeamIndex(int i, const QString &value) const
+{
+    if (!Globals2::gPrefs || i < 0 || i > 2)
+        return 0;
+    return teamIndexIn(Globals2::gPrefs->UDFVals[i], value);
+}
+
+QString PersDataCtr::birthdateText() const
+{
+    // The mask leaves its separators in an empty field: no digit, no date.
+    const QString t = birthdateFld_->text();
+    for (const QChar c : t)
+        if (c.isDigit())
+            return t;
+    return {};
+}
+
+bool PersDataCtr::HasData() const { return !dataFld_[0]->text().isEmpty() && !dataFld_[1]->text().isEmpty(); }
+
+QString PersDataCtr::nameProblem(const QString &name)
+{
+    if (name.contains(u'^') || name.contains(u',') || name.contains(u'\t'))
+        return QStringLiteral("A golfer's name may not contain \"^\", \",\" or a Tab.");
+    return {};
+}
+
+bool PersDataCtr::checkNames()
+{
+    for (int i = 0; i < 2; ++i) {
+        const QString why = nameProblem(dataFld_[i]->text());
+        if (!why.isEmpty()) {
+            Modal::message(why + QStringLiteral("\nPlease change the name before saving."), window());
+            return false;
+        }
+    }
+    return true;
+}
+
+QString PersDataCtr::genderText() const
+{
+    return GenderBtn_[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
+}
+
+bool PersDataCtr::beginAddGolfer()
+{
+    if (isStored())
+        return false;
+    if (dataFld_[0]->text().isEmpty()) {
+        Modal::message(QStringLiteral("Please add the golfer's name"), window());
+        return false;
+    }
+    if (!checkNames())
+        return false;
+    if (!DBCtrl::checkForDuplName(dataFld_[0]->text(), dataFld_[1]->text()))
+        return addGolfer();
+    const int answer = Globals2::gShowMsgDlog(
+        QStringLiteral("Cancel"), QStringLiteral("Continue to Save"), false,
+        QStringLiteral("That name already exists in the database.\nIt is advised that you change this name "
+                       "before adding it."),
+        QStringLiteral("Click <Cancel> to go back and change the Name. "));
+    return answer == 1 ? addGolfer() : false;
+}
+
+bool PersDataCtr::addGolfer()
+{
+    const qint64 newID = DBCtrl::nextGolferID();
+    if (newID < 1) {
+        QApplication::beep();
+        return false;
+    }
+    const QString gender = genderText();
+    double index = Globals2::gItemValue(hdcpFld_->text());
+    if (hdcpFld_->text().isEmpty())
+        index = gender == QLatin1String("M") ? 36.4 : 40.4;
+
+    QSqlDatabase db = DBCtrl::VextData();
+    DBCtrl::Transaction tx(db);
+    if (!tx.isActive()) {
+        DBCtrl::reportDBError(tx.lastError());
+        return false;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO PersData (GolferID, FName, LName, Street, City, State, Zip, Email, Phone1, Phone2, "
+        "HdcpIndex, Birthdate, Age, Gender, TeePref1, TeePref2, UDef1, UDef2, UDef3) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    q.addBindValue(newID);
+    for (QLineEdit *f : dataFld_)
+        q.addBindValue(f->text());
+    q.addBindValue(phoneFld_[0]->text());
+    q.addBindValue(phoneFld_[1]->text());
+    q.addBindValue(index);
+    q.addBindValue(birthdateText());
+    q.addBindValue(ageFld_->text());
+    q.addBindValue(gender);
+    q.addBindValue(teeSelection_[0]->currentIndex());
+    q.addBindValue(teeSelection_[1]->currentIndex());
+    for (QComboBox *p : UDefFld_)
+        q.addBindValue(p->currentText());
+    if (!q.exec()) {
+        DBCtrl::reportDBError(q.lastError());
+        return false;
+    }
+    if (!tx.commit()) {
+        DBCtrl::reportDBError(tx.lastError());
+        return false;
+    }
+    return true;
+}
+
+bool PersDataCtr::updateGolfer()
+{
+    if (dataFld_[0]->text().isEmpty()) {
+        Modal::message(QStringLiteral("Please add the golfer's name"), window());
+        return false;
+    }
+    if (!checkNames())
+        return false;
+    bool idOk = false;
+    const qint64 id = IDFld_->text().toLongLong(&idOk);
+    QSqlDatabase db = DBCtrl::VextData();
+    bool found = false;
+    if (idOk && DBCtrl::isVextDataOpen()) {
+        QSqlQuery find(db);
+        find.prepare(QStringLiteral("SELECT GolferID FROM PersData WHERE GolferID = ?"));
+        find.addBindValue(id);
+        found = find.exec() && find.next();
+    }
+    if (!found) {
+        Modal::message(QStringLiteral("Unable to update record"), window());
+        return false;
+    }
+    const QString gender = genderText();
+    DBCtrl::Transaction tx(db);
+    if (!tx.isActive()) {
+        DBCtrl::reportDBError(tx.lastError());
+        return false;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+        "UPDATE PersData SET FName = ?, LName = ?, Street = ?, City = ?, State = ?, Zip = ?, Email = ?, "
+        "Phone1 = ?, Phone2 = ?, HdcpIndex = ?, Birthdate = ?, Age = ?, Gender = ?, TeePref1 = ?, "
+        "TeePref2 = ?, UDef1 = ?, UDef2 = ?, UDef3 = ? WHERE GolferID = ?"));
+    for (QLineEdit *f : dataFld_)
+        q.addBindValue(f->text());
+    q.addBindValue(phoneFld_[0]->text());
+    q.addBindValue(phoneFld_[1]->text());
+    q.addBindValue(Globals2::gItemValue(hdcpFld_->text()));
+    q.addBindValue(birthdateText());
+    q.addBindValue(ageFld_->text());
+    q.addBindValue(gender);
+    q.addBindValue(teeSelection_[0]->currentIndex());
+    q.addBindValue(teeSelection_[1]->currentIndex());
+    for (QComboBox *p : UDefFld_)
+        q.addBindValue(p->currentText());
+    q.addBindValue(id);
+    if (!q.exec()) {
+        DBCtrl::reportDBError(q.lastError());
+        return false;
+    }
+    if (!tx.commit()) {
+        DBCtrl::reportDBError(tx.lastError());
+        return false;
+    }
+    return true;
+}
+
+// --- age --------------------------------------------------------------------------------------------
+
+QString PersDataCtr::calcAge(const QString &birthdate, const QDate &today)
+{
+    if (birthdate.isEmpty())
+        return {};
+    const QDate born = QDate::fromString(birthdate.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    if (!born.isValid() || !today.isValid())
+        return {};
+    // Whole years from `from` to `to` (from <= to): the birthday decides.
+    auto wholeYears = [](const QDate &from, const QDate &to) {
+        int years = to.year() - from.year();
+        if (to.month() < from.month() || (to.month() == from.month() && to.day() < from.day()))
+            --years;
+        return years;
+    };
+    const int age = born <= today ? wholeYears(born, today) : -wholeYears(today, born);
+    return QString::number(age);
+}
