@@ -91,6 +91,12 @@ void iPhoneField::clear()
 
 void iPhoneField::keyPressEvent(QKeyEvent *event)
 {
+    // Modifier keys and shortcuts (copy, paste, select all) act as in any text field; pasted
+    // text is reduced to its digits at the key release.
+    if (GolferKeys::isModifierOnly(event) || GolferKeys::isShortcut(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     if (KeyDown(GolferKeys::keyText(event))) {
         event->accept();
         return;

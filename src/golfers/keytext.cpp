@@ -32,7 +32,33 @@ QString keyText(const QKeyEvent *event)
         break;
     }
     const QString t = event->text();
-    return t.isEmpty() ? QString() : t.left(1);
+    // Control characters typed with Ctrl (Ctrl+C is character 3, the Enter code) are shortcuts,
+    // not keys of their own.
+    if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127)
+        return {};
+    return t.left(1);
+}
+
+bool isModifierOnly(const QKeyEvent *event)
+{
+    switch (event ? event->key() : 0) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isShortcut(const QKeyEvent *event)
+{
+    return event && (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
 }
 
 } // namespace GolferKeys

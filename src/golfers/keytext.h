@@ -9,4 +9,8 @@ class QKeyEvent;
 
 namespace GolferKeys {
 QString keyText(const QKeyEvent *event);
+// Shift, Ctrl, Alt and the like pressed on their own.
+bool isModifierOnly(const QKeyEvent *event);
+// A key pressed with Ctrl (or Meta): a shortcut such as copy or paste.
+bool isShortcut(const QKeyEvent *event);
 }

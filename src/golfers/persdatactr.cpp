@@ -282,6 +282,9 @@ void PersDataCtr::raiseDataChged() { emit dataChged(isStored()); }
 
 bool PersDataCtr::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && GolferKeys::isModifierOnly(static_cast<QKeyEvent *>(event))) {
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(event);
         const QString key = GolferKeys::keyText(ke);

@@ -1,6 +1,8 @@
 #include "golfers/iphonefield.h"
 #include "testlib/testenv.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 
 class TestPhoneField : public QObject
@@ -88,6 +90,15 @@ private slots:
         f.setText(QString());
         QTest::keyClick(&f, '4');
         QCOMPARE(f.text(), QString("4"));
+    }
+
+    void pasteIsRegrouped()
+    {
+        iPhoneField f;
+        f.show();
+        QGuiApplication::clipboard()->setText("phone: 555 123 4567");
+        QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.text(), QString("(555) 123-4567"));
     }
 
     void makeDirtyOncePerAcceptedDigit()

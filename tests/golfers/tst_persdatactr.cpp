@@ -408,6 +408,13 @@ private slots:
         QCOMPARE(ret.count(), 1);
         QCOMPARE(ed.dataFld(0)->text(), QString("A"));
 
+        // Shortcuts are not Return: Ctrl+C (character 3) copies and saves nothing; Shift alone is no edit.
+        QTest::keyClick(ed.dataFld(0), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(ret.count(), 1);
+        const int before = changed.count();
+        QTest::keyPress(ed.dataFld(0), Qt::Key_Shift);
+        QCOMPARE(changed.count(), before);
+
         // A team chosen first for a new golfer: false.
         changed.clear();
         ed.UDefFld(0)->setCurrentIndex(-1);
