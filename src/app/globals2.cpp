@@ -87,6 +87,20 @@ bool gIsEnterKey(const QKeyEvent *event)
     return event && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
 }
 
+QString gKeyText(const QKeyEvent *event)
+{
+    if (!event)
+        return QString();
+    switch (event->key()) {
+    case Qt::Key_Return: return QString(QChar(13));
+    case Qt::Key_Enter: return QString(QChar(3));
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Tab: return QString(QChar(9));
+    case Qt::Key_Backspace: return QString(QChar(8));
+    default: return event->text();
+    }
+}
+
 QString LTrim(const QString &s, const QString &chars)
 {
     qsizetype i = 0;

@@ -38,6 +38,9 @@ bool gGetPrinterSetup(QPrinter &printer, bool alwaysAsk = false);
 // --- text, number and key helpers -----------------------------------------------------------
 bool gIsEnterKey(const QString &key);
 bool gIsEnterKey(const QKeyEvent *event);
+// The typed key as the one-character text the key handlers test: Return gives code 13, the
+// keypad's Enter code 3, Escape code 27, Tab code 9, Backspace code 8, otherwise the text typed.
+QString gKeyText(const QKeyEvent *event);
 QString LTrim(const QString &s, const QString &chars);
 QString RTrim(const QString &s, const QString &chars);
 double gItemValue(const QString &item);   // the number an item begins with; 0 when none

@@ -1,5 +1,7 @@
 #include "app/modal.h"
 
+#include "ui/mrwmsgbox.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -23,12 +25,17 @@ Answer showReal(const Request &r)
 {
     Answer a;
     switch (r.kind) {
-    case Kind::Notice:
+    case Kind::Notice: {
+        // The program's own notice box; it gives no answer.
+        mrwMsgBox box(r.isStop, r.message, r.explanation, r.parent);
+        exec(&box);
+        a.accepted = true;
+        a.button = 0;
+        break;
+    }
     case Kind::Message: {
         QMessageBox box(r.parent);
-        box.setIcon(r.kind == Kind::Notice
-                        ? (r.isStop ? QMessageBox::Critical : QMessageBox::Warning)
-                        : QMessageBox::NoIcon);
+        box.setIcon(QMessageBox::NoIcon);
         box.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Tolvane") : r.title);
         box.setText(r.message);
         box.setInformativeText(r.explanation);

@@ -1,16 +1,25 @@
-// placeholder: the picture push button, until its own implementation lands.
 #include "ui/newmrwbtn.h"
 
+#include "app/resources.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
-newMRWBtn::newMRWBtn(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+newMRWBtn::newMRWBtn(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(false);   // the window's background shows through the face
+    setAttribute(Qt::WA_Hover, false);
+}
+
 newMRWBtn::~newMRWBtn() = default;
 
-void newMRWBtn::setCaption(const QString &caption, bool def)
+void newMRWBtn::setCaption(const QString &caption, bool isDefault)
 {
     myCaption = caption;
-    isDefault = def;
+    this->isDefault = isDefault;
 }
 
 void newMRWBtn::hndlMouseUp()
@@ -19,25 +28,87 @@ void newMRWBtn::hndlMouseUp()
     update();
 }
 
+int newMRWBtn::getSize(int width)
+{
+    if (width < 101)
+        return 12;
+    if (width < 159)
+        return 14;
+    return 18;
+}
+
+int newMRWBtn::getHgt(int height, int ascent)
+{
+    const int k = height > 25 ? 2 : 1;
+    return height - (height - ascent) / 2 - k;
+}
+
+QFont newMRWBtn::captionFont() const
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(getSize(width()));
+    return f;
+}
+
+QPoint newMRWBtn::captionPosition() const
+{
+    const QFontMetricsF fm(captionFont());
+    const int w = static_cast<int>(fm.horizontalAdvance(myCaption));
+    const int a = static_cast<int>(fm.ascent());
+    return QPoint((width() - w) / 2, getHgt(height(), a));
+}
+
 void newMRWBtn::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.drawText(rect(), Qt::AlignCenter, myCaption);
+    if (!isEnabled())
+        p.setOpacity(0.5);
+    const QPixmap *face = isDepressed ? Resources::DepressBtn()
+                          : isDefault ? Resources::DefaultBtn()
+                                      : Resources::CancelBtn();
+    if (face)   // a missing face draws nothing; the caption still shows
+        p.drawPixmap(QRect(0, 0, width(), height()), *face, face->rect());
+    if (myCaption.isEmpty())
+        return;
+    p.setFont(captionFont());
+    const QPoint at = captionPosition();
+    p.setPen(QColor(0xAD, 0xAF, 0xAF));
+    p.drawText(at, myCaption);
+    p.setPen(Qt::black);
+    p.drawText(at - QPoint(1, 1), myCaption);
 }
 
 void newMRWBtn::mousePressEvent(QMouseEvent *event)
 {
-    isDepressed = true;
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
     pressAccepted_ = true;
+    isDepressed = true;
     update();
+    event->accept();
     emit MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 void newMRWBtn::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!pressAccepted_)
+    // The press grabbed the mouse, so the release comes here wherever the pointer is.
+    if (event->button() != Qt::LeftButton || !pressAccepted_) {
+        event->ignore();
         return;
+    }
     pressAccepted_ = false;
+    event->accept();
     emit MouseUp(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void newMRWBtn::enterEvent(QEnterEvent *)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void newMRWBtn::leaveEvent(QEvent *)
+{
+    setCursor(Qt::ArrowCursor);
 }
