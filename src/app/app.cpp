@@ -1,7 +1,11 @@
 #include "app/app.h"
 
 #include "app/globals2.h"
+#include "app/modal.h"
 #include "store/prefs.h"
+#include "support/expreporterscrn.h"
+#include "support/moderrors.h"
+#include "support/stackcleaner.h"
 #include "version.h"
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
@@ -42,17 +46,29 @@ void App::Event_Close()
         Globals2::gPrefs->writePrefs();
 }
 
-bool App::Event_UnhandledException(const std::exception_ptr &)
+QString App::reportText(const std::exception_ptr &e)
 {
+    const QStringList lines = StackCleaner::CleanStack(e);
+    return QStringLiteral("Error: ") + modErrors::TypeOfException(e) + u'\n' + lines.join(u'\n');
+}
+
+bool App::Event_UnhandledException(const std::exception_ptr &e)
+{
+    // An error raised while the report is built or shown leaves this handler.
+    expReporterScrn reporter(reportText(e));
+    Modal::exec(&reporter);
     return true;
 }
 
 bool App::notify(QObject *receiver, QEvent *event)
 {
+    std::exception_ptr error;
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        Event_UnhandledException(std::current_exception());
-        return false;
+        error = std::current_exception();
     }
+    // Reported outside the catch block, so the report window runs with no exception in flight.
+    Event_UnhandledException(error);
+    return false;
 }

@@ -23,7 +23,10 @@ public:
 
     void Event_Open();
     void Event_Close();
+    // Shows the error reporter for an error nothing handled; the program goes on running.
     bool Event_UnhandledException(const std::exception_ptr &e);
+    // "Error: " + the error's kind + a line end + the cleaned call stack, one frame a line.
+    static QString reportText(const std::exception_ptr &e);
     QString getNameAndVers() const;
 
     // Every event passes through here, so an exception thrown by a handler is reported.

@@ -24,7 +24,8 @@ std::unique_ptr<mrwMsgBox> openBox(bool stop = false, const QString &msg = "Mess
 {
     auto box = std::make_unique<mrwMsgBox>(stop, msg, expl);
     box->show();
-    QTest::qWaitForWindowExposed(box.get());
+    if (!QTest::qWaitForWindowExposed(box.get()))
+        qWarning("notice box not exposed");
     return box;
 }
 } // namespace
