@@ -1,10 +1,179 @@
 #include "mainwindow/mainscrn.h"
 
+#include "app/app.h"
+#include "app/globals2.h"
+#include "app/menubars.h"
+#include "app/modal.h"
+#include "app/resources.h"
+#include "courses/courseinfoctr.h"
+#include "courses/coursecomparescrn.h"
+#include "courses/impexpcourse.h"
+#include "courses/mycourse.h"
+#include "events/eventscrn.h"
+#include "golfers/persdatactr.h"
+#include "golfers/rosterscrn.h"
+#include "help/helpscrn2.h"
+#include "mainwindow/activityctr.h"
+#include "reports/indivreportscrn.h"
+#include "reports/indivytdscrn.h"
+#include "results/eventreportscrn.h"
+#include "settings/backupdlog.h"
+#include "settings/prefscrn.h"
+#include "store/dbctrl.h"
+#include "store/opendbscrn.h"
+#include "store/prefs.h"
+#include "support/aboutscrn.h"
+#include "support/checkversscrn.h"
+#include "ui/newmrwbtn.h"
+#include "ui/newplus_minusctr.h"
+#include "ui/printinglb.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
 #include <QPointer>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
+
 QPointer<mainScrn> g_instance;
+bool g_quitting = false;
+bool g_updateCheckArmed = false;   // the automatic update check runs once per launch
+QUrl g_versionUrl(QStringLiteral("https://www.merrowind.com/Vext/vextNewVersInfo.txt"));
+
+const QString kAllTeams = QStringLiteral("All Teams");
+
+// The window's backdrop: the picture mainScrnBkg behind every control.
+class Backdrop : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (const QPixmap *pic = Resources::mainScrnBkg()) {
+            QPainter g(this);
+            g.drawPixmap(rect(), *pic);
+        }
+    }
+};
+
+// A canvas whose paint is done by its window.
+class PaintCanvas : public QWidget
+{
+public:
+    PaintCanvas(QWidget *parent, std::function<void(QPainter *)> paint)
+        : QWidget(parent), paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        paint_(&g);
+    }
+
+private:
+    std::function<void(QPainter *)> paint_;
+};
+
+// Controls on a tab page are placed in window coordinates: the page keeps them there whatever
+// the tab bar's height, by moving them whenever the page itself is placed.
+class PagePlacer : public QObject
+{
+public:
+    PagePlacer(QWidget *page, QWidget *window) : QObject(page), page_(page), window_(window)
+    {
+        page->installEventFilter(this);
+    }
+    void place(QWidget *control, const QRect &windowRect)
+    {
+        controls_.append({control, windowRect});
+        reposition();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+            reposition();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void reposition()
+    {
+        const QPoint origin = page_->mapTo(window_, QPoint(0, 0));
+        for (const auto &c : controls_)
+            if (c.first)
+                c.first->setGeometry(c.second.translated(-origin));
+    }
+    QWidget *page_;
+    QWidget *window_;
+    QList<QPair<QPointer<QWidget>, QRect>> controls_;
+};
+
+// Rows for a list: the cell texts and the record's id as the row tag.
+using ListRows = QList<QPair<QStringList, QString>>;
+
+void addRows(printingLB *list, const ListRows &rows)
+{
+    list->setUpdatesEnabled(false);
+    for (const auto &r : rows) {
+        const int row = list->addRow(r.first);
+        list->setRowTag(row, r.second);
+    }
+    list->setUpdatesEnabled(true);
 }
+
+int findTag(printingLB *list, const QString &tag)
+{
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (list->rowTag(row).toString() == tag)
+            return row;
+    return -1;
+}
+
+// The main window's lists: no heading, equal columns, one selected row, no dragging.
+void setupList(printingLB *list, int columns, bool focusRing)
+{
+    list->setColumnCount(columns);
+    list->setHasHeading(false);
+    list->setColumnWidths(QString());
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setDragEnabled(false);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setAttribute(Qt::WA_MacShowFocusRect, focusRing);
+}
+
+} // namespace
+
+// ================================================================================================
+// Single instance, quitting
+// ================================================================================================
 
 mainScrn *mainScrn::existing() { return g_instance.data(); }
 
@@ -12,17 +181,986 @@ mainScrn *mainScrn::instance()
 {
     if (!g_instance) {
         g_instance = new mainScrn;
-        g_instance->show();
+        if (!g_instance->inert_)
+            g_instance->show();
     }
     return g_instance.data();
 }
 
+bool mainScrn::isQuitting() { return g_quitting; }
+
+void mainScrn::quitApp()
+{
+    g_quitting = true;
+    QApplication::closeAllWindows();
+    bool refused = false;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isHidden() && w->isWindow() && !qobject_cast<QMenu *>(w))
+            refused = true;
+    if (refused) {
+        g_quitting = false;   // a window kept its edits: the program goes on
+        return;
+    }
+    QCoreApplication::quit();
+}
+
+QUrl mainScrn::versionFileUrl() { return g_versionUrl; }
+void mainScrn::setVersionFileUrl(const QUrl &url) { g_versionUrl = url; }
+
+// ================================================================================================
+// Building
+// ================================================================================================
+
 mainScrn::mainScrn(QWidget *parent) : QMainWindow(parent)
+{
+    inert_ = g_quitting;
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    selectTeamPop_Open();
+    saveBtn_Open();
+    Event_Open();
+    if (!inert_)
+        openTimer->start();
+}
+
+mainScrn::~mainScrn() = default;
+
+void mainScrn::Layout()
 {
     setObjectName(QStringLiteral("mainScrn"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tolvane"));
-    resize(800, 560);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    menuBar1 = new MenuBar1(this);
+    setMenuBar(menuBar1);
+    auto *backdrop = new Backdrop(this);
+    backdrop->setObjectName(QStringLiteral("mainScrnBackdrop"));
+    backdrop->setFixedSize(1190, 760);
+    setCentralWidget(backdrop);
 }
 
-mainScrn::~mainScrn() = default;
+void mainScrn::CreateControls()
+{
+    QWidget *w = centralWidget();
+
+    TabPanel1 = new QTabWidget(w);
+    TabPanel1->setObjectName(QStringLiteral("TabPanel1"));
+    TabPanel1->setGeometry(20, 10, 260, 720);
+    auto *golfersPage = new QWidget;
+    golfersPage->setObjectName(QStringLiteral("golfersPage"));
+    auto *coursesPage = new QWidget;
+    coursesPage->setObjectName(QStringLiteral("coursesPage"));
+    TabPanel1->addTab(golfersPage, QStringLiteral("Golfers"));
+    TabPanel1->addTab(coursesPage, QStringLiteral("Courses"));
+    TabPanel1->setCurrentIndex(0);
+    auto *golfersPlacer = new PagePlacer(golfersPage, w);
+    auto *coursesPlacer = new PagePlacer(coursesPage, w);
+    connect(TabPanel1, &QTabWidget::currentChanged, this, [this] { TabPanel1_Change(); });
+
+    golfersList = new printingLB(golfersPage);
+    golfersList->setObjectName(QStringLiteral("golfersList"));
+    setupList(golfersList, 2, false);
+    golfersPlacer->place(golfersList, QRect(24, 74, 250, 620));
+    connect(golfersList, &printingLB::change, this, [this] { golfersList_Change(); });
+
+    courseList = new printingLB(coursesPage);
+    courseList->setObjectName(QStringLiteral("courseList"));
+    setupList(courseList, 1, true);
+    coursesPlacer->place(courseList, QRect(24, 50, 250, 644));
+    connect(courseList, &printingLB::change, this, [this] { courseList_Change(); });
+
+    golferPlusMinus = new newPlus_MinusCtr(golfersPage);
+    golferPlusMinus->setObjectName(QStringLiteral("golferPlusMinus"));
+    golfersPlacer->place(golferPlusMinus, QRect(24, 700, 44, 22));
+    golferPlusMinus->setVisible(false);
+    connect(golferPlusMinus, &newPlus_MinusCtr::plusPressed, this, [this] { golferPlusMinus_plusPressed(); });
+    connect(golferPlusMinus, &newPlus_MinusCtr::minusPressed, this, [this] { golferPlusMinus_minusPressed(); });
+
+    totGolferFld = new QLineEdit(golfersPage);
+    totGolferFld->setObjectName(QStringLiteral("totGolferFld"));
+    totGolferFld->setReadOnly(true);
+    golfersPlacer->place(totGolferFld, QRect(214, 699, 60, 22));
+
+    Label1 = new QLabel(QStringLiteral("Total:"), golfersPage);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont small = Label1->font();
+    small.setPointSize(10);
+    Label1->setFont(small);
+    golfersPlacer->place(Label1, QRect(147, 701, 60, 20));
+
+    coursePlusMinus = new newPlus_MinusCtr(coursesPage);
+    coursePlusMinus->setObjectName(QStringLiteral("coursePlusMinus"));
+    coursesPlacer->place(coursePlusMinus, QRect(24, 700, 44, 22));
+    coursePlusMinus->setVisible(false);
+    connect(coursePlusMinus, &newPlus_MinusCtr::plusPressed, this, [this] { coursePlusMinus_plusPressed(); });
+    connect(coursePlusMinus, &newPlus_MinusCtr::minusPressed, this, [this] { coursePlusMinus_minusPressed(); });
+
+    selectTeamPop = new QComboBox(golfersPage);
+    selectTeamPop->setObjectName(QStringLiteral("selectTeamPop"));
+    golfersPlacer->place(selectTeamPop, QRect(24, 48, 250, 20));
+    connect(selectTeamPop, &QComboBox::currentIndexChanged, this, [this] { selectTeamPop_Change(); });
+
+    openTimer = new QTimer(this);
+    openTimer->setObjectName(QStringLiteral("openTimer"));
+    openTimer->setSingleShot(true);
+    openTimer->setInterval(400);
+    connect(openTimer, &QTimer::timeout, this, [this] { openTimer_Action(); });
+
+    myPersDataCtr = new PersDataCtr(w);
+    myPersDataCtr->setObjectName(QStringLiteral("myPersDataCtr"));
+    myPersDataCtr->setGeometry(320, 30, 660, 580);
+    connect(myPersDataCtr, &PersDataCtr::dataChged, this, [this](bool b) { myPersDataCtr_dataChged(b); });
+    connect(myPersDataCtr, &PersDataCtr::returnPressed, this, [this] { myPersDataCtr_returnPressed(); });
+    connect(myPersDataCtr, &PersDataCtr::saveImportedData, this, [this] { myPersDataCtr_saveImportedData(); });
+
+    myCrsInfoCtr = new CourseInfoCtr(w);
+    myCrsInfoCtr->setObjectName(QStringLiteral("myCrsInfoCtr"));
+    myCrsInfoCtr->setGeometry(314, 30, 672, 640);
+    myCrsInfoCtr->setVisible(false);
+    connect(myCrsInfoCtr, &CourseInfoCtr::dataChged, this, [this](bool b) { myCrsInfoCtr_dataChged(b); });
+    connect(myCrsInfoCtr, &CourseInfoCtr::returnPressed, this, [this] { myCrsInfoCtr_returnPressed(); });
+
+    saveBtn = new newMRWBtn(w);
+    saveBtn->setObjectName(QStringLiteral("saveBtn"));
+    saveBtn->setGeometry(804, 700, 120, 30);
+    saveBtn->setVisible(false);
+    saveBtn->setFocusPolicy(Qt::NoFocus);
+    connect(saveBtn, &newMRWBtn::MouseUp, this, [this](int x, int y) { saveBtn_MouseUp(x, y); });
+
+    myActivitiesCtr = new ActivityCtr(w);
+    myActivitiesCtr->setObjectName(QStringLiteral("myActivitiesCtr"));
+    myActivitiesCtr->move(1007, 30);
+    connect(myActivitiesCtr, &ActivityCtr::Paint, this, [this](QPainter *g, const QRect &) { myActivitiesCtr_Paint(g); });
+    connect(myActivitiesCtr, &ActivityCtr::btnPressed, this, [this](int i) { myActivitiesCtr_btnPressed(i); });
+
+    Canvas1 = new PaintCanvas(w, [this](QPainter *g) { Canvas1_Paint(g); });
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(1044, 510, 100, 100);
+    Canvas1->setFocusPolicy(Qt::NoFocus);
+
+    checkVersSocket = new QNetworkAccessManager(this);
+    checkVersSocket->setObjectName(QStringLiteral("checkVersSocket"));
+
+    checkVersTimer = new QTimer(this);
+    checkVersTimer->setObjectName(QStringLiteral("checkVersTimer"));
+    checkVersTimer->setSingleShot(true);
+    checkVersTimer->setInterval(1000);
+    connect(checkVersTimer, &QTimer::timeout, this, [this] { checkVersTimer_Action(); });
+
+    // Keyboard focus: tab panel, golfer editor, course editor; on the golfers page the list first.
+    setTabOrder(TabPanel1, golfersList);
+    setTabOrder(golfersList, selectTeamPop);
+    setTabOrder(selectTeamPop, myPersDataCtr);
+    setTabOrder(myPersDataCtr, myCrsInfoCtr);
+
+    shownPage_ = 0;
+    setFixedSize(sizeHint());
+}
+
+void mainScrn::AddMenuHandlers()
+{
+    const QList<QPair<QString, std::function<bool()>>> actions{
+        {QStringLiteral("FileOpen"), [this] { return _FileOpen_Action(); }},
+        {QStringLiteral("FileNew"), [this] { return _FileNew_Action(); }},
+        {QStringLiteral("EditAbout"), [this] { return _EditAbout_Action(); }},
+        {QStringLiteral("EditPrefs"), [this] { return _EditPrefs_Action(); }},
+        {QStringLiteral("FilePrint"), [this] { return _FilePrint_Action(); }},
+        {QStringLiteral("FilePrintSetup"), [this] { return _FilePrintSetup_Action(); }},
+        {QStringLiteral("FileExportCourse"), [this] { return _FileExportCourse_Action(); }},
+        {QStringLiteral("FileImportCourse"), [this] { return _FileImportCourse_Action(); }},
+        {QStringLiteral("FileBackupDataNow"), [this] { return _FileBackupDataNow_Action(); }},
+        {QStringLiteral("HelpOnlineHelp"), [this] { return _HelpOnlineHelp_Action(); }},
+        {QStringLiteral("HelpCheckVersion"), [this] { return _HelpCheckVersion_Action(); }},
+    };
+    for (const auto &a : actions)
+        if (QAction *item = menuItem(a.first)) {
+            auto action = a.second;
+            connect(item, &QAction::triggered, this, [action] { action(); });
+        }
+    // Quitting goes through every window's close handling, and no main window comes back meanwhile.
+    if (QAction *quit = menuItem(QStringLiteral("FileQuit"))) {
+        disconnect(quit, &QAction::triggered, nullptr, nullptr);
+        connect(quit, &QAction::triggered, this, [] { mainScrn::quitApp(); });
+    }
+    // Qt has no menu-enabling event: refresh before a menu shows (and whenever the state changes).
+    for (QMenu *m : menuBar1->findChildren<QMenu *>())
+        connect(m, &QMenu::aboutToShow, this, [this] { Event_EnableMenuItems(); });
+    Event_EnableMenuItems();
+}
+
+QAction *mainScrn::menuItem(const QString &name) const { return menuBar1 ? menuBar1->item(name) : nullptr; }
+
+void mainScrn::Event_Open()
+{
+    dataDirty = false;
+    setScrnTitle();
+}
+
+void mainScrn::setVisible(bool visible)
+{
+    if (visible && inert_) {
+        // Asked for while the program quits: there is nothing to come back to.
+        deleteLater();
+        return;
+    }
+    const bool first = visible && !isVisible() && !testAttribute(Qt::WA_WState_ExplicitShowHide);
+    QMainWindow::setVisible(visible);
+    if (first) {
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+}
+
+// ================================================================================================
+// Painting
+// ================================================================================================
+
+void mainScrn::myActivitiesCtr_Paint(QPainter *g)
+{
+    if (const QPixmap *pic = Resources::texBkg3())
+        g->drawPixmap(QRectF(0, 0, myActivitiesCtr->width(), myActivitiesCtr->height()), *pic,
+                      QRectF(0, 0, pic->width(), pic->height()));
+}
+
+void mainScrn::Canvas1_Paint(QPainter *g)
+{
+    if (const QPixmap *pic = Resources::BallLogo())
+        g->drawPixmap(QRect(0, 0, Canvas1->width(), Canvas1->height()), *pic);
+}
+
+// ================================================================================================
+// Opening sequence
+// ================================================================================================
+
+void mainScrn::openTimer_Action() { ManageOpeningDB(); }
+
+void mainScrn::ManageOpeningDB()
+{
+    if (!DBCtrl::hasCourseData())
+        DBCtrl::check4CoursesDB();
+
+    if (openNewDB && dataDirty && !AskSave()) {
+        openNewDB = false;   // edits made after File > Open was chosen are kept: no other league
+        return;
+    }
+    if (!DBCtrl::hasVextData() || openNewDB) {
+        // The league open now stays in use until another one has connected.
+        const QString previous = DBCtrl::isVextDataOpen() ? QFileInfo(DBCtrl::vextDataFile()).fileName()
+                                                          : QString();
+        const QStringList names = DBCtrl::check4DataDB();
+        const QString chosen = OpenDBScrn::getUserDB(names);
+        openNewDB = false;
+        bool connected = false;
+        if (!chosen.isEmpty()) {
+            connected = DBCtrl::openLeagueDB(chosen);   // reports its own failure
+            if (connected) {
+                Globals2::gPrefs->prLastDB = chosen;
+                Globals2::gPrefs->prefsDirty = true;
+            }
+        }
+        if (!connected && !previous.isEmpty()) {
+            // Nothing chosen, or the choice could not be opened: back to the league open before,
+            // whose lists and title are still shown.
+            DBCtrl::openLeagueDB(previous);
+            return;
+        }
+        if (!connected && !chosen.isEmpty())
+            return;
+    }
+
+    AddNamesToLB();
+    AddCoursesToLB();
+    setScrnTitle();
+
+    App *app = App::instance();
+    if (app && app->isNewLaunch && !g_updateCheckArmed) {
+        g_updateCheckArmed = true;
+        checkVersTimer->start();
+    }
+}
+
+QString mainScrn::titleForLeagueFile(const QString &fileName)
+{
+    QString name = fileName;
+    if (name.endsWith(QStringLiteral(".sqlite"), Qt::CaseInsensitive))
+        name.chop(7);
+    return QStringLiteral("Tolvane: ") + name;
+}
+
+void mainScrn::setScrnTitle()
+{
+    const QString file = DBCtrl::hasVextData() ? DBCtrl::vextDataFile() : QString();
+    if (file.isEmpty() || !DBCtrl::isVextDataOpen())
+        setWindowTitle(QStringLiteral("Tolvane"));
+    else
+        setWindowTitle(titleForLeagueFile(QFileInfo(file).fileName()));
+}
+
+// ================================================================================================
+// Lists
+// ================================================================================================
+
+void mainScrn::AddNamesToLB()
+{
+    if (!DBCtrl::hasVextData())
+        return;
+    golfersList->deleteAllRows();
+    if (DBCtrl::isVextDataOpen()) {
+        QSqlQuery q(DBCtrl::VextData());
+        q.setForwardOnly(true);
+        bool ok;
+        if (selectTeamPop->currentIndex() <= 0) {
+            ok = q.exec(QStringLiteral("SELECT GolferID, FName, LName FROM PersData"));
+        } else {
+            q.prepare(QStringLiteral("SELECT GolferID, FName, LName FROM PersData WHERE UDef1 = ?"));
+            q.addBindValue(selectTeamPop->currentText());
+            ok = q.exec();
+        }
+        if (ok) {
+            ListRows rows;
+            while (q.next())
+                rows.append({{q.value(1).toString(), q.value(2).toString()}, q.value(0).toString()});
+            addRows(golfersList, rows);
+        }
+    }
+    totGolferFld->setText(QString::number(golfersList->rowCount()));
+    Event_EnableMenuItems();
+}
+
+void mainScrn::AddCoursesToLB()
+{
+    courseList->deleteAllRows();
+    if (DBCtrl::isCourseDataOpen()) {
+        QSqlQuery q(DBCtrl::CourseData());
+        q.setForwardOnly(true);
+        if (q.exec(QStringLiteral("SELECT CourseID, Name FROM Courses"))) {
+            ListRows rows;
+            while (q.next())
+                rows.append({{q.value(1).toString()}, q.value(0).toString()});
+            addRows(courseList, rows);
+        }
+    }
+    Event_EnableMenuItems();
+}
+
+void mainScrn::selectTeamPop_Open()
+{
+    prohibitChg_ = true;
+    selectTeamPop->clear();
+    selectTeamPop->addItem(kAllTeams);
+    const QString teams = Globals2::gPrefs ? Globals2::gPrefs->UDFVals[0] : QString();
+    if (!teams.isEmpty())
+        selectTeamPop->addItems(teams.split(QLatin1Char('^')));
+    selectTeamPop->setCurrentIndex(0);
+    shownTeamIndex_ = 0;
+    prohibitChg_ = false;
+}
+
+void mainScrn::selectTeamPop_Change()
+{
+    if (prohibitChg_)
+        return;
+    if (dataDirty && !leaveGolferEditor()) {
+        prohibitChg_ = true;
+        selectTeamPop->setCurrentIndex(shownTeamIndex_);
+        prohibitChg_ = false;
+        return;
+    }
+    shownTeamIndex_ = selectTeamPop->currentIndex();
+    AddNamesToLB();
+}
+
+int mainScrn::leagueGolferCount()
+{
+    if (!DBCtrl::isVextDataOpen())
+        return 0;
+    QSqlQuery q(DBCtrl::VextData());
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM PersData")) || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+void mainScrn::TabPanel1_Change()
+{
+    if (prohibitChg_)
+        return;
+    const int page = TabPanel1->currentIndex();
+    if (page == shownPage_)
+        return;
+    if (dataDirty) {
+        // The question is about the editor of the page being left: show it while asking.
+        prohibitChg_ = true;
+        TabPanel1->setCurrentIndex(shownPage_);
+        prohibitChg_ = false;
+        if (!AskSave())
+            return;
+        prohibitChg_ = true;
+        TabPanel1->setCurrentIndex(page);
+        prohibitChg_ = false;
+    }
+    shownPage_ = page;
+    myPersDataCtr->setVisible(page == 0);
+    myCrsInfoCtr->setVisible(page == 1);
+    if (page == 1)
+        courseModelForCoursesPage();
+    Event_EnableMenuItems();
+}
+
+void mainScrn::courseModelForCoursesPage()
+{
+    // A blank course (white tees) for a course being entered; a stored course on show keeps its
+    // own model, so its tee colours are never replaced by white ones.
+    const QString shownID = myCrsInfoCtr->IDFld()->text().trimmed();
+    if (!shownID.isEmpty()) {
+        if (Globals2::gCurCourse && QString::number(Globals2::gCurCourse->CrsID) == shownID)
+            return;
+        if (auto rs = DBCtrl::getCourseRec(shownID)) {
+            Globals2::gCurCourse = std::make_shared<myCourse>(*rs);
+            return;
+        }
+    }
+    Globals2::gCurCourse = std::make_shared<myCourse>();
+}
+
+// ================================================================================================
+// Selecting, editing and saving
+// ================================================================================================
+
+void mainScrn::restoreSelection(printingLB *list, const QString &editorID)
+{
+    prohibitChg_ = true;
+    list->setListIndex(editorID.isEmpty() ? -1 : findTag(list, editorID));
+    prohibitChg_ = false;
+}
+
+void mainScrn::golfersList_Change()
+{
+    if (prohibitChg_)
+        return;
+    if (dataDirty) {
+        const QString editing = myPersDataCtr->IDFld()->text().trimmed();
+        if (!AskSave()) {
+            // "Continue": the edits stay, and so does the record they belong to.
+            restoreSelection(golfersList, editing);
+            return;
+        }
+    }
+    hideSaveButton();
+    // Read the selection only now: a save may have refilled the list or removed the selection.
+    const int sel = golfersList->listIndex();
+    if (sel < 0) {
+        myPersDataCtr->ClearAll();
+    } else if (auto rs = DBCtrl::getPersRec(golfersList->rowTag(sel).toString())) {
+        myPersDataCtr->PlaceData(*rs);
+    } else {
+        Modal::message(QStringLiteral("Unable to find the golfer's data."), this);
+    }
+    totGolferFld->setText(QString::number(golfersList->rowCount()));
+    golferPlusMinus->setVisible(sel >= 0);
+    myPersDataCtr->setAssignBtn(sel >= 0);
+    Event_EnableMenuItems();
+}
+
+void mainScrn::courseList_Change()
+{
+    if (prohibitChg_)
+        return;
+    if (dataDirty) {
+        const QString editing = myCrsInfoCtr->IDFld()->text().trimmed();
+        if (!AskSave()) {
+            restoreSelection(courseList, editing);
+            return;
+        }
+    }
+    hideSaveButton();
+    const int sel = courseList->listIndex();
+    if (sel < 0) {
+        myCrsInfoCtr->clearCrsInfo();
+    } else if (auto rs = DBCtrl::getCourseRec(courseList->rowTag(sel).toString())) {
+        myCrsInfoCtr->clearCrsInfo();
+        Globals2::gCurCourse = std::make_shared<myCourse>(*rs);
+        myCrsInfoCtr->placeData(*rs);
+    } else {
+        Modal::message(QStringLiteral("Unable to find the course's data."), this);
+    }
+    coursePlusMinus->setVisible(sel >= 0);
+    Event_EnableMenuItems();
+}
+
+void mainScrn::showSaveButton(bool isStored)
+{
+    saveBtn->setCaption(isStored ? QStringLiteral("Update") : QStringLiteral("Save"), true);
+    dataDirty = true;
+    saveBtn->setVisible(true);
+    saveBtn->update();
+}
+
+void mainScrn::hideSaveButton() { saveBtn->setVisible(false); }
+
+void mainScrn::myPersDataCtr_dataChged(bool isStored)
+{
+    if (dataDirty)
+        return;
+    showSaveButton(isStored);
+}
+
+void mainScrn::myCrsInfoCtr_dataChged(bool isStored)
+{
+    if (dataDirty)
+        return;
+    showSaveButton(isStored);
+}
+
+void mainScrn::myPersDataCtr_returnPressed() { SaveData(); }
+void mainScrn::myPersDataCtr_saveImportedData() { SaveData(); }
+void mainScrn::myCrsInfoCtr_returnPressed() { SaveData(); }
+
+void mainScrn::saveBtn_Open() { saveBtn->setCaption(QStringLiteral("Save"), true); }
+
+void mainScrn::saveBtn_MouseUp(int, int)
+{
+    saveBtn->hndlMouseUp();
+    SaveData();
+}
+
+bool mainScrn::SaveData()
+{
+    if (TabPanel1->currentIndex() == 0) {
+        // Add or update is decided by the record the editor holds, not by an older caption.
+        const bool isNew = myPersDataCtr->IDFld()->text().trimmed().isEmpty();
+        const bool stored = isNew ? myPersDataCtr->beginAddGolfer() : myPersDataCtr->updateGolfer();
+        if (!stored)
+            return false;   // the entries stay for the user to mend, and so does the flag
+        dataDirty = false;
+        hideSaveButton();
+        if (isNew)
+            AddNamesToLB();
+        golfersList->setListIndex(-1);
+        myPersDataCtr->ClearAll();
+        return true;
+    }
+
+    const bool isNew = myCrsInfoCtr->IDFld()->text().trimmed().isEmpty();
+    if (isNew) {
+        if (!myCrsInfoCtr->addCourse())
+            return false;
+        dataDirty = false;
+        hideSaveButton();
+        AddCoursesToLB();
+        courseList->setListIndex(-1);
+        myCrsInfoCtr->clearCrsInfo();
+        return true;
+    }
+    if (!myCrsInfoCtr->updateCourse())
+        return false;
+    dataDirty = false;
+    hideSaveButton();
+    return true;
+}
+
+bool mainScrn::AskSave()
+{
+    if (!dataDirty)
+        return true;
+    const int answer = Globals2::gShowMsgDlog(
+        QStringLiteral("Save"), QStringLiteral("Continue"), true,
+        QStringLiteral("Would you like to save the current data before continuing?"),
+        QStringLiteral("If you do not save, your changes will be lost"));
+    switch (answer) {
+    case 0:
+        return SaveData();
+    case 2:
+        discardEdits();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool mainScrn::leaveGolferEditor() { return AskSave(); }
+bool mainScrn::leaveCourseEditor() { return AskSave(); }
+
+void mainScrn::discardEdits()
+{
+    dataDirty = false;
+    hideSaveButton();
+    if (TabPanel1->currentIndex() == 0) {
+        const QString id = myPersDataCtr->IDFld()->text().trimmed();
+        auto rs = id.isEmpty() ? std::nullopt : DBCtrl::getPersRec(id);
+        if (rs)
+            myPersDataCtr->PlaceData(*rs);
+        else
+            myPersDataCtr->ClearAll();
+    } else {
+        const QString id = myCrsInfoCtr->IDFld()->text().trimmed();
+        auto rs = id.isEmpty() ? std::nullopt : DBCtrl::getCourseRec(id);
+        myCrsInfoCtr->clearCrsInfo();
+        if (rs) {
+            Globals2::gCurCourse = std::make_shared<myCourse>(*rs);
+            myCrsInfoCtr->placeData(*rs);
+        }
+    }
+}
+
+void mainScrn::HndlNew()
+{
+    // A record being typed is not dropped without the question.
+    if (dataDirty && !AskSave())
+        return;
+    if (TabPanel1->currentIndex() == 0) {
+        golfersList->setListIndex(-1);
+        myPersDataCtr->ClearAll();
+    } else {
+        courseList->setListIndex(-1);
+        myCrsInfoCtr->clearCrsInfo();
+    }
+}
+
+void mainScrn::golferPlusMinus_plusPressed()
+{
+    golfersList->setListIndex(-1);
+    if (golfersList->listIndex() >= 0)
+        return;   // "Continue": the golfer being edited stays
+    myPersDataCtr->ClearAll();
+    myPersDataCtr->initFocus();
+}
+
+void mainScrn::coursePlusMinus_plusPressed()
+{
+    courseList->setListIndex(-1);
+    if (courseList->listIndex() >= 0)
+        return;
+    myCrsInfoCtr->clearCrsInfo();
+    myCrsInfoCtr->initFocus();
+}
+
+void mainScrn::closeEvent(QCloseEvent *event)
+{
+    if (!inert_ && dataDirty && !AskSave()) {
+        event->ignore();   // "Continue" (or a save that failed) keeps the window and its edits
+        return;
+    }
+    openTimer->stop();
+    checkVersTimer->stop();
+    event->accept();
+}
+
+// ================================================================================================
+// Deleting
+// ================================================================================================
+
+namespace {
+
+bool deleteRow(const QSqlDatabase &db, const QString &statement, const QString &id)
+{
+    DBCtrl::Transaction t(db);
+    if (!t.isActive()) {
+        DBCtrl::reportDBError(t.lastError());
+        return false;
+    }
+    QSqlQuery q(db);
+    q.prepare(statement);
+    bool isNumber = false;
+    const qint64 n = id.toLongLong(&isNumber);
+    q.addBindValue(isNumber ? QVariant(n) : QVariant(id));
+    if (!q.exec()) {
+        DBCtrl::reportDBError(q.lastError());
+        return false;
+    }
+    if (!t.commit()) {
+        DBCtrl::reportDBError(t.lastError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool mainScrn::hndlDeletePlayer(const QString &golferID)
+{
+    // Only the golfer's own row goes: his rounds stay as the league's history.
+    return deleteRow(DBCtrl::VextData(), QStringLiteral("DELETE FROM PersData WHERE GolferID = ?"), golferID);
+}
+
+bool mainScrn::hndlDeleteCourse(const QString &courseID)
+{
+    return deleteRow(DBCtrl::CourseData(), QStringLiteral("DELETE FROM Courses WHERE CourseID = ?"), courseID);
+}
+
+void mainScrn::golferPlusMinus_minusPressed()
+{
+    const int sel = golfersList->listIndex();
+    if (sel < 0)
+        return;
+    const QString name = golfersList->cell(sel, 0);
+    const QString id = golfersList->rowTag(sel).toString();
+    if (Globals2::gShowMsgDlog(QStringLiteral("Remove"), QStringLiteral("Cancel"), false,
+                               QStringLiteral("Are you sure you wish to remove ") + name +
+                                   QStringLiteral(" from the list of golfers?"),
+                               QStringLiteral("All personal data for this player will be deleted")) != 0)
+        return;
+    if (!hndlDeletePlayer(id)) {
+        Globals2::gShowMsg(true, QStringLiteral("There was a database error when removing the player."),
+                           QStringLiteral("Please contact Merrowind"));
+        return;
+    }
+    if (myPersDataCtr->IDFld()->text().trimmed() == id) {
+        // Unsaved edits of the removed golfer go with him.
+        dataDirty = false;
+        hideSaveButton();
+    }
+    golfersList->removeRow(sel);
+    totGolferFld->setText(QString::number(golfersList->rowCount()));
+}
+
+void mainScrn::coursePlusMinus_minusPressed()
+{
+    const int sel = courseList->listIndex();
+    if (sel < 0)
+        return;
+    const QString id = courseList->rowTag(sel).toString();
+    const int n = DBCtrl::countACourseInEvents(id);
+    if (n > 0) {
+        Globals2::gShowMsg(true,
+                           QStringLiteral("There are %1 events which use this course. It cannot be deleted "
+                                          "from this season.").arg(n),
+                           QStringLiteral("You can delete this course at the start of a new season."));
+        return;
+    }
+    const QString name = courseList->cell(sel, 0);
+    if (Globals2::gShowMsgDlog(QStringLiteral("Remove"), QStringLiteral("Cancel"), false,
+                               QStringLiteral("Are you sure you wish to remove ") + name +
+                                   QStringLiteral(" from the list of courses?"),
+                               QStringLiteral("All data for this course will be deleted")) != 0)
+        return;
+    if (!hndlDeleteCourse(id)) {
+        Globals2::gShowMsg(true, QStringLiteral("There was a database error when removing the course."),
+                           QStringLiteral("Please contact Merrowind"));
+        return;
+    }
+    if (myCrsInfoCtr->IDFld()->text().trimmed() == id) {
+        dataDirty = false;
+        hideSaveButton();
+    }
+    courseList->removeRow(sel);
+}
+
+// ================================================================================================
+// Activity column and navigation
+// ================================================================================================
+
+void mainScrn::myActivitiesCtr_btnPressed(int index)
+{
+    if (dataDirty && !AskSave())
+        return;   // "Continue": stay here with the edits
+    QWidget *activity = nullptr;
+    switch (index) {
+    case 0:
+        if (leagueGolferCount() == 0) {
+            Globals2::gShowMsg(true, QStringLiteral("Please add golfers to the database."),
+                               QStringLiteral("New events may then be created."));
+            return;
+        }
+        if (courseList->rowCount() == 0) {
+            Globals2::gShowMsg(true, QStringLiteral("Please add at least 1 course to the database."),
+                               QStringLiteral("New events may then be created."));
+            return;
+        }
+        activity = EventScrn::instance();
+        break;
+    case 1:
+        activity = EventReportScrn::instance();
+        break;
+    case 2:
+        activity = IndivReportScrn::instance();
+        break;
+    case 3:
+        activity = indivYTDScrn::instance();
+        break;
+    case 4:
+        activity = CourseCompareScrn::instance();
+        break;
+    case 5:
+        activity = RosterScrn::instance();
+        break;
+    case 6: {
+        PrefScrn::instance()->ShowModal();
+        myPersDataCtr->updateUDEFs();
+        // The golfer on show keeps his own team and values in the rebuilt lists.
+        const int sel = golfersList->listIndex();
+        if (sel >= 0)
+            if (auto rs = DBCtrl::getPersRec(golfersList->rowTag(sel).toString()))
+                myPersDataCtr->PlaceData(*rs);
+        return;
+    }
+    default:
+        return;
+    }
+    activity->show();
+    activity->raise();
+    close();
+}
+
+// ================================================================================================
+// Menus
+// ================================================================================================
+
+void mainScrn::Event_EnableMenuItems()
+{
+    if (!menuBar1)
+        return;
+    const int page = TabPanel1 ? TabPanel1->currentIndex() : 0;
+    if (QAction *a = menuItem(QStringLiteral("FilePrint")))
+        a->setText(page == 0 ? QStringLiteral("Print Golfers") : QStringLiteral("Print Courses"));
+    if (QAction *a = menuItem(QStringLiteral("FilePrintSetup")))
+        a->setEnabled(true);
+    if (QAction *a = menuItem(QStringLiteral("FileExportCourse")))
+        a->setEnabled(courseList && courseList->listIndex() > -1);
+    if (QAction *a = menuItem(QStringLiteral("FileImportCourse")))
+        a->setEnabled(page == 1);
+    if (QAction *a = menuItem(QStringLiteral("FileOpen")))
+        a->setText(QStringLiteral("Open New DB"));
+}
+
+bool mainScrn::_FileOpen_Action()
+{
+    if (dataDirty && !AskSave())
+        return true;
+    openNewDB = true;
+    openTimer->start();
+    return true;
+}
+
+bool mainScrn::_FileNew_Action()
+{
+    HndlNew();
+    return true;
+}
+
+bool mainScrn::_EditAbout_Action()
+{
+    AboutScrn *about = AboutScrn::instance();
+    about->show();
+    about->raise();
+    return true;
+}
+
+bool mainScrn::_EditPrefs_Action()
+{
+    PrefScrn::instance()->ShowModal();
+    return true;
+}
+
+bool mainScrn::_FilePrint_Action()
+{
+    if (TabPanel1->currentIndex() == 0)
+        golfersList->printMe(QStringLiteral("List of Golfers"), 0);
+    else
+        courseList->printMe(QStringLiteral("List of Courses"), 0);
+    return true;
+}
+
+bool mainScrn::_FilePrintSetup_Action()
+{
+    QPrinter printer;
+    Globals2::gGetPrinterSetup(printer, true);
+    return true;
+}
+
+bool mainScrn::_FileExportCourse_Action()
+{
+    const int sel = courseList->listIndex();
+    if (sel < 0)
+        return true;
+    ImpExpCourse::exportCrs(courseList->rowTag(sel).toString());
+    return true;
+}
+
+bool mainScrn::_FileImportCourse_Action()
+{
+    // The course list is rebuilt after an import, which leaves the course being edited.
+    if (dataDirty && !AskSave())
+        return true;
+    if (ImpExpCourse::importCourse())
+        AddCoursesToLB();
+    return true;
+}
+
+bool mainScrn::_FileBackupDataNow_Action()
+{
+    backUpDlog *dlg = backUpDlog::instance();
+    dlg->show();
+    dlg->raise();
+    return true;
+}
+
+bool mainScrn::_HelpOnlineHelp_Action()
+{
+    auto *help = new helpScrn2(0);
+    help->show();
+    return true;
+}
+
+// ================================================================================================
+// Update check
+// ================================================================================================
+
+bool mainScrn::_HelpCheckVersion_Action()
+{
+    userSelectedUpgrade = true;
+    checkVersTimer_Action();
+    return true;
+}
+
+void mainScrn::checkVersTimer_Action()
+{
+    if (versionReply_)
+        return;   // a check is under way
+    QNetworkRequest request(versionFileUrl());
+    request.setTransferTimeout(15000);
+    versionReply_ = checkVersSocket->get(request);
+    QNetworkReply *reply = versionReply_;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        versionReply_ = nullptr;
+        reply->deleteLater();
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid())
+            checkVersSocket_PageReceived(reply->url(), status.toInt(), reply->readAll());
+        else
+            checkVersSocket_Error(reply->error() == QNetworkReply::HostNotFoundError ? 103 : int(reply->error()));
+    });
+}
+
+void mainScrn::checkVersSocket_PageReceived(const QUrl &, int httpStatus, const QByteArray &content)
+{
+    if (httpStatus != 200)
+        return;
+    const QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*(\\d+)"));
+    const auto m = leadingNumber.match(lines.value(0));
+    const qint64 offered = m.hasMatch() ? m.captured(1).toLongLong() : 0;
+    const qint64 running = QCoreApplication::applicationVersion().remove(QLatin1Char('.')).toLongLong();
+    const qint64 skipped = Globals2::gPrefs ? Globals2::gPrefs->prSkippedVersion : 0;
+    if (offered > running && offered != skipped) {
+        auto *window = new checkVersScrn(lines);
+        window->show();
+    } else if (userSelectedUpgrade) {
+        Modal::message(QStringLiteral("You have the latest version."), this);
+    }
+}
+
+void mainScrn::checkVersSocket_Error(int code)
+{
+    if (!userSelectedUpgrade)
+        return;
+    if (code == 103)
+        Modal::message(QStringLiteral("ERROR: No internet connection found."), this);
+    else
+        Modal::message(QStringLiteral("An error occurred while checking version. Type: ") + QString::number(code), this);
+}

@@ -94,9 +94,7 @@ class TestCourseCompare : public QObject
     static void closeMainWindow()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget *tl : QApplication::topLevelWidgets())
-            if (qobject_cast<mainScrn *>(tl))
-                delete tl;
+        delete mainScrn::existing();   // its menus go with it: no stale top-level list
     }
 
 private slots:

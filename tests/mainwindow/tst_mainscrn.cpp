@@ -1,0 +1,851 @@
+// The main window driven through its real widgets, offscreen: opening, lists and team filter,
+// Save/Update, the save question on every road that leaves unsaved edits, deleting, menus and
+// the activity column.
+
+#include "app/globals2.h"
+#include "app/menubars.h"
+#include "courses/courseinfoctr.h"
+#include "courses/mycourse.h"
+#include "golfers/persdatactr.h"
+#include "mainwindow/activityctr.h"
+#include "mainwindow/mainscrn.h"
+#include "settings/prefscrn.h"
+#include "store/dbctrl.h"
+#include "store/opendbscrn.h"
+#include "store/prefs.h"
+#include "testlib/testenv.h"
+#include "ui/newmrwbtn.h"
+#include "ui/newplus_minusctr.h"
+#include "ui/printinglb.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using namespace DBCtrl;
+using TestSupport::Prompts;
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Would you like to save the current data before continuing?");
+
+QString vextDir() { return TestSupport::env().dataHome() + QStringLiteral("/MRW/Vext"); }
+
+void exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(db);
+    QVERIFY2(q.prepare(sql), qPrintable(q.lastError().text()));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+}
+
+int countRows(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+QString storedFirstName(const QString &id)
+{
+    QSqlQuery q(VextData());
+    q.prepare(QStringLiteral("SELECT FName FROM PersData WHERE GolferID = ?"));
+    q.addBindValue(id.toLongLong());
+    return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
+
+// A fresh data folder: the course database with two courses, and the league "Club_Elite" with four
+// golfers on three teams; course 2 is used by three events, golfer 2 has two stored rounds.
+void freshLeague()
+{
+    closeAll();
+    QDir(vextDir()).removeRecursively();
+    check4CoursesDB();
+    check4DataDB();
+    QVERIFY(createNewDBFile(QStringLiteral("Club_Elite")));
+    const QVariantList golfers[] = {
+        {1, "Ann", "Lee", "Default", "M"},
+        {2, "Bob", "O'Neil", "O'Neil", "M"},
+        {3, "Cy", "Diaz", "O'Neil", "M"},
+        {4, "Dee", "Fox", "Retired", "F"},
+    };
+    for (const auto &g : golfers)
+        exec(VextData(),
+             "INSERT INTO PersData (GolferID, FName, LName, UDef1, Gender, HdcpIndex, TeePref1, TeePref2) "
+             "VALUES (?,?,?,?,?,'12.0',0,0)", g);
+    const QString pars = QStringLiteral("4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4");
+    const QString ranks = QStringLiteral("1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18");
+    exec(CourseData(), "INSERT INTO Courses (CourseID, Name, TeeColor1, TeePars1, TeeRanks1, TeeRating1, TeeSlope1, URating) "
+                       "VALUES (1, 'Pine Hills', '#FF0000', ?, ?, 70.5, 121, 5)", {pars, ranks});
+    exec(CourseData(), "INSERT INTO Courses (CourseID, Name, TeeColor1, TeePars1, TeeRanks1, TeeRating1, TeeSlope1, URating) "
+                       "VALUES (2, 'Oak Glen', '#0000FF', ?, ?, 69.0, 113, 5)", {pars, ranks});
+    for (int e = 1; e <= 3; ++e)
+        exec(VextData(), "INSERT INTO Events (recID, EventName, CourseID, isFinal) VALUES (?, 'Week', '2', 0)", {e});
+    exec(VextData(), "INSERT INTO PersScores (GolferID, EvID, GrossScores) VALUES (2, 1, '5,4,3')");
+    exec(VextData(), "INSERT INTO PersScores (GolferID, EvID, GrossScores) VALUES (2, 2, '4,4,4')");
+    Globals2::gPrefs->UDFVals[0] = QStringLiteral("Default^O'Neil^Empty Team");
+}
+
+// A main window on the open databases, its opening sequence run.
+mainScrn *openMain()
+{
+    mainScrn *w = mainScrn::instance();
+    w->openTimer->stop();
+    w->ManageOpeningDB();
+    return w;
+}
+
+void closeMain()
+{
+    if (mainScrn *w = mainScrn::existing()) {
+        w->dataDirty = false;
+        delete w;
+    }
+}
+
+void clickRow(printingLB *list, int row)
+{
+    const QRect r = list->visualItemRect(list->rowItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void clickTab(QTabWidget *tabs, int page)
+{
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+}
+
+void press(QWidget *w)
+{
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+QLineEdit *golferField(mainScrn *w, int i)
+{
+    return w->myPersDataCtr->findChild<QLineEdit *>(QStringLiteral("dataFld(%1)").arg(i));
+}
+
+// Types into the golfer editor's first-name field as the user would.
+void typeGolferName(mainScrn *w, const QString &text)
+{
+    QLineEdit *f = golferField(w, 0);
+    QVERIFY(f);
+    f->setFocus();
+    f->selectAll();
+    QTest::keyClicks(f, text);
+}
+
+void typeCourseName(mainScrn *w, const QString &text)
+{
+    QLineEdit *f = w->myCrsInfoCtr->crsData(0);
+    f->setFocus();
+    f->selectAll();
+    QTest::keyClicks(f, text);
+}
+
+QString golferShown(mainScrn *w) { return w->myPersDataCtr->IDFld()->text(); }
+QString courseShown(mainScrn *w) { return w->myCrsInfoCtr->IDFld()->text(); }
+
+QRect windowRect(mainScrn *w, QWidget *c) { return QRect(c->mapTo(w->centralWidget(), QPoint(0, 0)), c->size()); }
+
+QWidget *visibleWindow(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+} // namespace
+
+class TestMainScrn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The automatic update check must never leave this machine.
+        mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:9/Vext/vextNewVersInfo.txt")));
+    }
+    void init() { freshLeague(); }
+    void cleanup()
+    {
+        closeMain();
+        QTest::qWait(1);
+    }
+
+    // --- window and opening ------------------------------------------------------------------
+    void startStateAndLayout()
+    {
+        mainScrn *w = mainScrn::instance();
+        QCOMPARE(mainScrn::instance(), w);   // one main window
+        QVERIFY(w->openTimer->isActive());
+        QCOMPARE(w->openTimer->interval(), 400);
+        QVERIFY(!w->checkVersTimer->isActive());
+        QCOMPARE(w->centralWidget()->size(), QSize(1190, 760));
+        QCOMPARE(w->TabPanel1->currentIndex(), 0);
+        QVERIFY(w->myPersDataCtr->isVisible());
+        QVERIFY(!w->myCrsInfoCtr->isVisible());
+        QVERIFY(!w->saveBtn->isVisible());
+        QVERIFY(!w->golferPlusMinus->isVisibleTo(w->TabPanel1));
+        QVERIFY(!w->coursePlusMinus->isVisibleTo(w->TabPanel1));
+        QCOMPARE(w->golfersList->rowCount(), 0);
+        QCOMPARE(w->totGolferFld->text(), QString());
+        QCOMPARE(w->selectTeamPop->count(), 4);
+        QCOMPARE(w->selectTeamPop->itemText(0), QStringLiteral("All Teams"));
+        QVERIFY(!w->dataDirty && !w->openNewDB && !w->userSelectedUpgrade);
+
+        // Window coordinates of the controls, also of those on a tab page.
+        QCOMPARE(windowRect(w, w->TabPanel1), QRect(20, 10, 260, 720));
+        QCOMPARE(windowRect(w, w->golfersList), QRect(24, 74, 250, 620));
+        QCOMPARE(windowRect(w, w->selectTeamPop), QRect(24, 48, 250, 20));
+        QCOMPARE(windowRect(w, w->totGolferFld), QRect(214, 699, 60, 22));
+        QCOMPARE(windowRect(w, w->Label1), QRect(147, 701, 60, 20));
+        QCOMPARE(windowRect(w, w->golferPlusMinus), QRect(24, 700, 44, 22));
+        QCOMPARE(windowRect(w, w->myPersDataCtr), QRect(320, 30, 660, 580));
+        QCOMPARE(windowRect(w, w->myCrsInfoCtr), QRect(314, 30, 672, 640));
+        QCOMPARE(windowRect(w, w->saveBtn), QRect(804, 700, 120, 30));
+        QCOMPARE(windowRect(w, w->myActivitiesCtr), QRect(1007, 30, 160, 440));
+        QCOMPARE(windowRect(w, w->Canvas1), QRect(1044, 510, 100, 100));
+        clickTab(w->TabPanel1, 1);
+        QCOMPARE(windowRect(w, w->courseList), QRect(24, 50, 250, 644));
+        QCOMPARE(windowRect(w, w->coursePlusMinus), QRect(24, 700, 44, 22));
+    }
+
+    void openingFillsListsAndTitle()
+    {
+        mainScrn *w = mainScrn::instance();
+        QCOMPARE(w->golfersList->rowCount(), 0);
+        QTRY_COMPARE(w->golfersList->rowCount(), 4);   // the 400 ms timer runs the sequence
+        QCOMPARE(w->courseList->rowCount(), 2);
+        QCOMPARE(w->totGolferFld->text(), QStringLiteral("4"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tolvane: Club_Elite"));
+        QCOMPARE(w->golfersList->cell(1, 0), QStringLiteral("Bob"));
+        QCOMPARE(w->golfersList->cell(1, 1), QStringLiteral("O'Neil"));
+        QCOMPARE(w->golfersList->rowTag(1).toString(), QStringLiteral("2"));
+        QCOMPARE(w->courseList->cell(1, 0), QStringLiteral("Oak Glen"));
+        QCOMPARE(w->courseList->rowTag(1).toString(), QStringLiteral("2"));
+    }
+
+    void chooserClosedWithoutChoiceAtStart()
+    {
+        closeAll();   // a first launch: no league is open
+        Globals2::gPrefs->prLastDB = QStringLiteral("Club_Elite.sqlite");
+        Prompts prompts;
+        prompts.pushDialog([](QDialog *d) { QVERIFY(qobject_cast<OpenDBScrn *>(d)); d->reject(); });
+        mainScrn *w = mainScrn::instance();
+        w->openTimer->stop();
+        w->ManageOpeningDB();
+        QCOMPARE(prompts.pending(), 0);   // the chooser was shown
+        QCOMPARE(w->golfersList->rowCount(), 0);
+        QCOMPARE(w->totGolferFld->text(), QStringLiteral("0"));
+        QCOMPARE(w->courseList->rowCount(), 2);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tolvane"));
+        QCOMPARE(Globals2::gPrefs->prLastDB, QStringLiteral("Club_Elite.sqlite"));   // unchanged
+        // No golfers in the list: Events refuses.
+        press(w->myActivitiesCtr->activityBtnAt(0));
+        QCOMPARE(prompts.messages().last(), QStringLiteral("Please add golfers to the database."));
+    }
+
+    void fileOpenConnectsAnotherLeague()
+    {
+        // A second league beside Club_Elite.
+        const QString first = QStringLiteral("Club_Elite.sqlite");
+        QVERIFY(createNewDBFile(QStringLiteral("Tuesday_2025")));
+        exec(VextData(), "INSERT INTO PersData (GolferID, FName, LName) VALUES (1, 'Tia', 'Moss')");
+        QVERIFY(openLeagueDB(first));
+        Globals2::gPrefs->prLastDB = first;
+        Globals2::gPrefs->prefsDirty = false;
+        Prompts prompts;
+        mainScrn *w = openMain();
+
+        // A choice that cannot be opened leaves the league, its lists and its title.
+        QFile::remove(leagueFilePath(QStringLiteral("Broken.sqlite")));
+        QFile broken(leagueFilePath(QStringLiteral("Broken.sqlite")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a database");
+        broken.close();
+        auto choose = [&prompts](const QString &name) {
+            prompts.pushDialog([name](QDialog *d) {
+                auto *sheet = qobject_cast<OpenDBScrn *>(d);
+                QVERIFY(sheet);
+                sheet->selectedDB = name;
+                sheet->accept();
+            });
+        };
+        choose(QStringLiteral("Broken.sqlite"));
+        w->menuItem(QStringLiteral("FileOpen"))->trigger();
+        w->openTimer->stop();
+        w->ManageOpeningDB();
+        QVERIFY(prompts.messages().last().startsWith(QStringLiteral("Database Error: ")));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tolvane: Club_Elite"));
+        QCOMPARE(w->golfersList->rowCount(), 4);
+        QVERIFY(isVextDataOpen());
+        QCOMPARE(QFileInfo(vextDataFile()).fileName(), first);
+        QCOMPARE(Globals2::gPrefs->prLastDB, first);   // remembered only after a connect
+
+        // The other league: its golfers, its name, remembered for the next start.
+        choose(QStringLiteral("Tuesday_2025.sqlite"));
+        w->menuItem(QStringLiteral("FileOpen"))->trigger();
+        w->openTimer->stop();
+        w->ManageOpeningDB();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tolvane: Tuesday_2025"));
+        QCOMPARE(w->golfersList->rowCount(), 1);
+        QCOMPARE(w->golfersList->cell(0, 0), QStringLiteral("Tia"));
+        QCOMPARE(Globals2::gPrefs->prLastDB, QStringLiteral("Tuesday_2025.sqlite"));
+        QVERIFY(Globals2::gPrefs->prefsDirty);
+    }
+
+    void title_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "Seniors_2019.sqlite" << "Tolvane: Seniors_2019";
+        QTest::newRow("letters of the extension kept") << "Club_Elite.sqlite" << "Tolvane: Club_Elite";
+        QTest::newRow("blank before extension") << "Tuesday Site.sqlite" << "Tolvane: Tuesday Site";
+        QTest::newRow("upper-case extension") << "Fall.SQLITE" << "Tolvane: Fall";
+        QTest::newRow("no extension") << "Club_Elite" << "Tolvane: Club_Elite";
+    }
+    void title()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        QCOMPARE(mainScrn::titleForLeagueFile(file), title);
+    }
+
+    // --- lists ---------------------------------------------------------------------------------
+    void teamFilter_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QStringList>("firstNames");
+        QTest::newRow("All Teams") << 0 << QStringList{"Ann", "Bob", "Cy", "Dee"};
+        QTest::newRow("Default") << 1 << QStringList{"Ann"};
+        QTest::newRow("apostrophe") << 2 << QStringList{"Bob", "Cy"};
+        QTest::newRow("no golfers") << 3 << QStringList{};
+    }
+    void teamFilter()
+    {
+        QFETCH(int, item);
+        QFETCH(QStringList, firstNames);
+        mainScrn *w = openMain();
+        w->selectTeamPop->setCurrentIndex(item);
+        QStringList shown;
+        for (int r = 0; r < w->golfersList->rowCount(); ++r)
+            shown << w->golfersList->cell(r, 0);
+        QCOMPARE(shown, firstNames);
+        QCOMPARE(w->totGolferFld->text(), QString::number(firstNames.size()));
+    }
+
+    void teamNamedAllTeamsIsATeam()
+    {
+        // "All Teams" is the popup's first item, not a text: a team of that name lists its own.
+        Globals2::gPrefs->UDFVals[0] = QStringLiteral("all teams");
+        mainScrn *w = openMain();
+        w->selectTeamPop->setCurrentIndex(1);
+        QCOMPARE(w->golfersList->rowCount(), 0);
+        QCOMPARE(w->totGolferFld->text(), QStringLiteral("0"));
+    }
+
+    void selectingLoadsAndDeselectingClears()
+    {
+        mainScrn *w = openMain();
+        clickRow(w->golfersList, 1);
+        QCOMPARE(golferShown(w), QStringLiteral("2"));
+        QVERIFY(w->golferPlusMinus->isVisible());
+        QVERIFY(!w->saveBtn->isVisible() && !w->dataDirty);
+        w->golfersList->setListIndex(-1);
+        QCOMPARE(golferShown(w), QString());
+        QVERIFY(!w->golferPlusMinus->isVisible());
+        QCOMPARE(w->totGolferFld->text(), QStringLiteral("4"));
+    }
+
+    // --- Save / Update --------------------------------------------------------------------------
+    void captionRules()
+    {
+        mainScrn *w = openMain();
+        clickRow(w->golfersList, 0);
+        typeGolferName(w, QStringLiteral("Anne"));
+        QVERIFY(w->dataDirty);
+        QVERIFY(w->saveBtn->isVisible());
+        QCOMPARE(w->saveBtn->myCaption, QStringLiteral("Update"));
+        QVERIFY(w->saveBtn->isDefault);
+
+        // Saving by the button (released outside it still counts) rewrites the golfer and deselects.
+        QTest::mousePress(w->saveBtn, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(w->saveBtn, Qt::LeftButton, {}, QPoint(500, 5));
+        QCOMPARE(storedFirstName(QStringLiteral("1")), QStringLiteral("Anne"));
+        QVERIFY(!w->dataDirty && !w->saveBtn->isVisible());
+        QCOMPARE(w->golfersList->listIndex(), -1);
+        QCOMPARE(golferShown(w), QString());
+
+        // Typing into the empty editor: "Save", and Return adds the golfer.
+        typeGolferName(w, QStringLiteral("Eve"));
+        QCOMPARE(w->saveBtn->myCaption, QStringLiteral("Save"));
+        QTest::keyClick(golferField(w, 0), Qt::Key_Return);
+        QCOMPARE(w->golfersList->rowCount(), 5);
+        QCOMPARE(w->totGolferFld->text(), QStringLiteral("5"));
+        QVERIFY(!w->dataDirty);
+    }
+
+    void failedAddKeepsTheEntries()
+    {
+        Prompts prompts;
+        mainScrn *w = openMain();
+        // A golfer without a first name is refused by the editor: nothing is lost, the flag stays.
+        golferField(w, 1)->setFocus();
+        QTest::keyClicks(golferField(w, 1), QStringLiteral("Nofirst"));
+        QVERIFY(w->dataDirty);
+        QVERIFY(!w->SaveData());
+        QVERIFY(w->dataDirty);
+        QVERIFY(w->saveBtn->isVisible());
+        QCOMPARE(golferField(w, 1)->text(), QStringLiteral("Nofirst"));
+        QCOMPARE(w->golfersList->rowCount(), 4);
+    }
+
+    void staleCaptionNeverAddsAStoredRecord()
+    {
+        mainScrn *w = openMain();
+        clickRow(w->golfersList, 2);
+        // The first change reported "new" (as a stale report would); the save still updates.
+        emit w->myPersDataCtr->dataChged(false);
+        QCOMPARE(w->saveBtn->myCaption, QStringLiteral("Save"));
+        typeGolferName(w, QStringLiteral("Cyrus"));
+        QVERIFY(w->SaveData());
+        QCOMPARE(countRows(VextData(), QStringLiteral("SELECT COUNT(*) FROM PersData")), 4);
+        QCOMPARE(storedFirstName(QStringLiteral("3")), QStringLiteral("Cyrus"));
+    }
+
+    // --- the save question ------------------------------------------------------------------
+    void questionOnListChange_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Save") << 0;
+        QTest::newRow("Continue") << 1;
+        QTest::newRow("Don't Save.") << 2;
+    }
+    void questionOnListChange()
+    {
+        QFETCH(int, answer);
+        Prompts prompts;
+        mainScrn *w = openMain();
+        clickRow(w->golfersList, 0);
+        typeGolferName(w, QStringLiteral("Anna"));
+        prompts.pushButton(answer);
+        clickRow(w->golfersList, 3);
+        QCOMPARE(prompts.messages(), QStringList{kQuestion});
+        QCOMPARE(prompts.seen().at(0).buttons, (QStringList{"Save", "Continue", "Don't Save."}));
+        QCOMPARE(prompts.seen().at(0).explanation, QStringLiteral("If you do not save, your changes will be lost"));
+        switch (answer) {
+        case 0:   // saved; the list ends without a selection and the editor empty
+            QCOMPARE(storedFirstName(QStringLiteral("1")), QStringLiteral("Anna"));
+            QVERIFY(!w->dataDirty);
+            QCOMPARE(golferShown(w), QString());
+            break;
+        case 1:   // cancelled: back on the golfer being edited, with the edits
+            QCOMPARE(storedFirstName(QStringLiteral("1")), QStringLiteral("Ann"));
+            QVERIFY(w->dataDirty && w->saveBtn->isVisible());
+            QCOMPARE(w->golfersList->listIndex(), 0);
+            QCOMPARE(golferShown(w), QStringLiteral("1"));
+            QCOMPARE(golferField(w, 0)->text(), QStringLiteral("Anna"));
+            break;
+        default:  // dropped: the clicked golfer is shown
+            QCOMPARE(storedFirstName(QStringLiteral("1")), QStringLiteral("Ann"));
+            QVERIFY(!w->dataDirty && !w->saveBtn->isVisible());
+            QCOMPARE(golferShown(w), QStringLiteral("4"));
+            break;
+        }
+    }
+
+    void questionOnPageChange_data() { questionOnListChange_data(); }
+    void questionOnPageChange()
+    {
+        QFETCH(int, answer);
+        Prompts prompts;
+        mainScrn *w = openMain();
+        clickRow(w->golfersList, 1);
+        typeGolferName(w, QStringLiteral("Rob"));
+        prompts.pushButton(answer);
+        clickTab(w->TabPanel1, 1);
+        QCOMPARE(prompts.messages(), QStringList{kQuestion});
+        QCOMPARE(w->TabPanel1->currentIndex(), answer == 1 ? 0 : 1);
+        QCOMPARE(w->myCrsInfoCtr->isVisible(), answer != 1);
+        QCOMPARE(w->dataDirty, answer == 1);
+        QCOMPARE(storedFirstName(QStringLiteral("2")), answer == 0 ? QStringLiteral("Rob") : QStringLiteral("Bob"));
+        if (answer == 2)   // the golfer editor shows the stored golfer again
+            QCOMPARE(golferField(w, 0)->text(), QStringLiteral("Bob"));
+    }
+
+    void questionOnFileOpen()
+    {
+        Prompts prompts;
+        mainScrn *w = openMain();
+        clickRow(w->golfersList, 0);
+        typeGolferName(w, QStringLiteral("Anna"));
+        prompts.pushButton(1);   // Continue: nothing happens
+        w->menuItem(QStringLiteral("FileOpen"))->trigger();
+        QCOMPARE(prompts.messages(), QStringList{kQuestion});
+        QVERIFY(!w->openNewDB && !w->openTimer->isActive());
+        QVERIFY(w->dataDirty);
+
+        // Don't Save.: the league is asked for again; a cancelled chooser keeps the league open.
+        prompts.clear();
+        prompts.pushButton(2);
+        prompts.pushCancel();
+        w->menuItem(QStringLiteral("FileOpen"))->trigger();
+        QVERIFY(w->openNewDB && w->openTimer->isActive());
+        w->openTimer->stop();
+        w->ManageOpeningDB();
+        QVERIFY(!w->openNewDB);
+        QVERIFY(isVextDataOpen());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tolvane: Club_Elite"));
+        QCOMPARE(w->golfersList->rowCount(), 4);
+        QCOMPARE(countRows(VextData(), QStringLiteral("SELECT COUNT(*) FROM PersData")), 4);
+    }
+
+    void questionOnClose_data() { questionOnListChange_data(); }
+    void questionOnClose()
+    {
+        QFETCH(int, answer);
+        Prompts prompts;
+        QPointer<mainScrn> w = openMain();
+        clickRow(w->golfersList, 0);
+        typeGolferName(w, QStringLiteral("Anna"));
+        prompts.pushButton(answer);
+        QCOMPARE(w->close(), answer != 1);
+        QCOMPARE(prompts.messages(), QStringList{kQuestion});
+        QCOMPARE(storedFirstName(QStringLiteral("1")), answer == 0 ? QStringLiteral("Anna") : QStringLiteral("Ann"));
+        if (answer == 1) {
+            QVERIFY(w->isVisible() && w->dataDirty);
+        } else {
+            QTRY_VERIFY(w.isNull());
+        }
+    }
+
+    void cleanCloseAsksNothing()
+    {
+        Prompts prompts;
+        QPointer<mainScrn> w = openMain();
+        QVERIFY(w->close());
+        QCOMPARE(prompts.seen().size(), 0);
+    }
+
+    void plusAndNewStartANewRecord()
+    {
+        Prompts prompts;
+        mainScrn *w = openMain();
+        clickRow(w->golfersList, 2);
+        press(w->golferPlusMinus->findChild<QWidget *>(QStringLiteral("plusCnv")));
+        QCOMPARE(w->golfersList->listIndex(), -1);
+        QCOMPARE(golferShown(w), QString());
+
+        // File > New while a new golfer is being typed asks before the entries go.
+        typeGolferName(w, QStringLiteral("Zed"));
+        prompts.pushButton(1);
+        w->menuItem(QStringLiteral("FileNew"))->trigger();
+        QCOMPARE(prompts.messages(), QStringList{kQuestion});
+        QCOMPARE(golferField(w, 0)->text(), QStringLiteral("Zed"));
+        prompts.pushButton(2);
+        w->menuItem(QStringLiteral("FileNew"))->trigger();
+        QCOMPARE(golferField(w, 0)->text(), QString());
+        QVERIFY(!w->dataDirty);
+    }
+
+    // --- courses --------------------------------------------------------------------------------
+    void coursePageKeepsTheShownCourseModel()
+    {
+        mainScrn *w = openMain();
+        clickTab(w->TabPanel1, 1);
+        QVERIFY(Globals2::gCurCourse);
+        QCOMPARE(Globals2::gCurCourse->CrsID, 0);   // blank model for a course being entered
+        clickRow(w->courseList, 0);
+        QCOMPARE(courseShown(w), QStringLiteral("1"));
+        auto shown = Globals2::gCurCourse;
+        clickTab(w->TabPanel1, 0);
+        clickTab(w->TabPanel1, 1);
+        QCOMPARE(Globals2::gCurCourse, shown);   // the shown course keeps its colours
+        // An update writes the stored colour back unchanged.
+        typeCourseName(w, QStringLiteral("Pine Hills GC"));
+        QCOMPARE(w->saveBtn->myCaption, QStringLiteral("Update"));
+        QVERIFY(w->SaveData());
+        QSqlQuery q(CourseData());
+        QVERIFY(q.exec(QStringLiteral("SELECT Name, TeeColor1 FROM Courses WHERE CourseID = 1")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("Pine Hills GC"));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("#FF0000"));
+        QCOMPARE(w->courseList->listIndex(), 0);   // a course update keeps the course shown
+        QCOMPARE(courseShown(w), QStringLiteral("1"));
+    }
+
+    void refusedCourseAddKeepsTheEntries()
+    {
+        Prompts prompts;
+        mainScrn *w = openMain();
+        clickTab(w->TabPanel1, 1);
+        typeCourseName(w, QStringLiteral("New Links"));
+        QCOMPARE(w->saveBtn->myCaption, QStringLiteral("Save"));
+        QVERIFY(!w->SaveData());   // no tee with data: the editor's rules refuse
+        QCOMPARE(prompts.messages(), QStringList{"You must provide correct data for at least 1 tee position"});
+        QVERIFY(w->dataDirty && w->saveBtn->isVisible());
+        QCOMPARE(w->myCrsInfoCtr->crsData(0)->text(), QStringLiteral("New Links"));
+        QCOMPARE(w->courseList->rowCount(), 2);
+    }
+
+    // --- deleting ---------------------------------------------------------------------------------
+    void deleteCourseUsedByEventsIsRefused()
+    {
+        Prompts prompts;
+        mainScrn *w = openMain();
+        clickTab(w->TabPanel1, 1);
+        clickRow(w->courseList, 1);
+        press(w->coursePlusMinus->findChild<QWidget *>(QStringLiteral("minusCnv")));
+        QCOMPARE(prompts.messages(),
+                 QStringList{"There are 3 events which use this course. It cannot be deleted from this season."});
+        QCOMPARE(prompts.seen().at(0).explanation, QStringLiteral("You can delete this course at the start of a new season."));
+        QVERIFY(prompts.seen().at(0).isStop);
+        QCOMPARE(w->courseList->rowCount(), 2);
+    }
+
+    void deleteUnusedCourse()
+    {
+        Prompts prompts;
+        mainScrn *w = openMain();
+        clickTab(w->TabPanel1, 1);
+        clickRow(w->courseList, 0);
+        prompts.pushButton(0);   // Remove
+        press(w->coursePlusMinus->findChild<QWidget *>(QStringLiteral("minusCnv")));
+        QCOMPARE(prompts.messages(), QStringList{"Are you sure you wish to remove Pine Hills from the list of courses?"});
+        QCOMPARE(prompts.seen().at(0).buttons, (QStringList{"Remove", "Cancel"}));
+        QCOMPARE(w->courseList->rowCount(), 1);
+        QCOMPARE(countRows(CourseData(), QStringLiteral("SELECT COUNT(*) FROM Courses")), 1);
+        QCOMPARE(courseShown(w), QString());
+        QVERIFY(!w->coursePlusMinus->isVisible());
+    }
+
+    void deleteGolfer_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Remove") << 0;
+        QTest::newRow("Cancel") << 1;
+    }
+    void deleteGolfer()
+    {
+        QFETCH(int, answer);
+        Prompts prompts;
+        mainScrn *w = openMain();
+        clickRow(w->golfersList, 1);
+        prompts.pushButton(answer);
+        press(w->golferPlusMinus->findChild<QWidget *>(QStringLiteral("minusCnv")));
+        QCOMPARE(prompts.messages(), QStringList{"Are you sure you wish to remove Bob from the list of golfers?"});
+        QCOMPARE(prompts.seen().at(0).explanation, QStringLiteral("All personal data for this player will be deleted"));
+        if (answer == 1) {
+            QCOMPARE(w->golfersList->rowCount(), 4);
+            QCOMPARE(golferShown(w), QStringLiteral("2"));
+            return;
+        }
+        QCOMPARE(w->golfersList->rowCount(), 3);
+        QCOMPARE(w->totGolferFld->text(), QStringLiteral("3"));
+        QCOMPARE(golferShown(w), QString());
+        QCOMPARE(storedFirstName(QStringLiteral("2")), QString());
+        // His rounds stay, and his id is not given to the next golfer.
+        QCOMPARE(countRows(VextData(), QStringLiteral("SELECT COUNT(*) FROM PersScores WHERE GolferID = 2")), 2);
+        QVERIFY(nextGolferID() > 4);
+    }
+
+    void deleteEditedGolferAsksNoSaveQuestion()
+    {
+        Prompts prompts;
+        mainScrn *w = openMain();
+        clickRow(w->golfersList, 0);
+        typeGolferName(w, QStringLiteral("Anna"));
+        prompts.pushButton(0);
+        press(w->golferPlusMinus->findChild<QWidget *>(QStringLiteral("minusCnv")));
+        QCOMPARE(prompts.messages(), QStringList{"Are you sure you wish to remove Ann from the list of golfers?"});
+        QVERIFY(!w->dataDirty);
+        QCOMPARE(w->golfersList->rowCount(), 3);
+    }
+
+    // --- menus ----------------------------------------------------------------------------------
+    void menusPerPage()
+    {
+        mainScrn *w = openMain();
+        QAction *print = w->menuItem(QStringLiteral("FilePrint"));
+        QAction *exportCrs = w->menuItem(QStringLiteral("FileExportCourse"));
+        QAction *importCrs = w->menuItem(QStringLiteral("FileImportCourse"));
+        QCOMPARE(w->menuItem(QStringLiteral("FileOpen"))->text(), QStringLiteral("Open New DB"));
+        QCOMPARE(print->text(), QStringLiteral("Print Golfers"));
+        QVERIFY(!exportCrs->isEnabled());
+        QVERIFY(!importCrs->isEnabled());
+        QVERIFY(w->menuItem(QStringLiteral("FilePrintSetup"))->isEnabled());
+        QVERIFY(w->menuItem(QStringLiteral("FileNew"))->isEnabled());
+
+        clickTab(w->TabPanel1, 1);
+        QCOMPARE(print->text(), QStringLiteral("Print Courses"));
+        QVERIFY(importCrs->isEnabled());
+        QVERIFY(!exportCrs->isEnabled());
+        clickRow(w->courseList, 0);
+        QVERIFY(exportCrs->isEnabled());
+        // A course still selected on the hidden page keeps Export enabled on the golfers page.
+        clickTab(w->TabPanel1, 0);
+        QVERIFY(exportCrs->isEnabled());
+        QVERIFY(!importCrs->isEnabled());
+        // The state is refreshed before a menu shows, too.
+        exportCrs->setEnabled(false);
+        emit w->menuBar1->menu(QStringLiteral("FileMenu"))->aboutToShow();
+        QVERIFY(exportCrs->isEnabled());
+    }
+
+    // --- activity column --------------------------------------------------------------------
+    void activityWindowsReplaceTheMainWindow_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Events") << 0 << "EventScrn";
+        QTest::newRow("Report By Event") << 1 << "EventReportScrn";
+        QTest::newRow("Full Report") << 2 << "IndivReportScrn";
+        QTest::newRow("Report By Indiv.") << 3 << "indivYTDScrn";
+        QTest::newRow("Report By Course") << 4 << "CourseCompareScrn";
+        QTest::newRow("Roster") << 5 << "RosterScrn";
+    }
+    void activityWindowsReplaceTheMainWindow()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, window);
+        Prompts prompts;
+        QPointer<mainScrn> w = openMain();
+        press(w->myActivitiesCtr->activityBtnAt(index));
+        QTRY_VERIFY(w.isNull());
+        QWidget *activity = visibleWindow(window);
+        QVERIFY2(activity, qPrintable(window));
+
+        // Its close brings a new main window on the databases already open: no chooser.
+        activity->close();
+        mainScrn *again = mainScrn::existing();
+        QVERIFY(again && again->isVisible());
+        QVERIFY(!again->dataDirty && !again->openNewDB && !again->userSelectedUpgrade);
+        QCOMPARE(again->windowTitle(), QStringLiteral("Tolvane: Club_Elite"));
+        QTRY_COMPARE(again->golfersList->rowCount(), 4);
+        QCOMPARE(again->courseList->rowCount(), 2);
+        QVERIFY(!again->checkVersTimer->isActive());   // the update check ran once this launch
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
+    void eventsRefusals()
+    {
+        Prompts prompts;
+        mainScrn *w = openMain();
+        // A team filter that lists nobody still lets the league's golfers count.
+        w->selectTeamPop->setCurrentIndex(3);
+        exec(CourseData(), "DELETE FROM Courses");
+        w->AddCoursesToLB();
+        press(w->myActivitiesCtr->activityBtnAt(0));
+        QCOMPARE(prompts.messages(), QStringList{"Please add at least 1 course to the database."});
+        QCOMPARE(prompts.seen().at(0).explanation, QStringLiteral("New events may then be created."));
+        exec(VextData(), "DELETE FROM PersData");
+        prompts.clear();
+        press(w->myActivitiesCtr->activityBtnAt(0));
+        QCOMPARE(prompts.messages(), QStringList{"Please add golfers to the database."});
+        QVERIFY(w->isVisible());
+        QVERIFY(!visibleWindow(QStringLiteral("EventScrn")));
+    }
+
+    void activityContinueStays()
+    {
+        Prompts prompts;
+        QPointer<mainScrn> w = openMain();
+        clickRow(w->golfersList, 0);
+        typeGolferName(w, QStringLiteral("Anna"));
+        prompts.pushButton(1);
+        press(w->myActivitiesCtr->activityBtnAt(2));
+        QCOMPARE(prompts.messages(), QStringList{kQuestion});
+        QVERIFY(!w.isNull() && w->isVisible() && w->dataDirty);
+    }
+
+    void preferencesKeepTheShownGolfer()
+    {
+        Prompts prompts;
+        mainScrn *w = openMain();
+        clickRow(w->golfersList, 1);   // Bob, team "O'Neil"
+        prompts.pushDialog([](QDialog *d) {
+            QCOMPARE(d->objectName(), QStringLiteral("PrefScrn"));
+            Globals2::gPrefs->UDFVals[0] = QStringLiteral("Default^Other^O'Neil");
+            d->accept();
+        });
+        press(w->myActivitiesCtr->activityBtnAt(6));
+        QVERIFY(w->isVisible());
+        auto *team = w->myPersDataCtr->findChild<QComboBox *>(QStringLiteral("UDefFld(0)"));
+        QVERIFY(team);
+        QCOMPARE(team->currentText(), QStringLiteral("O'Neil"));
+        QVERIFY(!w->dataDirty);
+    }
+
+    // --- quitting ---------------------------------------------------------------------------------
+    void quitAsksAndContinueRefuses()
+    {
+        Prompts prompts;
+        mainScrn *w = openMain();
+        clickRow(w->golfersList, 0);
+        typeGolferName(w, QStringLiteral("Anna"));
+        prompts.pushButton(1);
+        w->menuItem(QStringLiteral("FileQuit"))->trigger();
+        QCOMPARE(prompts.messages(), QStringList{kQuestion});
+        QVERIFY(w->isVisible());
+        QVERIFY(!mainScrn::isQuitting());
+    }
+
+    // --- update check ---------------------------------------------------------------------------
+    void updateCheck_data()
+    {
+        QTest::addColumn<QByteArray>("versionFile");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("newer") << QByteArray("999999\nnotes\n") << true;
+        QTest::newRow("same") << QByteArray("0\n") << false;
+    }
+    void updateCheck()
+    {
+        QFETCH(QByteArray, versionFile);
+        QFETCH(bool, announced);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket *s = server.nextPendingConnection();
+            connect(s, &QTcpSocket::readyRead, s, [s, versionFile] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(versionFile.size()) +
+                         "\r\nConnection: close\r\n\r\n" + versionFile);
+                s->disconnectFromHost();
+            });
+        });
+        const QUrl old = mainScrn::versionFileUrl();
+        mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/Vext/vextNewVersInfo.txt").arg(server.serverPort())));
+        Prompts prompts;
+        mainScrn *w = openMain();
+        w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
+        QVERIFY(w->userSelectedUpgrade);
+        if (announced) {
+            QTRY_VERIFY(visibleWindow(QStringLiteral("checkVersScrn")));
+            QCOMPARE(prompts.seen().size(), 0);
+        } else {
+            QTRY_COMPARE(prompts.messages(), QStringList{"You have the latest version."});
+        }
+        mainScrn::setVersionFileUrl(old);
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->objectName() == "checkVersScrn")
+                delete t;
+    }
+};
+
+TOLVANE_TEST_MAIN(TestMainScrn)
+#include "tst_mainscrn.moc"
