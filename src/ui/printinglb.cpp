@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
 #include <QResizeEvent>
@@ -366,6 +367,23 @@ void printingLB::editCell(int row, int column)
 int printingLB::rowOf(const QTreeWidgetItem *item) const
 {
     return item ? indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item)) : -1;
+}
+
+QMimeData *printingLB::mimeData(const QList<QTreeWidgetItem *> &items) const
+{
+    QMimeData *data = QTreeWidget::mimeData(items);
+    if (!data)
+        data = new QMimeData;
+    QList<int> rows;
+    for (const QTreeWidgetItem *it : items)
+        if (const int r = rowOf(it); r >= 0)
+            rows << r;
+    std::sort(rows.begin(), rows.end());
+    QStringList texts;
+    for (int r : rows)
+        texts << (dragText_ ? dragText_(r) : rowData(r).join(u'\t'));
+    data->setText(texts.join(u'\n'));
+    return data;
 }
 
 // --- selection --------------------------------------------------------------------------------

@@ -29,6 +29,9 @@
 //   cellCheck(row, col) / setCellCheck(row, col, bool)
 //   rowData(row)  all cell texts of a row
 //   editCell(row, col)                           starts editing a cell
+//   setDragText(fn)     text a dragged row carries (text/plain, rows joined by "\n");
+//                       default: the row's cells joined by TAB. Enable dragging with
+//                       setDragEnabled(true) / setDragDropMode(...) as for any QTreeWidget.
 //   setCompareRows(fn)  custom sort order: fn(rowA item, rowB item, column) returns
 //                       std::nullopt for the default text order, or "a sorts before b"
 //
@@ -108,6 +111,7 @@ public:
     void editCell(int row, int column);
     QTreeWidgetItem *rowItem(int row) const { return topLevelItem(row); }
     int rowOf(const QTreeWidgetItem *item) const;
+    void setDragText(std::function<QString(int row)> fn) { dragText_ = std::move(fn); }
     void setCompareRows(RowCompare compare) { compare_ = std::move(compare); }
     const RowCompare &compareRows() const { return compare_; }
 
@@ -148,6 +152,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override;
 
 private:
     QTreeWidgetItem *makeItem(const QStringList &cells);
@@ -165,5 +170,6 @@ private:
     QList<Qt::Alignment> alignment_;
     int lastIndex_ = -1;
     RowCompare compare_;
+    std::function<QString(int row)> dragText_;
     bool filling_ = false;
 };

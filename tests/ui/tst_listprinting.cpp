@@ -155,8 +155,9 @@ private slots:
     void initTestCase()
     {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty()
-            || QStandardPaths::findExecutable("pdfinfo").isEmpty())
-            QSKIP("poppler-utils (pdftotext, pdfinfo) are needed to read the printed pages");
+            || QStandardPaths::findExecutable("pdfinfo").isEmpty()
+            || QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("poppler-utils (pdftotext, pdfinfo, pdftoppm) are needed to read the printed pages");
     }
 
     // The first print of a run asks for the page setup; a cancelled page setup or print dialog

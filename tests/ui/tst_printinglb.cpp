@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -129,6 +130,26 @@ private slots:
         });
         lb.sortItems(0, Qt::AscendingOrder);
         QCOMPARE(lb.cell(0, 0) + lb.cell(1, 0) + lb.cell(2, 0), QString("910100"));
+    }
+
+    void dragCarriesRowText()
+    {
+        printingLB lb;
+        lb.setHeadings({"Name", "ID"});
+        lb.addRow({"Ann", "17"});
+        lb.addRow({"Bo", "18"});
+        struct Peek : printingLB {
+            static QMimeData *mime(printingLB &l, const QList<QTreeWidgetItem *> &items)
+            {
+                return (l.*(&Peek::mimeData))(items);
+            }
+        };
+        std::unique_ptr<QMimeData> all(Peek::mime(lb, {lb.rowItem(1), lb.rowItem(0)}));
+        QCOMPARE(all->text(), QString("Ann\t17\nBo\t18"));
+        lb.setDragText([&lb](int row) { return lb.rowTag(row).toString() + u'^' + lb.cell(row, 0); });
+        lb.setRowTag(1, QStringLiteral("18"));
+        std::unique_ptr<QMimeData> one(Peek::mime(lb, {lb.rowItem(1)}));
+        QCOMPARE(one->text(), QString("18^Bo"));
     }
 
     void screenColumnWidths()
