@@ -1,5 +1,6 @@
 #include "ui/printinglb.h"
 
+#include "app/filetypes1.h"
 #include "app/globals2.h"
 #include "app/modal.h"
 #include "store/prefs.h"
@@ -602,7 +603,7 @@ void printingLB::exportMe(const QString &title, bool onlyTicked, const QString &
         return;
     QString picked;
     const QString folder = exportFolder(QStringLiteral("Untitled.txt"),
-                                        QStringLiteral("Text (*.txt)"), &picked);
+                                        FileTypes1::Text().filter(), &picked);
     if (folder.isEmpty())
         return;
     QString path = picked.isEmpty() ? ListExport::pathInFolder(folder, fileName) : picked;
@@ -621,7 +622,7 @@ void printingLB::ExportAsHTML(const QString &title, const std::optional<QStringL
     c.headings = headings();
     QString picked;
     const QString folder = exportFolder(QStringLiteral("Untitled.html"),
-                                        QStringLiteral("Web page (*.htm *.html)"), &picked);
+                                        FileTypes1::TextHtml().filter(), &picked);
     if (folder.isEmpty())
         return;
     const QString path = picked.isEmpty() ? ListExport::pathInFolder(folder, fileName) : picked;

@@ -1,3 +1,4 @@
+#include "app/filetypes1.h"
 #include "app/globals2.h"
 #include "store/prefs.h"
 #include "testlib/testenv.h"
@@ -339,6 +340,7 @@ private slots:
         QCOMPARE(prompts.seen().at(0).title, QString("Export File"));
         QCOMPARE(prompts.seen().at(0).message, QString("Select a File Location."));
         QVERIFY(prompts.seen().at(0).directory.endsWith("/Untitled.txt"));
+        QCOMPARE(prompts.seen().at(0).filter, FileTypes1::Text().filter());
 
         prompts.clear();
         const QString picked = QDir(exportDir_.path()).filePath("Mine");
@@ -346,6 +348,7 @@ private slots:
         lb.ExportAsHTML(QStringLiteral("T"), std::nullopt, QString(), QStringLiteral("Player_Results.html"),
                         QString(), false);
         QVERIFY(prompts.seen().at(0).directory.endsWith("/Untitled.html"));
+        QCOMPARE(prompts.seen().at(0).filter, FileTypes1::TextHtml().filter());
         QVERIFY(QFile::exists(picked));              // the file the user named, unchanged
 
         prompts.clear();
