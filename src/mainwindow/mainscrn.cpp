@@ -54,6 +54,7 @@ QPointer<mainScrn> g_instance;
 bool g_quitting = false;
 bool g_updateCheckArmed = false;   // the automatic update check runs once per launch
 QUrl g_versionUrl(QStringLiteral("https://www.merrowind.com/Vext/vextNewVersInfo.txt"));
+bool g_versionUrlSet = false;
 
 const QString kAllTeams = QStringLiteral("All Teams");
 
@@ -204,8 +205,17 @@ void mainScrn::quitApp()
     QCoreApplication::quit();
 }
 
-QUrl mainScrn::versionFileUrl() { return g_versionUrl; }
-void mainScrn::setVersionFileUrl(const QUrl &url) { g_versionUrl = url; }
+QUrl mainScrn::versionFileUrl()
+{
+    // A test run points the check at a local address (TOLVANE_VERSION_URL), never at the maker.
+    const QString override = qEnvironmentVariable("TOLVANE_VERSION_URL");
+    return override.isEmpty() || g_versionUrlSet ? g_versionUrl : QUrl(override);
+}
+void mainScrn::setVersionFileUrl(const QUrl &url)
+{
+    g_versionUrl = url;
+    g_versionUrlSet = true;
+}
 
 // ================================================================================================
 // Building

@@ -707,6 +707,67 @@ private slots:
         QVERIFY(exportCrs->isEnabled());
     }
 
+    void menuCommands()
+    {
+        Prompts prompts;
+        mainScrn *w = openMain();
+        Globals2::gPrinterSettings.clear();
+
+        // Print Golfers: the page setup (none accepted yet), then the print dialog.
+        prompts.pushAccept();
+        prompts.pushCancel();
+        w->menuItem(QStringLiteral("FilePrint"))->trigger();
+        QCOMPARE(prompts.seen().size(), 2);
+        QCOMPARE(prompts.seen().at(0).kind, Modal::Kind::PageSetup);
+        QCOMPARE(prompts.seen().at(1).kind, Modal::Kind::Print);
+        QVERIFY(!Globals2::gPrinterSettings.isEmpty());
+
+        // Print Setup always offers the page setup.
+        prompts.clear();
+        prompts.pushCancel();
+        w->menuItem(QStringLiteral("FilePrintSetup"))->trigger();
+        QCOMPARE(prompts.seen().size(), 1);
+        QCOMPARE(prompts.seen().at(0).kind, Modal::Kind::PageSetup);
+
+        // Export Course: the selected course, by the save dialog; cancelled, nothing happens.
+        clickTab(w->TabPanel1, 1);
+        clickRow(w->courseList, 1);
+        prompts.clear();
+        prompts.pushCancel();
+        w->menuItem(QStringLiteral("FileExportCourse"))->trigger();
+        QCOMPARE(prompts.seen().size(), 1);
+        QCOMPARE(prompts.seen().at(0).title, QStringLiteral("Export Course"));
+        QVERIFY(prompts.seen().at(0).directory.endsWith(QStringLiteral("Oak Glen.xml")));
+
+        // Import Course cancelled: the list and its selection stay.
+        prompts.clear();
+        prompts.pushCancel();
+        w->menuItem(QStringLiteral("FileImportCourse"))->trigger();
+        QCOMPARE(prompts.seen().at(0).title, QStringLiteral("Select a Course File"));
+        QCOMPARE(w->courseList->listIndex(), 1);
+
+        // Help opens a new window each time; About and Backup are single windows.
+        const auto count = [](const QString &name) {
+            int n = 0;
+            for (QWidget *t : QApplication::topLevelWidgets())
+                n += t->objectName() == name && t->isVisible();
+            return n;
+        };
+        w->menuItem(QStringLiteral("HelpOnlineHelp"))->trigger();
+        w->menuItem(QStringLiteral("HelpOnlineHelp"))->trigger();
+        QCOMPARE(count(QStringLiteral("helpScrn2")), 2);
+        w->menuItem(QStringLiteral("EditAbout"))->trigger();
+        w->menuItem(QStringLiteral("EditAbout"))->trigger();
+        QCOMPARE(count(QStringLiteral("AboutScrn")), 1);
+        w->menuItem(QStringLiteral("FileBackupDataNow"))->trigger();
+        w->menuItem(QStringLiteral("FileBackupDataNow"))->trigger();
+        QCOMPARE(count(QStringLiteral("backUpDlog")), 1);
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t != w && t->isWindow() && t->isVisible())
+                t->close();
+        QVERIFY(w->isVisible());
+    }
+
     // --- activity column --------------------------------------------------------------------
     void activityWindowsReplaceTheMainWindow_data()
     {
