@@ -240,6 +240,8 @@ private slots:
         QTest::newRow("range 2-3") << 540 << 2 << 3 << 2 << "612 x 792" << "Golfer39";
         QTest::newRow("range past the end") << 540 << 8 << 9 << 1 << "612 x 792" << "Golfer168";
         QTest::newRow("wide list turns landscape") << 800 << 0 << 0 << 7 << "792 x 612" << "Golfer0";
+        // Landscape was this print's own: the run's page setup is still portrait.
+        QTest::newRow("narrow list after a wide one") << 540 << 0 << 0 << 5 << "612 x 792" << "Golfer0";
     }
     void pageRangeAndOrientation()
     {
