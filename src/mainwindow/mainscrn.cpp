@@ -28,6 +28,7 @@
 #include "ui/newplus_minusctr.h"
 #include "ui/printinglb.h"
 
+#include <QActionEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -190,19 +191,63 @@ mainScrn *mainScrn::instance()
 
 bool mainScrn::isQuitting() { return g_quitting; }
 
+namespace {
+
+bool anyWindowOpen()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && !qobject_cast<QMenu *>(w))
+            return true;
+    return false;
+}
+
+// The Quit item of every window's menu bar closes all windows through their close handling.
+// While that runs, an activity window that closes must not bring a main window back: the
+// watcher marks the quit before the item's own action runs (it is connected when the item is
+// added to its menu, before the bar wires the item) and clears the mark once the action is done.
+class QuitWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ActionAdded) {
+            QAction *a = static_cast<QActionEvent *>(event)->action();
+            if (a && a->objectName() == QLatin1String("FileQuit") && !a->property("quitWatched").toBool()) {
+                a->setProperty("quitWatched", true);
+                connect(a, &QAction::triggered, qApp, [] {
+                    g_quitting = true;
+                    // The bar closes the windows from the event queue, after this call: clear the
+                    // mark only behind that.
+                    QTimer::singleShot(0, qApp, [] { QTimer::singleShot(0, qApp, [] { g_quitting = false; }); });
+                });
+            }
+        }
+        return false;
+    }
+};
+
+void watchQuitItems()
+{
+    static QuitWatcher *watcher = nullptr;
+    if (!watcher && qApp) {
+        watcher = new QuitWatcher(qApp);
+        qApp->installEventFilter(watcher);
+    }
+}
+
+} // namespace
+
 void mainScrn::quitApp()
 {
     g_quitting = true;
     QApplication::closeAllWindows();
-    bool refused = false;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !w->isHidden() && w->isWindow() && !qobject_cast<QMenu *>(w))
-            refused = true;
-    if (refused) {
-        g_quitting = false;   // a window kept its edits: the program goes on
-        return;
-    }
-    QCoreApplication::quit();
+    const bool refused = anyWindowOpen();   // a window kept its edits: the program goes on
+    g_quitting = false;
+    if (!refused)
+        QCoreApplication::quit();
 }
 
 QUrl mainScrn::versionFileUrl()
@@ -224,6 +269,7 @@ void mainScrn::setVersionFileUrl(const QUrl &url)
 mainScrn::mainScrn(QWidget *parent) : QMainWindow(parent)
 {
     inert_ = g_quitting;
+    watchQuitItems();
     Layout();
     CreateControls();
     AddMenuHandlers();
