@@ -280,7 +280,17 @@ mainScrn::mainScrn(QWidget *parent) : QMainWindow(parent)
         openTimer->start();
 }
 
-mainScrn::~mainScrn() = default;
+mainScrn::~mainScrn()
+{
+    // The controls go after this: no handler may run on a half-destroyed window.
+    prohibitChg_ = true;
+    for (QObject *control : std::initializer_list<QObject *>{TabPanel1, golfersList, courseList, selectTeamPop,
+                                                             myPersDataCtr, myCrsInfoCtr, checkVersSocket})
+        if (control)
+            control->disconnect(this);
+    if (versionReply_)
+        versionReply_->disconnect(this);
+}
 
 void mainScrn::Layout()
 {

@@ -874,6 +874,25 @@ private slots:
         QTest::newRow("newer") << QByteArray("999999\nnotes\n") << true;
         QTest::newRow("same") << QByteArray("0\n") << false;
     }
+    void updateCheckUnreachable()
+    {
+        // Nothing listens there: only a check asked for from the Help menu reports it.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        const QUrl old = mainScrn::versionFileUrl();
+        mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/Vext/vextNewVersInfo.txt").arg(port)));
+        Prompts prompts;
+        mainScrn *w = openMain();
+        w->checkVersTimer_Action();   // the automatic check: silent
+        QTest::qWait(300);
+        QCOMPARE(prompts.seen().size(), 0);
+        w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
+        QTRY_COMPARE(prompts.messages().size(), 1);
+        QVERIFY(prompts.messages().at(0).startsWith(QStringLiteral("An error occurred while checking version. Type: ")));
+        mainScrn::setVersionFileUrl(old);
+    }
     void updateCheck()
     {
         QFETCH(QByteArray, versionFile);
