@@ -150,13 +150,20 @@ private slots:
         QCOMPARE(ed.dataFld(0)->text(), QString("Ann"));
     }
 
-    void firstGolferGetsOne()
+    void newIdentifiers()
     {
         PersDataCtr ed;
         ed.dataFld(0)->setText("Solo");
         QVERIFY(ed.beginAddGolfer());
         QCOMPARE(golferValue(1, "FName").toString(), QString("Solo"));
         QCOMPARE(golferValue(1, "LName").toString(), QString());   // a last name is not required
+
+        // The highest golfer deleted while his rounds are still stored: his id is not given again.
+        QVERIFY(addDifferential(1, "10.0"));
+        QVERIFY(exec("DELETE FROM PersData WHERE GolferID = 1"));
+        ed.dataFld(0)->setText("Next");
+        QVERIFY(ed.beginAddGolfer());
+        QCOMPARE(golferValue(2, "FName").toString(), QString("Next"));
     }
 
     void duplicateName()
