@@ -60,8 +60,9 @@ teePosListBox::teePosListBox(CourseInfoCtr *owner) : QTableWidget(owner), owner_
     verticalHeader()->setDefaultSectionSize(20);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A click on Rating or Slope opens the cell at once (the editor's click handler does it).
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(false);
     setSortingEnabled(false);
     setDragEnabled(false);
