@@ -146,7 +146,14 @@ void PersDataCtr::CreateControls()
     setFontSize(IDFld_, 10);
     hdcpFld_ = makeLabel(QStringLiteral("hdcpFld"), 217, 218, 60, 22, QString());
     setTextColor(hdcpFld_, QColor(251, 10, 7));
-    hdcpFld_->setAutoFillBackground(true);
+    {
+        // An opaque white box, so the index reads like a value and not like the host's background.
+        QPalette p = hdcpFld_->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        hdcpFld_->setPalette(p);
+        hdcpFld_->setAutoFillBackground(true);
+        hdcpFld_->setAlignment(Qt::AlignCenter);
+    }
     makeLabel(QStringLiteral("Label11"), 28, 218, 176, 20, QStringLiteral("Current Handicap Index:"), right);
     setFontSize(makeLabel(QStringLiteral("Label13"), 518, 52, 21, 16, QStringLiteral("ID#")), 10);
     // 24 .. 28
