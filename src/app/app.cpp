@@ -12,7 +12,13 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tolvane"));
     setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
-    connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
+    // The program's quit: runs once, however the event loop ends.
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!closed_) {
+            closed_ = true;
+            Event_Close();
+        }
+    });
 }
 
 App::~App()
@@ -39,9 +45,7 @@ void App::Event_Open()
 
 void App::Event_Close()
 {
-    if (closed_)
-        return;
-    closed_ = true;
+    // Settings changed without being marked dirty are not written.
     if (Globals2::gPrefs && Globals2::gPrefs->prefsDirty)
         Globals2::gPrefs->writePrefs();
 }

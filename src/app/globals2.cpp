@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPrinter>
+#include <algorithm>
 #include <cmath>
 
 namespace Globals2 {
@@ -187,7 +188,13 @@ QStringList gIntArray2StrArray(const QList<qint64> &ints)
 QString gCalcDblToNPlaces(double value, int places)
 {
     const double f = std::pow(10.0, places);
-    const double x = value < 0 ? std::ceil(value * f) / f : std::floor(value * f) / f;
+    double scaled = value * f;
+    // 8.2 * 10 is 81.99999999999999 in binary floating point: a product that lies within
+    // rounding noise of a whole number is that number, so 8.2 stays 8.2 and is not cut to 8.1.
+    const double nearest = std::round(scaled);
+    if (std::fabs(scaled - nearest) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
+        scaled = nearest;
+    const double x = value < 0 ? std::ceil(scaled) / f : std::floor(scaled) / f;
     // One decimal whatever `places` is; never a minus sign on zero.
     QString text = QLocale::c().toString(x, 'f', 1);
     if (text == QStringLiteral("-0.0"))

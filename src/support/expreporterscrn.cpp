@@ -15,7 +15,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace {
 QString versionText()
@@ -127,17 +126,15 @@ QString expReporterScrn::supportAddress() { return QStringLiteral("support@tolva
 
 QUrl expReporterScrn::reportMailUrl() const
 {
-    // Encoded properly, so the mail client gets the whole subject and body.
+    // Percent-encoded, so the mail client gets the whole subject and body (blanks, line ends,
+    // "&", "?", "#" and "%" included).
+    const QByteArray subject =
+        QUrl::toPercentEncoding(QStringLiteral("Tolvane ") + versionText() + QStringLiteral(" error"));
+    const QByteArray body = QUrl::toPercentEncoding(errFld_->toPlainText());
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(supportAddress());
-    QUrlQuery q;
-    q.addQueryItem(QStringLiteral("subject"),
-                   QString::fromLatin1(QUrl::toPercentEncoding(
-                       QStringLiteral("Tolvane ") + versionText() + QStringLiteral(" error"))));
-    q.addQueryItem(QStringLiteral("body"),
-                   QString::fromLatin1(QUrl::toPercentEncoding(errFld_->toPlainText())));
-    url.setQuery(q);
+    url.setQuery(QString::fromLatin1("subject=" + subject + "&body=" + body), QUrl::StrictMode);
     return url;
 }
 
