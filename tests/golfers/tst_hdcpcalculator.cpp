@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("none at all") << QStringList{} << 0 << "";
         QTest::newRow("minimum 0, only empty rows") << QStringList{"", ""} << 0 << "";
         QTest::newRow("one value cut to one decimal") << QStringList{"12.3"} << 1 << "11.8";
-        QTest::newRow("22.5 times 0.96 is just under 21.6") << QStringList{"22.5"} << 1 << "21.5";
+        QTest::newRow("22.5 times 0.96 is 21.6, binary rounding noise does not cut it") << QStringList{"22.5"} << 1 << "21.6";
         QTest::newRow("negative cut toward zero") << QStringList{"-03.4"} << 1 << "-3.2";
         QTest::newRow("numeric order: -22.6 is lowest") << QStringList{"-08.3", "-22.6", "05.0"} << 1 << "-21.6";
         QTest::newRow("numeric order: 104.2 after 99.9") << QStringList{"104.2", "99.9"} << 1 << "95.9";
