@@ -109,9 +109,13 @@ bool HdcpCalculator::saveNewHdcp(const QString &golferID, const QString &index)
     }
     find.finish();
 
+    // The stop notice: "Database Error: " and the code, the database's own message below.
     auto report = [](const QSqlError &e) {
-        Globals2::gShowMsg(true, QStringLiteral("Database Error: ") + e.nativeErrorCode(),
-                           e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        QString code = e.nativeErrorCode();
+        if (code.isEmpty())
+            code = QString::number(int(e.type()));
+        Globals2::gShowMsg(true, QStringLiteral("Database Error: ") + code,
+                           e.databaseText().isEmpty() ? e.driverText() : e.databaseText());
     };
     DBCtrl::Transaction tx(db);
     if (!tx.isActive()) {

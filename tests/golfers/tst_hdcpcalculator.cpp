@@ -153,6 +153,21 @@ private slots:
         QCOMPARE(golferValue(8, "HdcpIndex").toDouble(), 9.6);
     }
 
+    void failedWriteIsReported()
+    {
+        Globals2::gPrefs->prMinScores = 1;
+        QVERIFY(addGolfer(1, "Ann", "Lee", 30.0));
+        QVERIFY(addDifferential(1, "10.0"));
+        QVERIFY(exec("CREATE TRIGGER keep BEFORE UPDATE ON PersData BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+        TestSupport::Prompts prompts;
+        HdcpCalculator().calcNewIndex("1");
+        QCOMPARE(prompts.seen().size(), 1);
+        QVERIFY(prompts.seen().first().isStop);
+        QVERIFY(prompts.seen().first().message.startsWith("Database Error: "));
+        QCOMPARE(prompts.seen().first().explanation, QString("kept"));
+        QCOMPARE(golferValue(1, "HdcpIndex").toDouble(), 30.0);
+    }
+
     void noLeagueOrBadIdWritesNothing()
     {
         TestSupport::Prompts prompts;
