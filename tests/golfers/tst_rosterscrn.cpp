@@ -380,6 +380,8 @@ private slots:
         QVERIFY(text.contains("cy@example.org"));
         QVERIFY(!text.contains("bo@example.org"));
         QVERIFY(text.contains("Hdcp Index"));
+        if (!qEnvironmentVariableIsEmpty("TOLVANE_SHOTS"))
+            QFile::copy(script.pdf, qEnvironmentVariable("TOLVANE_SHOTS") + "/roster.pdf");
 
         // The page setup of the run is used again without asking.
         script.seen.clear();
