@@ -317,6 +317,10 @@ bool PersDataCtr::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::FocusOut && watched == birthdateFld_) {
         const bool result = QWidget::eventFilter(watched, event);
+        // Switching to another program or opening a menu is no leaving of the field.
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+        if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
+            return result;
         birthdateFld_LostFocus(birthdateFld_);
         if (!birthdateFld_->hasFocus())
             applyBirthdateMask(false);

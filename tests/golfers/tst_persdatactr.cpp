@@ -526,6 +526,12 @@ private slots:
         ed.dataFld(0)->setFocus();
         QVERIFY(ed.ageFld()->text().isEmpty());
         QCOMPARE(prompts.messages().size(), 1);
+        // Another window taking the focus in the middle of typing is no leaving of the field.
+        ed.birthdateFld()->setFocus();
+        ed.birthdateFld()->setText("12/05");
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(ed.birthdateFld(), &away);
+        QCOMPARE(prompts.messages().size(), 1);
     }
 
     void age_data()
