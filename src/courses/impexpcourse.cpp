@@ -1,5 +1,6 @@
 #include "courses/impexpcourse.h"
 
+#include "app/filetypes1.h"
 #include "app/globals2.h"
 #include "app/modal.h"
 #include "store/dbctrl.h"
@@ -21,7 +22,6 @@ namespace {
 
 const QString kRootName = QStringLiteral("VextCourse");
 const QString kDataName = QStringLiteral("cData");
-const QString kFilter = QStringLiteral("CrsData (*.xml)");
 const QString kFormatHelp = QStringLiteral("If you created this file, please contact Merrowind for assistance.");
 
 enum class Kind { Text, UserRating, Rating, Slope, HoleList };
@@ -335,7 +335,7 @@ void exportCrs(const QString &courseID)
     req.title = QStringLiteral("Export Course");
     req.message = QStringLiteral("Save the exported Course File");
     req.directory = suggested;
-    req.filter = kFilter;
+    req.filter = FileTypes1::CrsData().filter();
     const Modal::Answer a = Modal::ask(req);
     if (!a.accepted || a.path.isEmpty())
         return;
@@ -352,7 +352,7 @@ void exportCrs(const QString &courseID)
 
 bool importCourse()
 {
-    const QString path = Modal::openFile(QStringLiteral("Select a Course File"), startFolder(), kFilter);
+    const QString path = Modal::openFile(QStringLiteral("Select a Course File"), startFolder(), FileTypes1::CrsData().filter());
     if (path.isEmpty())
         return false;
 

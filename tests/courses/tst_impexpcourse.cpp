@@ -127,6 +127,7 @@ private slots:
         QCOMPARE(save.kind, Modal::Kind::SaveFile);
         QCOMPARE(save.title, QString("Export Course"));
         QCOMPARE(save.message, QString("Save the exported Course File"));
+        QCOMPARE(save.filter, QString("CrsData (*.xml)"));
         QVERIFY(save.directory.endsWith("/Brae & Burn Old Links.xml"));
         QCOMPARE(prompts.seen().at(1).message, QString("The Course File was successfully exported."));
         QCOMPARE(prompts.seen().at(1).explanation, QString("This course can now be imported from another copy of Vext"));
