@@ -5,6 +5,7 @@
 #include "courses/mycourse.h"
 #include "courses/teelist.h"
 #include "golfers/iphonefield.h"
+#include "golfers/keytext.h"
 #include "store/dbctrl.h"
 
 #include <QApplication>
@@ -105,6 +106,7 @@ void CourseInfoCtr::createAddressBlock()
         f->setObjectName(indexedName("crsData", i));
         f->setGeometry(fieldRects[i]);
         f->installEventFilter(this);
+        connect(f, &QLineEdit::textEdited, this, [this] { raiseDataChged(); });
         crsData_.append(f);
     };
     auto caption = [&](const char *name, const QString &text, const QRect &r) {
@@ -162,6 +164,7 @@ void CourseInfoCtr::createGrid()
         f->setGeometry(left, top, 26, 22);
         f->setAlignment(Qt::AlignCenter);
         f->installEventFilter(this);
+        connect(f, &QLineEdit::textEdited, this, [this] { raiseDataChged(); });
         return f;
     };
     auto makeParFld = [&](int i) {
@@ -200,6 +203,10 @@ void CourseInfoCtr::createTeeControls()
     notesFld_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     notesFld_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     notesFld_->installEventFilter(this);
+    connect(notesFld_, &QTextEdit::textChanged, this, [this] {
+        if (!prohibitChange)
+            raiseDataChged();
+    });
 
     Label17 = makeLabel(this, "Label17", QStringLiteral("Notes:"), QRect(56, 501, 100, 20), Qt::AlignLeft);
 
@@ -307,24 +314,6 @@ void CourseInfoCtr::Event_Open()
 // Event routing
 // ================================================================================================
 
-QString CourseInfoCtr::keyText(const QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return: return QString(QChar(13));
-    case Qt::Key_Enter: return QString(QChar(3));
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return QString(QChar(9));
-    case Qt::Key_Backspace: return QString(QChar(8));
-    case Qt::Key_Escape: return QString(QChar(27));
-    case Qt::Key_Left: return QString(QChar(28));
-    case Qt::Key_Right: return QString(QChar(29));
-    case Qt::Key_Up: return QString(QChar(30));
-    case Qt::Key_Down: return QString(QChar(31));
-    case Qt::Key_Delete: return QString(QChar(127));
-    default: return event->text().left(1);
-    }
-}
-
 int CourseInfoCtr::fieldIndex(const QObject *field)
 {
     const QString n = field->objectName();
@@ -337,14 +326,11 @@ bool CourseInfoCtr::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto *k = static_cast<QKeyEvent *>(event);
-        switch (k->key()) {
-        case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Meta: case Qt::Key_Alt:
-        case Qt::Key_AltGr: case Qt::Key_CapsLock: case Qt::Key_NumLock:
-            return false;   // a modifier alone is no key of its own
-        default:
-            break;
-        }
-        const QString key = keyText(k);
+        // A modifier alone is no key of its own; a shortcut (copy, paste, undo ...) goes to the
+        // field as it is, and what it changes is reported as the field's edit.
+        if (GolferKeys::isModifierOnly(k) || GolferKeys::isShortcut(k))
+            return false;
+        const QString key = GolferKeys::keyText(k);
         if (auto *f = qobject_cast<QLineEdit *>(watched)) {
             if (crsData_.contains(f))
                 return crsData_KeyDown(f, key);

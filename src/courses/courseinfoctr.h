@@ -144,7 +144,6 @@ private:
     void storeFocusedGridField();     // the grid field being typed in reaches its list
     void setTeeColor(int tee, const QVariant &slot);
     bool writeCourse(bool isNew);
-    static QString keyText(const QKeyEvent *event);
     static int fieldIndex(const QObject *field);
 
     // ---- members ---------------------------------------------------------------------------
