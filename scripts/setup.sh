@@ -21,4 +21,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, limits the build jobs; otherwise every core is used.
+if [ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ]; then
+  cmake --build "$build"
+else
+  cmake --build "$build" --parallel
+fi

@@ -13,7 +13,7 @@ trap 'rm -rf "$runtime"' EXIT
 cd "$build"
 log="$(mktemp)"
 set +e
-ctest --output-on-failure --parallel "$(nproc)" "$@" 2>&1 | tee "$log"
+ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" "$@" 2>&1 | tee "$log"
 rc=${PIPESTATUS[0]}
 set -e
 if grep -q "No tests were found" "$log" || ! grep -qE "tests passed|tests failed" "$log"; then
