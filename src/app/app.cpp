@@ -8,6 +8,8 @@
 #include "support/stackcleaner.h"
 #include "version.h"
 
+#include <QThread>
+
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tolvane"));
@@ -72,6 +74,9 @@ bool App::notify(QObject *receiver, QEvent *event)
     } catch (...) {
         error = std::current_exception();
     }
+    // Windows can be shown only on the user-interface thread; elsewhere the error goes on.
+    if (QThread::currentThread() != thread())
+        std::rethrow_exception(error);
     // Reported outside the catch block, so the report window runs with no exception in flight.
     Event_UnhandledException(error);
     return false;

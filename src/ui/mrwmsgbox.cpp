@@ -9,6 +9,42 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTextLayout>
+
+namespace {
+// A multi-line label that shows only the lines that fit whole: text that does not fit the
+// label's fixed size is left out instead of showing cut-off glyphs.
+class WholeLinesLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        QTextLayout layout(text(), font());
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int fitting = 0;
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width());
+            if (y + line.height() > height() + 0.5)
+                break;
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            ++fitting;
+        }
+        layout.endLayout();
+        for (int i = 0; i < fitting; ++i)
+            layout.lineAt(i).draw(&p, QPointF(0, 0));
+    }
+};
+} // namespace
 
 mrwMsgBox::mrwMsgBox(bool isStop, const QString &msg, const QString &explanation, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -24,7 +60,7 @@ mrwMsgBox::mrwMsgBox(bool isStop, const QString &msg, const QString &explanation
     canvas1_->setFocusPolicy(Qt::NoFocus);
     canvas1_->installEventFilter(this);
 
-    alertFld_ = new QLabel(this);
+    alertFld_ = new WholeLinesLabel(this);
     alertFld_->setObjectName(QStringLiteral("alertFld"));
     alertFld_->setGeometry(108, 24, 330, 62);
     QFont bold = QApplication::font();
@@ -35,7 +71,7 @@ mrwMsgBox::mrwMsgBox(bool isStop, const QString &msg, const QString &explanation
     alertFld_->setTextFormat(Qt::PlainText);
     alertFld_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
-    msgTxt_ = new QLabel(this);
+    msgTxt_ = new WholeLinesLabel(this);
     msgTxt_->setObjectName(QStringLiteral("msgTxt"));
     msgTxt_->setGeometry(108, 98, 330, 18);
     QFont small = QApplication::font();
