@@ -272,14 +272,18 @@ private slots:
         QCOMPARE(ed->rankFld(1)->text(), QString("7"));
         QCOMPARE(courseRow(4).value("TeeRanks1").toString(), kRanks);
 
-        // Mended, the same button stores it.
+        // Mended, the same button stores it, the field still being typed in included.
         ed->rankFld(1)->setFocus();
         ed->rankFld(1)->selectAll();
         QTest::keyClicks(ed->rankFld(1), "1");
-        ed->crsData(0)->setFocus();
+        ed->parFld(0)->setFocus();
+        ed->parFld(0)->selectAll();
+        QTest::keyClicks(ed->parFld(0), "10");
+        QCOMPARE(QApplication::focusWidget(), ed->parFld(0));
         press(w->saveBtn);
         QVERIFY(!w->dataDirty);
         QCOMPARE(courseRow(4).value("TeeRanks1").toString(), kRanks);
+        QCOMPARE(courseRow(4).value("TeePars1").toString(), "10" + kPars.mid(1));
     }
 
     void duplicateAndClearTee()
