@@ -130,6 +130,48 @@ private slots:
         QCOMPARE(b1->menu("FileMenu")->actions().size(), 8);
     }
 
+    void shortcutsTriggerTheirItems_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << int(Qt::ControlModifier) << "FileNew";
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier) << "FileOpen";
+        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << int(Qt::ControlModifier) << "FilePrint";
+        QTest::newRow("Ctrl+Shift+P") << int(Qt::Key_P) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                      << "FilePrintSetup";
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << "EditUndo";
+    }
+    void shortcutsTriggerTheirItems()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, item);
+        QMainWindow w;
+        auto *bar = new MenuBar1(&w);
+        w.setMenuBar(bar);
+        w.setCentralWidget(new QWidget(&w));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QStringList triggered;
+        for (QAction *a : bar->findChildren<QAction *>())
+            connect(a, &QAction::triggered, &w, [&triggered, a] { triggered << a->objectName(); });
+        QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(triggered, QStringList{item});
+    }
+
+    void quitClosesEveryWindow()
+    {
+        QMainWindow a, b;
+        auto *bar = new SimpleMenu(&a);
+        a.setMenuBar(bar);
+        a.show();
+        b.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b));
+        bar->item("FileQuit")->trigger();
+        QTRY_VERIFY(!a.isVisible() && !b.isVisible());
+    }
+
     void editItemsActOnFocusedField()
     {
         QMainWindow w;
