@@ -7,12 +7,14 @@
 #include "golfers/iphonefield.h"
 #include "golfers/keytext.h"
 #include "store/dbctrl.h"
+#include "ui/spellhighlighter.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +205,8 @@ void CourseInfoCtr::createTeeControls()
     notesFld_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     notesFld_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     notesFld_->installEventFilter(this);
+    // Unknown words are underlined; the context menu offers the dictionary's suggestions.
+    new SpellHighlighter(notesFld_);
     connect(notesFld_, &QTextEdit::textChanged, this, [this] {
         if (!prohibitChange)
             raiseDataChged();
@@ -236,7 +240,13 @@ void CourseInfoCtr::createTeeControls()
     selWarnLbl_ = makeLabel(this, "selWarnLbl",
                             QStringLiteral("Select a tee position and check 'available' to view its data"),
                             QRect(20, 369, 302, 16), Qt::AlignLeft);
-    selWarnLbl_->setFont(small);
+    // The hint keeps its place and width; with a wide system font it takes a smaller size
+    // rather than losing its last words.
+    QFont hint = small;
+    while (hint.pointSize() > 7
+           && QFontMetrics(hint).horizontalAdvance(selWarnLbl_->text()) > selWarnLbl_->width())
+        hint.setPointSize(hint.pointSize() - 1);
+    selWarnLbl_->setFont(hint);
     QPalette warn = selWarnLbl_->palette();
     warn.setColor(QPalette::WindowText, QColor(251, 10, 7));
     selWarnLbl_->setPalette(warn);
