@@ -30,11 +30,25 @@
 #include <QToolButton>
 #include <QUrl>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 using Globals2::gItemValue;
 
 namespace {
+
+// A typed or stored number cut to a whole number toward zero; a number beyond the 64-bit
+// range gives the nearest end of it rather than an arbitrary value.
+qint64 wholeNumber(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 9223372036854775807.0)
+        return std::numeric_limits<qint64>::max();
+    if (v <= -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return qint64(std::trunc(v));
+}
 
 QString indexedName(const char *name, int index)
 {
@@ -555,7 +569,7 @@ void CourseInfoCtr::placeData(const QSqlRecord &rec)
         if (crsData_.at(5)->text().isEmpty())
             crsData_.at(5)->setText(QStringLiteral("http://"));
         phoneFld_->setText(column(QStringLiteral("PhoneNo")).toString());
-        const qint64 rating = qint64(std::trunc(gItemValue(column(QStringLiteral("URating")).toString())));
+        const qint64 rating = wholeNumber(gItemValue(column(QStringLiteral("URating")).toString()));
         // A rating above 10 shows as the highest item.
         ratingPop_->setCurrentIndex(int(std::clamp<qint64>(rating - 1, 0, 9)));
         for (int i = 0; i < 5; ++i) {
@@ -711,7 +725,7 @@ bool CourseInfoCtr::writeCourse(bool isNew)
                 << teeColumn("TeePars", i) << teeColumn("TeeRanks", i);
         values << myCourse::colorSlotToText(myTeeColors[i])
                << gItemValue(teePosList_->cellText(i, teePosListBox::RatingCol))
-               << qint64(std::trunc(gItemValue(teePosList_->cellText(i, teePosListBox::SlopeCol))))
+               << wholeNumber(gItemValue(teePosList_->cellText(i, teePosListBox::SlopeCol)))
                << pars[i].getAllValsAsStr() << ranks[i].getAllValsAsStr();
     }
     columns << QStringLiteral("CrsNotes");

@@ -21,6 +21,7 @@
 #include <QSqlRecord>
 #include <QTextEdit>
 #include <QToolButton>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -390,6 +391,17 @@ private slots:
         QCOMPARE(row.value("TeePars2").toString(), QString(""));
         QCOMPARE(row.value("URating").toInt(), 7);
         QCOMPARE(courseCount(), 1);
+    }
+
+    void slopeBeyondRangeIsCutToTheRange()
+    {
+        const qint64 id = storeSampleCourse();
+        loadCourse(id);
+        typeCell(0, teePosListBox::SlopeCol, "99999999999999999999999");
+        typeCell(2, teePosListBox::SlopeCol, "-99999999999999999999999");
+        QVERIFY(ed->updateCourse());
+        QCOMPARE(courseRow(id).value("TeeSlope1").toLongLong(), std::numeric_limits<qint64>::max());
+        QCOMPARE(courseRow(id).value("TeeSlope3").toLongLong(), std::numeric_limits<qint64>::min());
     }
 
     void placeDataEdgeCases_data()
