@@ -1,6 +1,7 @@
 #include "testlib/testenv.h"
 #include "ui/spellhighlighter.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -165,6 +166,27 @@ private slots:
         // The edit can be undone like any typed one.
         field.undo();
         QCOMPARE(field.toPlainText(), QStringLiteral("Narrow fareway here"));
+    }
+
+    void rightClickShowsTheMenuWithoutBlocking()
+    {
+        if (!haveDictionary())
+            QSKIP("no en_US Hunspell dictionary installed");
+        SpellChecker checker(QStringLiteral("en_US"));
+        QTextEdit field;
+        field.resize(400, 200);
+        SpellHighlighter highlighter(&field, &checker);
+        field.setPlainText(QStringLiteral("Narrow fareway here"));
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        const QPoint at = pointInside(&field, 9);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, field.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(field.viewport(), &e);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr);
+        QCOMPARE(menu->actions().first()->objectName(), QStringLiteral("spellSuggestion"));
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     void ignoreRemovesTheUnderlineWithoutEditing()
