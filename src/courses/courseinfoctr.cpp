@@ -453,9 +453,11 @@ bool CourseInfoCtr::notesFld_KeyDown(QTextEdit *, const QString &key)
 
 QUrl CourseInfoCtr::webAddressFor(const QString &siteText)
 {
-    const QString address = siteText.left(4).compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
-                                ? siteText
-                                : QStringLiteral("http://") + siteText;
+    // A host name that merely begins with "http" (httpbin.example) names no scheme: it gets
+    // "http://" in front like any other bare host.
+    const bool namesHttp = siteText.left(4).compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
+                           && !QUrl(siteText, QUrl::TolerantMode).scheme().isEmpty();
+    const QString address = namesHttp ? siteText : QStringLiteral("http://") + siteText;
     const QUrl url(address, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))

@@ -857,6 +857,7 @@ private slots:
         // Another scheme gets "http://" in front and so names a web host, never a local file.
         QTest::newRow("other scheme") << "file:///etc/passwd" << "http://file///etc/passwd";
         QTest::newRow("look-alike scheme") << "httpx://vext.example" << "";
+        QTest::newRow("host beginning with http") << "httpvext.example/links" << "http://httpvext.example/links";
         QTest::newRow("script") << "javascript:alert(1)" << "";
     }
     void webAddress()
