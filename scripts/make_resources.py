@@ -201,7 +201,9 @@ def activ_title():
     body = (f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="4" fill="url(#g)" '
             'stroke="#C9A646" stroke-width="1.5"/>\n'
             f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="2" fill="none" '
-            'stroke="#C9A646" stroke-opacity="0.45" stroke-width="0.8"/>\n')
+            'stroke="#C9A646" stroke-opacity="0.45" stroke-width="0.8"/>\n'
+            f'<text x="{w / 2}" y="26" font-family="{FONT}" font-size="16" font-weight="bold" '
+            'fill="#E9D48A" text-anchor="middle" letter-spacing="1">Activities</text>\n')
     return svg(w, h, body, defs)
 
 

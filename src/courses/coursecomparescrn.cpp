@@ -374,7 +374,7 @@ bool CourseCompareScrn::_FilePrint_Action()
 bool CourseCompareScrn::_FilePrintSetup_Action()
 {
     QPrinter setup;
-    Globals2::gGetPrinterSetup(setup);
+    Globals2::gGetPrinterSetup(setup, true);
     return true;
 }
 

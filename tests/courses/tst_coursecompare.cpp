@@ -317,15 +317,16 @@ private slots:
         for (helpScrn2 *h : helps)
             h->close();
 
-        // the page setup is asked for once per run
+        // Print Setup always shows the page setup, so paper or orientation can be changed again
         Globals2::gPrinterSettings.clear();
         prompts.pushAccept();
         QVERIFY(w->_FilePrintSetup_Action());
+        prompts.pushAccept();
         QVERIFY(w->_FilePrintSetup_Action());
         int pageSetups = 0;
         for (const auto &s : prompts.seen())
             pageSetups += s.kind == Modal::Kind::PageSetup;
-        QCOMPARE(pageSetups, 1);
+        QCOMPARE(pageSetups, 2);
 
         // Escape leaves the window open, Return closes it and brings the main window back
         QTest::keyClick(w->coursesLB(), Qt::Key_Escape);
