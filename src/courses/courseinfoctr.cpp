@@ -600,6 +600,12 @@ void CourseInfoCtr::placeData(const QSqlRecord &rec)
 
 void CourseInfoCtr::storeFocusedGridField()
 {
+    // A Rating or Slope cell still open keeps what was typed; the save that follows is what
+    // the host asked for, so taking the text in raises no further change.
+    const bool muted = prohibitChange;
+    prohibitChange = true;
+    teePosList_->commitOpenEditor();
+    prohibitChange = muted;
     if (whichTee < 0)
         return;
     QWidget *focused = window()->focusWidget();

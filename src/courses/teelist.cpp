@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -25,6 +26,21 @@ public:
         if (!c.isValid())
             return;
         painter->fillRect(QRect(option.rect.left(), option.rect.top(), 32, option.rect.height()), c);
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // Every typed character is an edit of the form, not only the finished cell.
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            teePosListBox *list = list_;
+            const int row = index.row();
+            const int column = index.column();
+            QObject::connect(line, &QLineEdit::textEdited, line,
+                             [list, row, column] { list->editorTyped(row, column); });
+        }
+        return editor;
     }
 
 protected:
@@ -130,6 +146,22 @@ void teePosListBox::editCell(int row, int column)
     setFocus(Qt::OtherFocusReason);
     if (column != ColorCol)
         editItem(item(row, column));
+}
+
+void teePosListBox::commitOpenEditor()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget *editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void teePosListBox::editorTyped(int row, int column)
+{
+    owner_->teePosList_CellEdited(row, column);
 }
 
 bool teePosListBox::editorKey(QWidget *editor)

@@ -24,6 +24,8 @@ public:
     // Opens (row, column) for editing: Rating and Slope get an editor, Color only the cursor.
     void editCell(int row, int column);
     bool isEditingCell() const { return state() == QAbstractItemView::EditingState; }
+    // Takes what is typed in an open Rating or Slope cell into the cell and closes it.
+    void commitOpenEditor();
 
     // Used by the swatch painter.
     CourseInfoCtr *owner() const { return owner_; }
@@ -35,6 +37,7 @@ protected:
 private:
     friend class teeCellDelegate;
     bool editorKey(QWidget *editor);
+    void editorTyped(int row, int column);
 
     CourseInfoCtr *owner_;
     bool colorCellFromTab_ = false;   // Tab from Slope left the cursor on Color

@@ -321,6 +321,23 @@ private slots:
         QVERIFY(w->dataDirty);   // the host still offers Update
     }
 
+    void saveTakesTheTeeCellStillBeingTyped()
+    {
+        openCourse(0);
+        clickCell(0, teePosListBox::RatingCol);
+        QVERIFY(list()->isEditingCell());
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != list());
+        QTest::keyClicks(editor, "71.9");
+        QVERIFY(w->saveBtn->isVisible());
+        press(w->saveBtn);
+        QVERIFY(!w->dataDirty);
+        QCOMPARE(courseRow(4).value("TeeRating1").toDouble(), 71.9);
+        QCOMPARE(list()->cellText(0, teePosListBox::RatingCol), QString("71.9"));
+        QTest::qWait(1);
+        QVERIFY(!w->dataDirty);   // closing the cell afterwards is no new edit
+    }
+
     void gridKeysInTheWindow()
     {
         openCourse(0);
