@@ -563,35 +563,46 @@ void CourseInfoCtr::placeData(const QSqlRecord &rec)
             throw std::runtime_error("missing column " + name.toStdString());
         return rec.value(i);
     };
-    try {
-        IDFld_->setText(column(QStringLiteral("CourseID")).toString());
-        const char *addressCols[6] = {"Name", "Street", "City", "State", "Zip", "WebSite"};
-        for (int i = 0; i < 6; ++i)
-            crsData_.at(i)->setText(column(QLatin1String(addressCols[i])).toString());
-        if (crsData_.at(5)->text().isEmpty())
-            crsData_.at(5)->setText(QStringLiteral("http://"));
-        phoneFld_->setText(column(QStringLiteral("PhoneNo")).toString());
+    // A damaged value spoils only its own part of the form: everything else is still read,
+    // so an update afterwards does not write empty values over columns that were never shown.
+    bool failed = false;
+    auto step = [&failed](auto &&read) {
+        try {
+            read();
+        } catch (const std::exception &) {
+            failed = true;
+        }
+    };
+    step([&] { IDFld_->setText(column(QStringLiteral("CourseID")).toString()); });
+    const char *addressCols[6] = {"Name", "Street", "City", "State", "Zip", "WebSite"};
+    for (int i = 0; i < 6; ++i)
+        step([&] { crsData_.at(i)->setText(column(QLatin1String(addressCols[i])).toString()); });
+    if (crsData_.at(5)->text().isEmpty())
+        crsData_.at(5)->setText(QStringLiteral("http://"));
+    step([&] { phoneFld_->setText(column(QStringLiteral("PhoneNo")).toString()); });
+    step([&] {
         const qint64 rating = wholeNumber(gItemValue(column(QStringLiteral("URating")).toString()));
         // A rating above 10 shows as the highest item.
         ratingPop_->setCurrentIndex(int(std::clamp<qint64>(rating - 1, 0, 9)));
-        for (int i = 0; i < 5; ++i) {
-            setTeeColor(i, column(teeColumn("TeeColor", i)).toString());
-            teePosList_->setCellText(i, teePosListBox::RatingCol,
-                                     column(teeColumn("TeeRating", i)).toString());
-            teePosList_->setCellText(i, teePosListBox::SlopeCol,
-                                     column(teeColumn("TeeSlope", i)).toString());
-            pars[i].setAllVals(column(teeColumn("TeePars", i)).toString());
-            ranks[i].setAllVals(column(teeColumn("TeeRanks", i)).toString());
-            if (gItemValue(pars[i].getMyVal(0)) > 0)
-                teePosList_->setTicked(i, true);
-        }
-        notesFld_->setPlainText(column(QStringLiteral("CrsNotes")).toString());
-    } catch (const std::exception &) {
-        prohibitChange = false;
+    });
+    for (int i = 0; i < 5; ++i) {
+        step([&] { setTeeColor(i, column(teeColumn("TeeColor", i)).toString()); });
+        step([&] {
+            teePosList_->setCellText(i, teePosListBox::RatingCol, column(teeColumn("TeeRating", i)).toString());
+        });
+        step([&] {
+            teePosList_->setCellText(i, teePosListBox::SlopeCol, column(teeColumn("TeeSlope", i)).toString());
+        });
+        step([&] { pars[i].setAllVals(column(teeColumn("TeePars", i)).toString()); });
+        step([&] { ranks[i].setAllVals(column(teeColumn("TeeRanks", i)).toString()); });
+        if (gItemValue(pars[i].getMyVal(0)) > 0)
+            teePosList_->setTicked(i, true);
+    }
+    step([&] { notesFld_->setPlainText(column(QStringLiteral("CrsNotes")).toString()); });
+    prohibitChange = false;
+    if (failed)
         Globals2::gShowMsg(true, QStringLiteral("There was an error reading the course data."),
                            QStringLiteral("Some data may not be displayed."));
-    }
-    prohibitChange = false;
 }
 
 // ================================================================================================

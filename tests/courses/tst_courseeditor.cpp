@@ -418,7 +418,7 @@ private slots:
                                      << "7" << false << false;
         QTest::newRow("first par empty") << "TeePars1" << QVariant(",4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4")
                                          << "7" << false << false;
-        QTest::newRow("19 pars") << "TeePars1" << QVariant(kPars + ",4") << "7" << false << true;
+        QTest::newRow("19 pars") << "TeePars1" << QVariant(kPars + ",4") << "7" << true << true;
     }
     void placeDataEdgeCases()
     {
@@ -440,9 +440,17 @@ private slots:
         QCOMPARE(prompts.messages(), fails ? QStringList{"There was an error reading the course data."}
                                            : QStringList{});
         if (fails) {
-            // What was read before the fault stays; the rest is left as the clear left it.
+            // The rest of the row is read all the same, so an update keeps what was stored.
             QCOMPARE(ed->crsData(0)->text(), QString("Merrowind Links"));
-            QCOMPARE(ed->notesFld()->toPlainText(), QString());
+            QCOMPARE(ed->notesFld()->toPlainText(), QString("Windy on the back nine"));
+            QVERIFY(list()->isTicked(2));
+            QVERIFY(ed->updateCourse());
+            const QSqlRecord row = courseRow(id);
+            QCOMPARE(row.value("CrsNotes").toString(), QString("Windy on the back nine"));
+            QCOMPARE(row.value("TeePars3").toString(), kPars3);
+            QCOMPARE(row.value("TeeRanks3").toString(), kRanks3);
+            QCOMPARE(row.value("TeeColor3").toString(), QString("#1505ff"));
+            changed->clear();
         }
         // Still fully usable afterwards: a rating choice is a change again.
         ed->ratingPop()->setCurrentIndex(3);
