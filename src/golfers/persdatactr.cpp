@@ -402,15 +402,23 @@ void PersDataCtr::assignHdcpBtn_Action()
     raiseDataChged();
 }
 
-void PersDataCtr::birthdateFld_LostFocus(QLineEdit *field)
+namespace {
+// The mask keeps its separators: what counts is how many of the eight digits are there.
+int birthdateDigits(const QLineEdit *field)
 {
-    if (inLostFocus_)
-        return;
-    // The mask keeps its separators: what counts is how many of the eight digits are there.
     int digits = 0;
     for (const QChar c : field->text())
         if (c.isDigit())
             ++digits;
+    return digits;
+}
+} // namespace
+
+void PersDataCtr::birthdateFld_LostFocus(QLineEdit *field)
+{
+    if (inLostFocus_)
+        return;
+    const int digits = birthdateDigits(field);
     if (digits > 0 && digits != 8) {
         inLostFocus_ = true;
         Modal::message(QStringLiteral("Please enter 8 digits.\nmm/dd/yyyy"), window());
@@ -419,6 +427,19 @@ void PersDataCtr::birthdateFld_LostFocus(QLineEdit *field)
         return;
     }
     ageFld_->setText(digits == 0 ? QString() : calcAge(field->text()));
+}
+
+bool PersDataCtr::finishBirthdate()
+{
+    // A save started without leaving the birth-date field (the Save button takes no focus) does
+    // what leaving it does first: an incomplete date is refused, a complete one gives the age.
+    const int digits = birthdateDigits(birthdateFld_);
+    if (birthdateFld_->hasFocus() || (digits > 0 && digits != 8)) {
+        birthdateFld_LostFocus(birthdateFld_);
+        if (digits > 0 && digits != 8)
+            return false;
+    }
+    return true;
 }
 
 // --- host operations --------------------------------------------------------------------------------
@@ -565,7 +586,7 @@ bool PersDataCtr::beginAddGolfer()
         Modal::message(QStringLiteral("Please add the golfer's name"), window());
         return false;
     }
-    if (!checkNames())
+    if (!checkNames() || !finishBirthdate())
         return false;
     if (!DBCtrl::checkForDuplName(dataFld_[0]->text(), dataFld_[1]->text()))
         return addGolfer();
@@ -630,7 +651,7 @@ bool PersDataCtr::updateGolfer()
         Modal::message(QStringLiteral("Please add the golfer's name"), window());
         return false;
     }
-    if (!checkNames())
+    if (!checkNames() || !finishBirthdate())
         return false;
     bool idOk = false;
     const qint64 id = IDFld_->text().toLongLong(&idOk);

@@ -120,6 +120,7 @@ private:
     QString genderText() const;
     QString birthdateText() const;
     bool checkNames();
+    bool finishBirthdate();   // false: an incomplete birth date, refused with its message
 
     QLabel *makeLabel(const QString &name, int x, int y, int w, int h, const QString &text,
                       Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
