@@ -196,7 +196,13 @@ private slots:
         QCOMPARE(ed->phoneFld(0)->text(), QStringLiteral("(555) 123-4567"));
         ed->birthdateFld()->setFocus();
         ed->birthdateFld()->setCursorPosition(0);
-        QTest::keyClicks(ed->birthdateFld(), QStringLiteral("05121980"));
+        QTest::keyClicks(ed->birthdateFld(), QStringLiteral("0512"));
+        press(w->saveBtn);   // an incomplete date is refused as on leaving the field
+        QCOMPARE(prompts.messages().value(0), QStringLiteral("Please enter 8 digits.\nmm/dd/yyyy"));
+        QCOMPARE(golferCount(), 1);
+        QVERIFY(w->dataDirty);
+        QVERIFY(ed->birthdateFld()->hasFocus());
+        QTest::keyClicks(ed->birthdateFld(), QStringLiteral("1980"));
         shot(w, QStringLiteral("main_typing_golfer"));
         press(w->saveBtn);
         QCOMPARE(golferCount(), 2);
@@ -212,7 +218,7 @@ private slots:
         typeInto(ed->dataFld(1), QStringLiteral("O'Neil"));
         prompts.pushButton(0);
         QTest::keyClick(ed->dataFld(1), Qt::Key_Return);
-        QCOMPARE(prompts.messages().value(0),
+        QCOMPARE(prompts.messages().last(),
                  QStringLiteral("That name already exists in the database.\nIt is advised that you change this name "
                                 "before adding it."));
         QCOMPARE(golferCount(), 2);
