@@ -141,6 +141,28 @@ bool convert(const QString &name, const QString &text, QVariant *out, QString *w
     return false;
 }
 
+// The text without the characters an XML 1.0 file cannot hold at all (control characters
+// other than tab and line breaks, unpaired surrogates, U+FFFE and U+FFFF): written as they
+// are, they would make a file that no reader accepts.
+QString xmlSafe(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+        } else if (c.isSurrogate()) {
+            continue;
+        } else if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u != 0xFFFE && u != 0xFFFF)) {
+            out += c;
+        }
+    }
+    return out;
+}
+
 QString startFolder()
 {
     const QString loc = Globals2::gPrefs ? Globals2::gPrefs->prHTMLLoc : QString();
@@ -185,7 +207,7 @@ QByteArray courseXml(const QSqlRecord &row)
     w.writeStartElement(kRootName);
     w.writeStartElement(kDataName);
     for (const QString &name : attributeNames())
-        w.writeAttribute(name, row.value(name).toString());
+        w.writeAttribute(name, xmlSafe(row.value(name).toString()));
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();

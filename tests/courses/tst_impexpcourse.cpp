@@ -313,6 +313,22 @@ private slots:
         QCOMPARE(prompts.seen().at(1).message, QString("The Course File could not be written."));
     }
 
+    void textsXmlCannotHoldStillGiveAnImportableFile()
+    {
+        // A text from the database may hold what no XML file can: control characters from a
+        // paste, or half of a surrogate pair. The file is still read back, without those.
+        QSqlRecord row = courseRow(storeFullCourse(6));
+        QVERIFY(!row.isEmpty());
+        row.setValue("Name", QString("Brae\x01 Links") + QChar(0xDC00));
+        row.setValue("CrsNotes", QString("Pasted\x0bnotes\x1b[0m") + QChar(0xD800) + "end\U0001F3CC\r\n");
+        CourseValues values;
+        QString why;
+        QCOMPARE(parseCourseXml(courseXml(row), &values, &why), ReadStatus::Ok);
+        QCOMPARE(values.value("Name").toString(), QString("Brae Links"));
+        QCOMPARE(values.value("CrsNotes").toString(), QString("Pastednotes[0mend\U0001F3CC\r\n"));
+        QCOMPARE(values.value("TeePars3").toString(), kPars);
+    }
+
     void suggestedNames_data()
     {
         QTest::addColumn<QString>("name");
