@@ -406,6 +406,23 @@ private slots:
         QCOMPARE(prompts.unexpected(), 0);
     }
 
+    void tabReachesTheUserRatingLast()
+    {
+        openCourseWithId(1);
+        clickCell(0, teePosListBox::TeeCol);
+        QVERIFY(ed->parFld(0)->isVisible());
+        ed->notesFld()->setFocus(Qt::TabFocusReason);
+        const QList<QWidget *> order{ed->goToWebBtn(), list(), ed->duplBtn(), ed->clearBtn(), ed->ratingPop()};
+        for (QWidget *next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QCOMPARE(ed->notesFld()->toPlainText(), QString("Narrow fairway on the back nine"));   // no tab typed
+        QVERIFY(w->saveBtn->isVisible());   // every key in the notes counts as an edit, Tab too
+        press(w->saveBtn);
+        QVERIFY(!w->dataDirty);
+    }
+
     void exportAndImportTheCourse()
     {
         TestSupport::Prompts prompts;
