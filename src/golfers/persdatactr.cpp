@@ -97,6 +97,12 @@ void PersDataCtr::CreateControls()
             f->setProperty(kIndexProperty, index);
         f->setGeometry(x, y, w, 22);
         f->installEventFilter(this);
+        // Text changed without a key (pasted or dropped with the mouse, undone from the context
+        // menu) is an edit too; a key press has reported its own already.
+        connect(f, &QLineEdit::textEdited, this, [this, f] {
+            if (f != keyField_)
+                raiseDataChged();
+        });
         return f;
     };
     auto phoneField = [this](int index, int x, int y) {
@@ -289,10 +295,13 @@ void PersDataCtr::raiseDataChged() { emit dataChged(isStored()); }
 
 bool PersDataCtr::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyRelease || (event->type() == QEvent::FocusOut && watched == keyField_))
+        keyField_ = nullptr;
     if (event->type() == QEvent::KeyPress && GolferKeys::isModifierOnly(static_cast<QKeyEvent *>(event))) {
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyPress) {
+        keyField_ = qobject_cast<QLineEdit *>(watched);
         auto *ke = static_cast<QKeyEvent *>(event);
         const QString key = GolferKeys::keyText(ke);
         bool consumed = false;

@@ -127,6 +127,7 @@ private:
 
     bool prohibitChg_ = false;
     bool inLostFocus_ = false;
+    QLineEdit *keyField_ = nullptr;   // the text field whose key press is being handled
 
     std::array<QLineEdit *, 7> dataFld_{};
     std::array<iPhoneField *, 2> phoneFld_{};

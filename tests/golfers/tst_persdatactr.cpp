@@ -6,7 +6,9 @@
 #include "store/prefs.h"
 #include "testlib/testenv.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -459,6 +461,28 @@ private slots:
         ed.PlaceData(*rowOf(1));
         ed.updateUDEFs();
         QVERIFY(changed.isEmpty());
+    }
+
+    void textChangedWithoutKeysIsAnEdit()
+    {
+        // Pasted with the mouse (no key reaches the field): reported like a typed change, once.
+        QVERIFY(addGolfer(1, "Bo", "Ng"));
+        PersDataCtr ed;
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        ed.PlaceData(*rowOf(1));
+        QSignalSpy changed(&ed, &PersDataCtr::dataChged);
+        QGuiApplication::clipboard()->setText(QStringLiteral("bo@example.org"));
+        ed.dataFld(6)->paste();
+        QCOMPARE(ed.dataFld(6)->text(), QString("bo@example.org"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.last().at(0).toBool(), true);
+        ed.ageFld()->insert(QStringLiteral("40"));
+        QCOMPARE(changed.count(), 2);
+        // A typed key is reported once, by its key press.
+        changed.clear();
+        type(ed.dataFld(2), "M");
+        QCOMPARE(changed.count(), 1);
     }
 
     void handlersKnowTheElement()
