@@ -47,13 +47,13 @@ bool isDigits(QStringView s)
     return true;
 }
 
-// An optional sign and digits only, within 64 bits.
+// An optional sign and digits only, within 64 bits (the conversion refuses anything beyond).
 bool readInteger(const QString &text, qint64 *out)
 {
     QStringView digits(text);
     if (!digits.isEmpty() && (digits.front() == u'-' || digits.front() == u'+'))
         digits = digits.mid(1);
-    if (digits.isEmpty() || digits.size() > 18 || !isDigits(digits))
+    if (digits.isEmpty() || digits.size() > 19 || !isDigits(digits))
         return false;
     bool ok = false;
     *out = text.toLongLong(&ok);

@@ -210,6 +210,7 @@ private slots:
         QTest::newRow("par not a number") << courseFile({{"TeePars1", QString(kPars).replace(0, 1, "x")}}) << notOurs;
         QTest::newRow("non-numeric slope") << courseFile({{"TeeSlope4", "abc"}}) << notOurs;
         QTest::newRow("fractional slope") << courseFile({{"TeeSlope1", "-3.5"}}) << notOurs;
+        QTest::newRow("slope past 64 bits") << courseFile({{"TeeSlope1", "9223372036854775808"}}) << notOurs;
         QTest::newRow("non-numeric rating") << courseFile({{"TeeRating2", "72,5"}}) << notOurs;
         QTest::newRow("user rating 11") << courseFile({{"URating", "11"}}) << notOurs;
         QTest::newRow("user rating missing") << courseFile({{"URating", QString()}}) << notOurs;
@@ -261,6 +262,9 @@ private slots:
         QTest::newRow("no declaration") << noDecl;
         QTest::newRow("root in other letter case") << courseFile({}, "VEXTCOURSE");
         QTest::newRow("unknown attributes are ignored") << courseFile({}, "VextCourse", " CourseID=\"1\" Extra=\"x\"");
+        // The widest slopes the database holds are written back as they are.
+        QTest::newRow("slopes at the 64-bit ends")
+            << courseFile({{"TeeSlope1", "9223372036854775807"}, {"TeeSlope2", "-9223372036854775808"}});
     }
     void acceptedVariants()
     {
