@@ -350,6 +350,13 @@ void exportCrs(const QString &courseID)
         return;
     }
     const QSqlRecord row = rec->record();
+    // A file that no copy of the program would import is no export: say so before asking where.
+    QString why;
+    if (parseCourseXml(courseXml(row), nullptr, &why) != ReadStatus::Ok) {
+        Globals2::gShowMsg(true, QStringLiteral("The Course File could not be written."),
+                           QStringLiteral("This course cannot be carried in a Course File: ") + why + u'.');
+        return;
+    }
     const QString suggested = startFolder() + u'/' + suggestedFileName(row.value(QStringLiteral("Name")).toString());
 
     Modal::Request req;

@@ -308,6 +308,20 @@ private slots:
                  QStringList{"There was a problem getting the data for the course to be exported."});
         QVERIFY(prompts.seen().at(0).isStop);
 
+        // A course whose file could not be imported again is not exported as a success.
+        prompts.clear();
+        QVERIFY(storeFullCourse(9) == 9);
+        QSqlQuery q(DBCtrl::CourseData());
+        q.prepare("UPDATE Courses SET CrsNotes = ? WHERE CourseID = 9");
+        q.addBindValue(QString(kMaxValueLength + 1, 'n'));
+        QVERIFY(q.exec());
+        exportCrs("9");
+        QCOMPARE(prompts.seen().size(), 1);
+        QVERIFY(prompts.seen().at(0).isStop);
+        QCOMPARE(prompts.seen().at(0).message, QString("The Course File could not be written."));
+        QCOMPARE(prompts.seen().at(0).explanation,
+                 QString("This course cannot be carried in a Course File: CrsNotes is too long."));
+
         prompts.clear();
         QVERIFY(storeFullCourse(6) == 6);
         prompts.pushPath("/nonexistent-folder/sub/course.xml");
