@@ -362,7 +362,25 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Tolvane: ") + league_);
         QCOMPARE(w->selectTeamPop->count(), 3);
         QCOMPARE(w->selectTeamPop->itemText(2), QStringLiteral("O'Neil"));
+
+        // Unsaved edits: another team asks first; "Continue" keeps the filter and the edits.
+        clickRow(w->golfersList, rowNamed(w->golfersList, QStringLiteral("Bob")));
+        typeInto(editor()->dataFld(2), QStringLiteral("1 Main St"));
+        prompts.pushButton(1);
         w->selectTeamPop->setCurrentIndex(2);
+        QCOMPARE(prompts.messages(), QStringList{kQuestion});
+        QCOMPARE(w->selectTeamPop->currentIndex(), 0);
+        QCOMPARE(w->golfersList->rowCount(), 3);
+        QCOMPARE(editor()->dataFld(2)->text(), QStringLiteral("1 Main St"));
+        QVERIFY(w->dataDirty);
+        prompts.clear();
+        prompts.pushButton(2);   // Don't Save.: the team is listed, the edits are gone
+        w->selectTeamPop->setCurrentIndex(2);
+        QCOMPARE(prompts.messages(), QStringList{kQuestion});
+        QVERIFY(!w->dataDirty && editor()->dataFld(2)->text().isEmpty());
+        QCOMPARE(stored("Street", "Bob").toString(), QString());
+        prompts.clear();
+
         QCOMPARE(w->golfersList->rowCount(), 1);
         QCOMPARE(w->golfersList->cell(0, 0), QStringLiteral("Rob"));
         QCOMPARE(w->totGolferFld->text(), QStringLiteral("1"));
