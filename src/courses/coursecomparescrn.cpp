@@ -227,7 +227,8 @@ qint64 CourseCompareScrn::rowCourseID(qint64 row) const
 void CourseCompareScrn::getAllCourses()
 {
     prohibitChg = true;
-    const QList<CourseCompareStats::CourseRow> courses = CourseCompareStats::courses(DBCtrl::CourseData());
+    const QList<CourseCompareStats::CourseRow> courses =
+        CourseCompareStats::courses(DBCtrl::CourseData(), &readError_);
     for (const CourseCompareStats::CourseRow &c : courses) {
         coursesLB_->addRow(c.name);
         const int row = coursesLB_->lastIndex();
@@ -240,16 +241,26 @@ void CourseCompareScrn::getAllCourses()
         parseScoreData(getScoresByCourse(i), i);
     }
     prohibitChg = false;
+    reportReadError();
+}
+
+void CourseCompareScrn::reportReadError()
+{
+    if (!readError_.isValid())
+        return;
+    const QSqlError error = readError_;
+    readError_ = QSqlError();
+    DBCtrl::reportDBError(error);
 }
 
 QString CourseCompareScrn::getTotEvents(qint64 row)
 {
-    return CourseCompareStats::totEvents(DBCtrl::VextData(), rowCourseID(row));
+    return CourseCompareStats::totEvents(DBCtrl::VextData(), rowCourseID(row), &readError_);
 }
 
 std::optional<QList<qint64>> CourseCompareScrn::getScoresByCourse(qint64 row)
 {
-    return CourseCompareStats::scoresByCourse(DBCtrl::VextData(), rowCourseID(row));
+    return CourseCompareStats::scoresByCourse(DBCtrl::VextData(), rowCourseID(row), &readError_);
 }
 
 void CourseCompareScrn::parseScoreData(const std::optional<QList<qint64>> &scores, qint64 row)
@@ -264,7 +275,9 @@ void CourseCompareScrn::parseScoreData(const std::optional<QList<qint64>> &score
 
 void CourseCompareScrn::setUpDrawingArray(qint64 row)
 {
-    if (!CourseCompareStats::fillDrawScores(getScoresByCourse(row), drawScores))
+    const std::optional<QList<qint64>> scores = getScoresByCourse(row);
+    reportReadError();
+    if (!CourseCompareStats::fillDrawScores(scores, drawScores))
         return;
     graphCnv_->update();
 }

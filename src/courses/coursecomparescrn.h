@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSqlError>
 #include <optional>
 
 class MenuBar1;
@@ -79,6 +80,10 @@ private:
     void CreateControls();
     void AddMenuHandlers();
     qint64 rowCourseID(qint64 row) const;
+    void reportReadError();
+
+    // The first failed read since the last report; an unreadable table is told, not shown as empty.
+    QSqlError readError_;
 
     printingLB *coursesLB_ = nullptr;
     newMRWBtn *closeBtn_ = nullptr;

@@ -7,6 +7,16 @@
 #include <QVariant>
 #include <algorithm>
 
+namespace {
+
+void keepError(QSqlError *error, const QSqlQuery &q)
+{
+    if (error && !error->isValid())
+        *error = q.lastError();
+}
+
+} // namespace
+
 qint64 CourseCompareStats::roundTotal(const QString &grossScores)
 {
     return Globals2::gParseTotsOfCSVArray(grossScores);
@@ -18,15 +28,17 @@ qint64 CourseCompareStats::coursePar(const QString &teePars3, const QString &tee
     return par != 0 ? par : Globals2::gParseTotsOfCSVArray(teePars2);
 }
 
-QList<CourseCompareStats::CourseRow> CourseCompareStats::courses(const QSqlDatabase &courseDb)
+QList<CourseCompareStats::CourseRow> CourseCompareStats::courses(const QSqlDatabase &courseDb, QSqlError *error)
 {
     QList<CourseRow> out;
     if (!courseDb.isOpen())
         return out;
     QSqlQuery q(courseDb);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM Courses")))
+    if (!q.exec(QStringLiteral("SELECT * FROM Courses"))) {
+        keepError(error, q);
         return out;
+    }
     while (q.next()) {
         CourseRow r;
         r.courseID = q.value(QStringLiteral("CourseID")).toLongLong();
@@ -39,31 +51,42 @@ QList<CourseCompareStats::CourseRow> CourseCompareStats::courses(const QSqlDatab
     return out;
 }
 
-QString CourseCompareStats::totEvents(const QSqlDatabase &leagueDb, qint64 courseID)
+QString CourseCompareStats::totEvents(const QSqlDatabase &leagueDb, qint64 courseID, QSqlError *error)
 {
     if (!leagueDb.isOpen())
         return QStringLiteral("0");
     QSqlQuery q(leagueDb);
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT COUNT(DISTINCT EvID) FROM PersScores WHERE plCourseID = ?")))
+    if (!q.prepare(QStringLiteral("SELECT COUNT(DISTINCT EvID) FROM PersScores WHERE plCourseID = ?"))) {
+        keepError(error, q);
         return QStringLiteral("0");
+    }
     q.addBindValue(courseID);
-    if (!q.exec() || !q.next())
+    if (!q.exec()) {
+        keepError(error, q);
+        return QStringLiteral("0");
+    }
+    if (!q.next())
         return QStringLiteral("0");
     return QString::number(q.value(0).toLongLong());
 }
 
-std::optional<QList<qint64>> CourseCompareStats::scoresByCourse(const QSqlDatabase &leagueDb, qint64 courseID)
+std::optional<QList<qint64>> CourseCompareStats::scoresByCourse(const QSqlDatabase &leagueDb, qint64 courseID,
+                                                                 QSqlError *error)
 {
     if (!leagueDb.isOpen())
         return std::nullopt;
     QSqlQuery q(leagueDb);
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT GrossScores FROM PersScores WHERE plCourseID = ?")))
+    if (!q.prepare(QStringLiteral("SELECT GrossScores FROM PersScores WHERE plCourseID = ?"))) {
+        keepError(error, q);
         return std::nullopt;
+    }
     q.addBindValue(courseID);
-    if (!q.exec())
+    if (!q.exec()) {
+        keepError(error, q);
         return std::nullopt;
+    }
     bool anyRow = false;
     QList<qint64> totals;
     while (q.next()) {

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <optional>
 
@@ -32,12 +33,16 @@ public:
     // Par of tee 3 ("3 - Standard"), or of tee 2 when tee 3 sums to 0.
     static qint64 coursePar(const QString &teePars3, const QString &teePars2);
 
+    // A query that fails leaves its result as for no rows and, when `error` is given, stores
+    // the database's error there (an error already stored is kept).
+
     // Every course of the course database, in stored order.
-    static QList<CourseRow> courses(const QSqlDatabase &courseDb);
+    static QList<CourseRow> courses(const QSqlDatabase &courseDb, QSqlError *error = nullptr);
     // Number of distinct events with score rows at the course, as text.
-    static QString totEvents(const QSqlDatabase &leagueDb, qint64 courseID);
+    static QString totEvents(const QSqlDatabase &leagueDb, qint64 courseID, QSqlError *error = nullptr);
     // The course's qualifying totals in query order; std::nullopt when it has no score rows.
-    static std::optional<QList<qint64>> scoresByCourse(const QSqlDatabase &leagueDb, qint64 courseID);
+    static std::optional<QList<qint64>> scoresByCourse(const QSqlDatabase &leagueDb, qint64 courseID,
+                                                       QSqlError *error = nullptr);
     // Low, high and the average cut (never rounded) to one decimal.
     static Summary summarize(const std::optional<QList<qint64>> &scores);
     // Counts each total 60..129 into its slot of `drawScores` (70 slots). Totals beyond the last

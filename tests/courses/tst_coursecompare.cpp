@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <numeric>
 
@@ -254,6 +255,40 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!CourseCompareScrn::isOpen());
         closeMainWindow();
+    }
+
+    void unreadableTablesAreReported()
+    {
+        QVERIFY(addCourse(3, "Hollow Pines", kPars72, "", 9));
+        QVERIFY(addTotals(3, 10, {85}));
+        QSqlError error;
+        QVERIFY(Stats::totEvents(DBCtrl::VextData(), 3, &error) == "1" && !error.isValid());
+        QSqlQuery drop(DBCtrl::VextData());
+        QVERIFY(drop.exec("ALTER TABLE PersScores RENAME TO OldScores"));
+
+        // The rounds cannot be read: the list still shows the course, and the user is told once.
+        TestSupport::Prompts prompts;
+        CourseCompareScrn *w = CourseCompareScrn::instance();
+        QCOMPARE(w->coursesLB()->rowCount(), 1);
+        QCOMPARE(prompts.seen().size(), 1);
+        QVERIFY(prompts.seen().at(0).message.contains("PersScores"));
+        QVERIFY(!Stats::scoresByCourse(DBCtrl::VextData(), 3, &error).has_value());
+        QVERIFY(error.isValid());
+        w->close();
+        closeMainWindow();
+
+        // The course table unreadable: no empty list passed off as "no courses".
+        prompts.clear();
+        QVERIFY(drop.exec("ALTER TABLE OldScores RENAME TO PersScores"));
+        QSqlQuery dropCourses(DBCtrl::CourseData());
+        QVERIFY(dropCourses.exec("ALTER TABLE Courses RENAME TO OldCourses"));
+        w = CourseCompareScrn::instance();
+        QCOMPARE(w->coursesLB()->rowCount(), 0);
+        QCOMPARE(prompts.seen().size(), 1);
+        QVERIFY(prompts.seen().at(0).message.contains("Courses"));
+        w->close();
+        closeMainWindow();
+        QVERIFY(dropCourses.exec("ALTER TABLE OldCourses RENAME TO Courses"));
     }
 
     void listActionsExport()
