@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
@@ -486,12 +487,18 @@ private slots:
 
     void fileOpenCancelledKeepsTheLeague()
     {
+        // Another league beside this one (a copy of last season's file).
+        const QString other = QStringLiteral("Tuesday_2025.sqlite");
+        QVERIFY(QFile::copy(DBCtrl::leagueFilePath(league_ + QStringLiteral(".sqlite")),
+                            DBCtrl::leagueFilePath(other)));
         Prompts prompts;
         mainScrn *w = mainWindow();
-        prompts.pushDialog([this](QDialog *d) {
+        prompts.pushDialog([this, other](QDialog *d) {
             auto *sheet = qobject_cast<OpenDBScrn *>(d);
             QVERIFY(sheet);
             QCOMPARE(sheet->curDBFld->text(), league_ + QStringLiteral(".sqlite"));
+            QCOMPARE(sheet->DBListbox->count(), 1);
+            QCOMPARE(sheet->DBListbox->item(0)->text(), other);
             d->close();   // the close box: no choice
         });
         w->activateWindow();
@@ -504,6 +511,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Tolvane: ") + league_);
         QCOMPARE(w->golfersList->rowCount(), 2);
         QCOMPARE(golferCount(), 2);
+        QCOMPARE(Globals2::gPrefs->prLastDB, league_ + QStringLiteral(".sqlite"));
         QCOMPARE(prompts.unexpected(), 0);
     }
 
