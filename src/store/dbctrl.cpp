@@ -339,6 +339,17 @@ bool maxCourseRefs(const QSqlDatabase &db, qint64 *out)
     return true;
 }
 
+// Tells the user once that a database just opened cannot take changes; it stays open for reading.
+void warnIfReadOnly(const QSqlDatabase &db, const QString &what)
+{
+    if (isWritableDB(db))
+        return;
+    Globals2::gShowMsg(false,
+                       what + QStringLiteral(" \"") + QFileInfo(db.databaseName()).fileName()
+                           + QStringLiteral("\" is read-only."),
+                       QStringLiteral("Its data can be looked at, but changes to it cannot be saved."));
+}
+
 } // namespace
 
 // --- connections and folders -------------------------------------------------------------------
@@ -423,7 +434,9 @@ void check4CoursesDB()
         QSqlQuery q(db);
         if (!q.exec(coursesStatement()))
             reportDBError(q.lastError());
+        return;
     }
+    warnIfReadOnly(db, QStringLiteral("The course database"));
 }
 
 void createNewCourseDB()
@@ -486,6 +499,31 @@ QString leagueFilePath(const QString &name)
 }
 
 bool isLeagueFile(const QString &path) { return !leagueFileProblem(path).isValid(); }
+
+bool isWritableDB(const QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return false;
+    // SQLite falls back to read-only quietly when the file cannot be opened for writing. Storing the
+    // file's own user version again, in a transaction rolled back at once, finds out without
+    // changing anything. (Another program holding the file locked is no reason to call it read-only.)
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return true;
+    const qint64 version = q.value(0).toLongLong();
+    q.finish();
+    if (!q.exec(QStringLiteral("BEGIN")))
+        return true;
+    const bool wrote = q.exec(QStringLiteral("PRAGMA user_version = ") + QString::number(version));
+    const int code = wrote ? 0 : (q.lastError().nativeErrorCode().toInt() & 0xff);
+    q.exec(QStringLiteral("ROLLBACK"));
+    if (code == 8 || code == 14)   // SQLITE_READONLY, SQLITE_CANTOPEN (no journal can be made)
+        return false;
+    const QString file = db.databaseName();
+    return file.isEmpty() || file == QStringLiteral(":memory:") || QFileInfo(QFileInfo(file).absolutePath()).isWritable();
+}
+
 
 bool createNewDBFile(const QString &givenName)
 {
@@ -582,6 +620,7 @@ bool openLeagueDB(const QString &name)
         reportDBError(db.lastError());
         return false;
     }
+    warnIfReadOnly(db, QStringLiteral("The league database"));
     return true;
 }
 

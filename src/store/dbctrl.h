@@ -92,6 +92,10 @@ bool openLeagueDB(const QString &name);
 bool isPlainFileName(const QString &name, QString *why = nullptr);
 // Full path of the league file `name` inside dataFol ("" when the name is not a plain file name).
 QString leagueFilePath(const QString &name);
+// Whether changes can be written through `db`: false for a file that SQLite could only open
+// read-only (file or folder without write permission, read-only medium).
+bool isWritableDB(const QSqlDatabase &db);
+
 // Whether the SQLite file at `path` exists and holds the tables PersData, PersScores and Events.
 bool isLeagueFile(const QString &path);
 

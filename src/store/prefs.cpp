@@ -188,8 +188,16 @@ void Prefs::readPrefs()
     prLastDB = loaded.prLastDB;
     prStablefordScale = loaded.prStablefordScale;
     prSkippedVersion = loaded.prSkippedVersion;
-    if (!parsed)
+    if (!parsed) {
+        keepDamagedFile_ = true;
         readError();
+    }
+}
+
+QString Prefs::damagedCopyPath()
+{
+    const QString path = prefsFilePath();
+    return path.isEmpty() ? QString() : path + QStringLiteral(".damaged");
 }
 
 void Prefs::initPrefs()
@@ -217,8 +225,15 @@ void Prefs::writePrefs()
     bool ok = false;
     if (!path.isEmpty()) {
         QDir().mkpath(QFileInfo(path).absolutePath());
+        // A file that could not be read is not lost to the new settings: it is kept beside them.
+        bool kept = true;
+        if (keepDamagedFile_ && QFileInfo(path).isFile()) {
+            const QString copy = damagedCopyPath();
+            QFile::remove(copy);
+            kept = QFile::copy(path, copy);
+        }
         QSaveFile f(path);
-        if (f.open(QIODevice::WriteOnly)) {
+        if (kept && f.open(QIODevice::WriteOnly)) {
             const QByteArray bytes = toBytes();
             ok = f.write(bytes) == bytes.size() && f.commit();
         }
@@ -228,5 +243,6 @@ void Prefs::writePrefs()
                            QStringLiteral("Changes were not saved."));
         return;
     }
+    keepDamagedFile_ = false;
     prefsDirty = false;
 }

@@ -41,7 +41,12 @@ public:
     // a length does not fit (the fields read before that keep their new values).
     bool fromBytes(const QByteArray &bytes);
 
+    // Where a settings file that could not be read is kept before the first write replaces it.
+    static QString damagedCopyPath();
+
 private:
+    bool keepDamagedFile_ = false;   // the file on disk could not be read: copy it aside before writing
+
     void readPrefs();
     void initPrefs();
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <unistd.h>
 
 using namespace DBCtrl;
 
@@ -256,6 +257,50 @@ private slots:
         QCOMPARE(prompts.messages().size(), 2);
         QVERIFY(prompts.messages().last().startsWith(QStringLiteral("Database Error: 26\n\n")));
         QVERIFY(!isVextDataOpen());
+    }
+
+    void readOnlyFilesAreTold()
+    {
+        freshLeague();
+        addGolfer(3, "Bo", "Ray", 7.5, 1, 2);
+        TestSupport::Prompts prompts;
+        QVERIFY(isWritableDB(VextData()));
+        QVERIFY(isWritableDB(CourseData()));
+        QVERIFY(openLeagueDB(QStringLiteral("Test_2026.sqlite")));
+        QVERIFY(prompts.seen().isEmpty());   // a writable league opens without a word
+
+        // what SQLite gives when the file cannot be opened for writing
+        const QString path = leagueDir() + QStringLiteral("/Test_2026.sqlite");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        {
+            QSqlDatabase ro = QSqlDatabase::addDatabase("QSQLITE", "ro");
+            ro.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            ro.setDatabaseName(path);
+            QVERIFY(ro.open());
+            QVERIFY(!isWritableDB(ro));
+            QSqlQuery q(ro);
+            QVERIFY(q.exec("SELECT COUNT(*) FROM PersData") && q.next());
+            QCOMPARE(q.value(0).toInt(), 1);   // still readable
+            q.finish();
+            ro.close();
+        }
+        QSqlDatabase::removeDatabase("ro");
+        QVERIFY(!isWritableDB(QSqlDatabase()));   // no connection: nothing can be written
+
+        // a league folder that takes no new files cannot hold the journal either
+        if (::geteuid() != 0) {
+            QVERIFY(QFile::setPermissions(leagueDir(), QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(openLeagueDB(QStringLiteral("Test_2026.sqlite")));
+            QFile::setPermissions(leagueDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QCOMPARE(prompts.messages().size(), 1);
+            QCOMPARE(prompts.messages().first(), QStringLiteral("The league database \"Test_2026.sqlite\" is read-only."));
+            QVERIFY(!prompts.seen().first().isStop);
+        }
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
     }
 
     void openingAnExistingLeague()

@@ -179,8 +179,16 @@ private slots:
         }
         // reading never rewrites the file
         QCOMPARE(readFile(Prefs::prefsFilePath()), file);
-        // the next write stores all thirteen fields
+        // the next write stores all thirteen fields; a file that could not be read is kept aside first
+        QFile::remove(Prefs::damagedCopyPath());
         p.writePrefs();
+        if (notice)
+            QCOMPARE(readFile(Prefs::damagedCopyPath()), file);
+        else
+            QVERIFY(!QFileInfo::exists(Prefs::damagedCopyPath()));
+        p.writePrefs();   // only the file as it was found is kept, not what this run wrote
+        if (notice)
+            QCOMPARE(readFile(Prefs::damagedCopyPath()), file);
         Prefs q;
         QCOMPARE(q.toBytes(), p.toBytes());
         QCOMPARE(readFile(Prefs::prefsFilePath()).size(), p.toBytes().size());
