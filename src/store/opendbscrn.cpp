@@ -292,7 +292,9 @@ bool OpenDBScrn::eventFilter(QObject *watched, QEvent *event)
             return false;
         if (event->type() == QEvent::MouseButtonRelease) {
             auto *me = static_cast<QMouseEvent *>(event);
-            if (acceptDBNameClick && me->button() == Qt::LeftButton && curDBFld->rect().contains(me->position().toPoint()))
+            // The filter sees clicks on the field also while it is disabled and empty: those name no league.
+            if (acceptDBNameClick && curDBFld->isEnabled() && !curDBFld->text().isEmpty()
+                && me->button() == Qt::LeftButton && curDBFld->rect().contains(me->position().toPoint()))
                 transferDatatoNewDB(curDBFld->text());
         }
     }

@@ -256,6 +256,12 @@ private slots:
             QTest::keyClick(d, Qt::Key_Return);
             QVERIFY(copyOffered(d));
 
+            // the current-database field is disabled and empty here: a click on it names no league
+            const qsizetype shown = prompts.seen().size();
+            QTest::mouseClick(child<QLineEdit>(d, "curDBFld"), Qt::LeftButton);
+            QCOMPARE(prompts.seen().size(), shown);
+            QVERIFY(copyOffered(d));
+
             auto clickRow = [list](const QString &text) {
                 const auto items = list->findItems(text, Qt::MatchExactly);
                 QVERIFY(!items.isEmpty());
