@@ -218,7 +218,12 @@ void ListPrintLayout::render(QPrinter &printer, QPainter &painter, const QList<P
             font.setPixelSize(t.size);   // one unit is one point after the scale above
             painter.setFont(font);
             painter.setPen(t.color.isValid() ? t.color : defaultColor);
-            painter.drawText(QPoint(t.x, t.y), t.text);
+            // One line per text: a TAB or line break inside a cell would drop or stack its rest.
+            QString line = t.text;
+            for (QChar &c : line)
+                if (c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+                    c = u' ';
+            painter.drawText(QPoint(t.x, t.y), line);
         }
         painter.restore();
     }

@@ -287,6 +287,30 @@ private slots:
         QVERIFY(findWord(ws, "list."));
     }
 
+    // A TAB or line break inside a cell prints as a blank: the whole text stays on its row.
+    void cellBreaksPrintOnOneLine()
+    {
+        printingLB lb;
+        lb.setHeadings({"Golfer", "Team"});
+        lb.setColumnWidths(QStringLiteral("50%,50%"));
+        lb.addRow({QStringLiteral("Ann\tOneil"), QStringLiteral("Red\nBlue")});
+        lb.addRow({QStringLiteral("Next"), QStringLiteral("Row")});
+        PrintScript script;
+        script.pdf = pdfPath("breaks.pdf");
+        script.install();
+        lb.printMe(QStringLiteral("T"), 0);
+        const QList<Word> ws = words(script.pdf);
+        const Word *ann = findWord(ws, "Ann");
+        const Word *oneil = findWord(ws, "Oneil");
+        const Word *red = findWord(ws, "Red");
+        const Word *blue = findWord(ws, "Blue");
+        const Word *next = findWord(ws, "Next");
+        QVERIFY(ann && oneil && red && blue && next);
+        QVERIFY(qAbs(oneil->y - ann->y) < 1.0 && oneil->x > ann->x);
+        QVERIFY(qAbs(blue->y - red->y) < 1.0 && blue->x > red->x);
+        QVERIFY(qAbs((next->y - ann->y) - 16) < 1.0);
+    }
+
     // The too-wide question appears only when the widths exceed the printable width of the
     // landscape page (792 - 72 = 720 points).
     void wideQuestionOnlyWhenTooWide_data()
