@@ -12,6 +12,7 @@
 //     ... later: if (box->value) ...
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QPixmap;
@@ -22,7 +23,8 @@ class mrwCheckBox : public QWidget
 public:
     explicit mrwCheckBox(QWidget *parent = nullptr);
 
-    QList<mrwCheckBox *> myGroup;   // the other members of this box's group
+    // The other members of this box's group; a member destroyed since drops out by itself.
+    QList<QPointer<mrwCheckBox>> myGroup;
     qint64 groupTotal = 0;          // entries of myGroup taking part; 0 or less: no group
     QString myText;
     bool value = false;             // checked; a plain assignment, repainted by the next paint

@@ -531,6 +531,31 @@ private slots:
         QCOMPARE(getAllGolfersFullName()->size(), 1);
     }
 
+    // A data folder and league names beyond ASCII: folders, files, the copy's attach and lookups.
+    void nonAsciiFoldersAndNames()
+    {
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        const QString home = TestSupport::env().root() + QStringLiteral("/\u00C5sa Str\u00F6m/\u30C7\u30FC\u30BF");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home));
+        TestSupport::Prompts prompts;
+        check4CoursesDB();
+        QVERIFY(isCourseDataOpen());
+        QCOMPARE(crsFol(), home + QStringLiteral("/MRW/Vext/VextCourses.sqlite"));
+        QVERIFY(check4DataDB().isEmpty());
+        QVERIFY(createNewDBFile(QStringLiteral("Ligan V\u00E4st_2026")));
+        addGolfer(4, QStringLiteral("\u00C5sa"), QStringLiteral("Str\u00F6m"), 3.2, 0, 1);
+        QVERIFY(createNewDBFile(QStringLiteral("Ligan V\u00E4st_2027")));
+        QCOMPARE(transferGolfers(QStringLiteral("Ligan V\u00E4st_2026.sqlite")), TransferResult::Copied);
+        QCOMPARE(check4DataDB(), QStringList({QStringLiteral("Ligan V\u00E4st_2026.sqlite"),
+                                              QStringLiteral("Ligan V\u00E4st_2027.sqlite")}));
+        QVERIFY(openLeagueDB(QStringLiteral("Ligan V\u00E4st_2027.sqlite")));
+        QCOMPARE(getGolferNameFromIdx("4"), QStringLiteral("\u00C5sa Str\u00F6m"));
+        QVERIFY(QFileInfo::exists(home + QStringLiteral("/MRW/Vext/DBFiles/Ligan V\u00E4st_2027.sqlite")));
+        QVERIFY(prompts.seen().isEmpty());
+        closeAll();
+        qputenv("XDG_DATA_HOME", oldData);
+    }
+
     void participantDictionary()
     {
         Globals2::gPartiDict.insert(42, QStringLiteral("Old League"));

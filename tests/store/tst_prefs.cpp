@@ -249,6 +249,19 @@ private slots:
         QCOMPARE(readFile(Prefs::prefsFilePath()).size(), 2 * bare.toUtf8().size() + 72);
     }
 
+    void nonAsciiConfigurationFolder()
+    {
+        const QString folder = TestSupport::env().root() + QStringLiteral("/\u00C5sa Str\u00F6m/\u8A2D\u5B9A");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+        Prefs p = sample();
+        p.writePrefs();
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/VextPrefs.prefs")));
+        TestSupport::Prompts prompts;
+        Prefs q;
+        QVERIFY(prompts.seen().isEmpty());
+        QCOMPARE(q.toBytes(), p.toBytes());
+    }
+
     void missingConfigurationFolderIsCreated()
     {
         const QString fresh = TestSupport::env().root() + QStringLiteral("/fresh-config");

@@ -154,6 +154,18 @@ private slots:
         a->groupTotal = 5;                               // more than listed: no read past the end
         click(a);
         QVERIFY(a->value && !b.boxes[1]->value && !b.boxes[2]->value);
+
+        // a member removed from its window while still listed is skipped, not touched
+        delete b.boxes[2];
+        b.boxes.removeLast();
+        b.boxes[1]->myGroup = {a, nullptr};
+        b.boxes[1]->groupTotal = 2;
+        click(b.boxes[1]);
+        QVERIFY(b.boxes[1]->value && !a->value);
+        a->value = false;
+        b.boxes[1]->value = false;
+        click(a);
+        QVERIFY(a->value && !b.boxes[1]->value);
     }
 
     void keyboardDoesNothing()
