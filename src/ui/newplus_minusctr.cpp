@@ -47,8 +47,15 @@ bool newPlus_MinusCtr::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() != Qt::LeftButton || pressedHalf_)
+        if (me->button() != Qt::LeftButton)
             return true;
+        // A press that never saw its release (a window that came up meanwhile took the mouse)
+        // gives way to this one, so neither half stays pressed or dead.
+        if (pressedHalf_ && pressedHalf_ != watched) {
+            isDepr = false;
+            pressedHalf_->update();
+        }
+        pressedHalf_ = nullptr;
         if (plus ? plusCnv_MouseDown() : minusCnv_MouseDown())
             pressedHalf_ = static_cast<QWidget *>(watched);
         return true;

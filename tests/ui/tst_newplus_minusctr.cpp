@@ -65,6 +65,31 @@ private slots:
         QCOMPARE(face(canvas), normal);
     }
 
+    // The release of a press can go elsewhere (a window that comes up takes the mouse): the
+    // next click still works, on either half, and the first half shows its normal face again.
+    void lostReleaseBlocksNothing()
+    {
+        QWidget host;
+        host.resize(200, 100);
+        auto *strip = new newPlus_MinusCtr(&host);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QSignalSpy plusSpy(strip, &newPlus_MinusCtr::plusPressed);
+        QSignalSpy minusSpy(strip, &newPlus_MinusCtr::minusPressed);
+        QWidget *plusCnv = strip->findChild<QWidget *>("plusCnv");
+        QWidget *minusCnv = strip->findChild<QWidget *>("minusCnv");
+        const QImage normal = face(plusCnv);
+        QTest::mousePress(plusCnv, Qt::LeftButton, {}, QPoint(11, 11));   // its release is lost
+        QTest::mouseClick(minusCnv, Qt::LeftButton, {}, QPoint(11, 11));
+        QCOMPARE(minusSpy.count(), 1);
+        QCOMPARE(plusSpy.count(), 0);
+        QVERIFY(!strip->isDepressed());
+        QCOMPARE(face(plusCnv), normal);
+        QTest::mousePress(plusCnv, Qt::LeftButton, {}, QPoint(11, 11));
+        QTest::mouseClick(plusCnv, Qt::LeftButton, {}, QPoint(11, 11));
+        QCOMPARE(plusSpy.count(), 1);                   // one click, one step
+    }
+
     void facesAreTheNamedPictures()
     {
         QVERIFY(Resources::PlusBtn() && Resources::MinusDeprBtn());
