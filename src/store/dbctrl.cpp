@@ -234,6 +234,18 @@ QSqlError makeError(const QString &code, const QString &text)
     return QSqlError(QString(), text, QSqlError::ConnectionError, code);
 }
 
+// The database's own error with the file it concerns, so the user knows which file is damaged.
+QSqlError naming(const QSqlError &error, const QString &path)
+{
+    QString code = error.nativeErrorCode();
+    if (code.isEmpty())
+        code = QString::number(int(error.type()));
+    QString text = error.databaseText();
+    if (text.isEmpty())
+        text = error.driverText();
+    return makeError(code, text + QStringLiteral(": ") + QDir::toNativeSeparators(path));
+}
+
 // What keeps the file at `path` from being opened as a league database; no error when nothing.
 QSqlError leagueFileProblem(const QString &path)
 {
@@ -243,11 +255,11 @@ QSqlError leagueFileProblem(const QString &path)
                                                   + QDir::toNativeSeparators(path));
     TempConnection check(path, true);
     if (!check.isOpen())
-        return check.error();
+        return naming(check.error(), path);
     QSqlError err;
     const QStringList names = tableNames(check.db(), &err);
     if (err.isValid())
-        return err;
+        return naming(err, path);
     if (!hasTables(names, {"PersData", "PersScores", "Events"}))
         return makeError(QStringLiteral("26"), QStringLiteral("The file is not a league database: ")
                                                   + QDir::toNativeSeparators(path));
@@ -419,13 +431,13 @@ void check4CoursesDB()
     }
     db.setDatabaseName(g_crsFol);
     if (!db.open()) {
-        reportDBError(db.lastError());
+        reportDBError(naming(db.lastError(), g_crsFol));
         return;
     }
     QSqlError err;
     const QStringList names = tableNames(db, &err);
     if (err.isValid()) {   // not a database, or unreadable: leave the file alone
-        reportDBError(err);
+        reportDBError(naming(err, g_crsFol));
         db.close();
         return;
     }

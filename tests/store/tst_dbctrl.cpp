@@ -134,6 +134,7 @@ private slots:
         QVERIFY(hasCourseData());
         QCOMPARE(prompts.messages().size(), 1);
         QVERIFY(prompts.messages().first().startsWith(QStringLiteral("Database Error: 26\n\n")));
+        QVERIFY(prompts.messages().first().endsWith(QStringLiteral("VextCourses.sqlite")));   // names the file
         QFile g(vextDir() + QStringLiteral("/VextCourses.sqlite"));
         QVERIFY(g.open(QIODevice::ReadOnly));
         QCOMPARE(g.readAll(), junk);
@@ -257,6 +258,73 @@ private slots:
         QCOMPARE(prompts.messages().size(), 2);
         QVERIFY(prompts.messages().last().startsWith(QStringLiteral("Database Error: 26\n\n")));
         QVERIFY(!isVextDataOpen());
+    }
+
+    // Damaged league files: a clear message naming the file, no connection, the file as it was.
+    void damagedLeagueFilesAreReportedAndKept_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("random bytes") << "random" << "Database Error: 26\n\nfile is not a database: ";
+        QTest::newRow("truncated") << "truncated" << "Database Error: 11\n\n";
+        QTest::newRow("empty file") << "empty" << "Database Error: 26\n\nThe file is not a league database: ";
+        QTest::newRow("other tables") << "other" << "Database Error: 26\n\nThe file is not a league database: ";
+    }
+    void damagedLeagueFilesAreReportedAndKept()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, start);
+        freshLeague();
+        for (int i = 0; i < 300; ++i)
+            addGolfer(i + 1, QStringLiteral("First%1").arg(i), QString(200, u'x'), 1.5, 0, 1);
+        const QString good = leagueDir() + QStringLiteral("/Test_2026.sqlite");
+        closeAll();
+        QFile in(good);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray whole = in.readAll();
+        QVERIFY(whole.size() > 20000);
+        QByteArray bytes;
+        if (damage == "random") {
+            for (int i = 0; i < 8192; ++i)
+                bytes += char((i * 7919 + 13) % 251);
+        } else if (damage == "truncated") {
+            bytes = whole.left(whole.size() / 3);
+        } else if (damage == "other") {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+            db.setDatabaseName(leagueDir() + QStringLiteral("/tmp.sqlite"));
+            QVERIFY(db.open());
+            QSqlQuery(db).exec("CREATE TABLE PersData (a)");
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("other");
+            QFile t(leagueDir() + QStringLiteral("/tmp.sqlite"));
+            QVERIFY(t.open(QIODevice::ReadOnly));
+            bytes = t.readAll();
+            t.close();
+            t.remove();
+        }
+        const QString path = leagueDir() + QStringLiteral("/Bad_2026.sqlite");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+
+        TestSupport::Prompts prompts;
+        check4CoursesDB();
+        QCOMPARE(check4DataDB(), QStringList({"Bad_2026.sqlite", "Test_2026.sqlite"}));
+        QVERIFY(!openLeagueDB(QStringLiteral("Bad_2026.sqlite")));
+        QVERIFY(!isVextDataOpen());
+        QCOMPARE(prompts.messages().size(), 1);
+        const QString shown = prompts.messages().first();
+        QVERIFY2(shown.startsWith(start), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("Bad_2026.sqlite")), qPrintable(shown));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), bytes);
+        QCOMPARE(QDir(leagueDir()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"Bad_2026.sqlite", "Test_2026.sqlite"}));   // no journal or other file left
+        // the good league still opens afterwards
+        QVERIFY(openLeagueDB(QStringLiteral("Test_2026.sqlite")));
+        QCOMPARE(getGolferNameFromIdx("1"), QStringLiteral("First0 ") + QString(200, u'x'));
     }
 
     void readOnlyFilesAreTold()
