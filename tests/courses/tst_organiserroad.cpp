@@ -14,6 +14,7 @@
 #include "mainwindow/mainscrn.h"
 #include "store/dbctrl.h"
 #include "store/prefs.h"
+#include "testlib/pdftools.h"
 #include "testlib/testenv.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
@@ -29,7 +30,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
-#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -520,10 +520,8 @@ private slots:
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QVERIFY(printed.read(5) == "%PDF-");
         if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
-            QProcess p;
-            p.start("pdftotext", {pdf, "-"});
-            QVERIFY(p.waitForFinished(20000));
-            const QString text = QString::fromUtf8(p.readAllStandardOutput());
+            const QString text = TestSupport::pdfText(pdf, false, 20000);
+            QVERIFY(!text.isNull());   // pdftotext finished
             QVERIFY2(text.contains("Merrowind Links GC"), qPrintable(text));
             QVERIFY(text.contains("85.5"));
         }

@@ -9,6 +9,7 @@
 #include "leaguefixture.h"
 #include "mainwindow/mainscrn.h"
 #include "store/prefs.h"
+#include "testlib/pdftools.h"
 #include "testlib/testenv.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
@@ -20,9 +21,7 @@
 #include <QPageSize>
 #include <QPointer>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -30,66 +29,7 @@ using namespace GolferFixture;
 
 namespace {
 
-// Answers the page-setup, print and question prompts of one print call.
-struct PrintScript {
-    QString pdf;
-    int copies = 1;
-    QMarginsF margins{36, 36, 36, 36};
-    QList<int> answers;   // question answers, in order
-    QList<Modal::Request> seen;
-
-    void install()
-    {
-        Modal::setHandler([this](const Modal::Request &r) {
-            seen << r;
-            Modal::Answer a;
-            a.accepted = true;
-            a.button = 0;
-            if (r.kind == Modal::Kind::PageSetup) {
-                r.printer->setPageLayout(
-                    QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, margins, QPageLayout::Point));
-            } else if (r.kind == Modal::Kind::Print) {
-                r.printer->setOutputFormat(QPrinter::PdfFormat);
-                r.printer->setOutputFileName(pdf);
-                r.printer->setCopyCount(copies);
-            } else if (r.kind == Modal::Kind::Question) {
-                a.button = answers.isEmpty() ? 1 : answers.takeFirst();
-            }
-            return a;
-        });
-    }
-    ~PrintScript() { TestSupport::installDefaultHandler(); }
-
-    QList<Modal::Kind> kinds() const
-    {
-        QList<Modal::Kind> k;
-        for (const Modal::Request &r : seen)
-            k << r.kind;
-        return k;
-    }
-};
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pageCount(const QString &pdf)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QString pageSize(const QString &pdf)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+ x [\\d.]+)")).match(run("pdfinfo", {pdf}));
-    return m.captured(1);
-}
+using TestSupport::PrintScript;
 
 // Receives what the roster hands to the system's mail program.
 class MailCatcher : public QObject
@@ -372,9 +312,9 @@ private slots:
         script.install();
         w->PrintResultsBtrn_Action(RosterScrn::PrintRows);
         QCOMPARE(script.kinds(), QList<Modal::Kind>({Modal::Kind::PageSetup, Modal::Kind::Print}));
-        QCOMPARE(pageCount(script.pdf), 2);   // one page per copy
-        QCOMPARE(pageSize(script.pdf), QString("792 x 612"));   // landscape letter
-        const QString text = run("pdftotext", {"-layout", script.pdf, "-"});
+        QCOMPARE(TestSupport::pdfPageCount(script.pdf), 2);   // one page per copy
+        QCOMPARE(TestSupport::pdfPageSize(script.pdf), QString("792 x 612"));   // landscape letter
+        const QString text = TestSupport::pdfText(script.pdf, true);
         QCOMPARE(text.count("Roster of Golfers"), 2);
         QVERIFY(text.contains("Ann"));
         QVERIFY(text.contains("cy@example.org"));
@@ -388,7 +328,7 @@ private slots:
         script.copies = 1;
         w->PrintResultsBtrn_Action(RosterScrn::PrintRows);
         QCOMPARE(script.kinds(), QList<Modal::Kind>({Modal::Kind::Print}));
-        QCOMPARE(pageCount(script.pdf), 1);
+        QCOMPARE(TestSupport::pdfPageCount(script.pdf), 1);
     }
 
     void tooWide()
@@ -410,7 +350,7 @@ private slots:
         QCOMPARE(q.buttons, QStringList({"Print", "Reset Margins"}));
         QCOMPARE(q.message, QString("The output is too wide to fit on one page. Try reducing the size of the margins."));
         QCOMPARE(q.explanation, QString("If you continue, the rightmost columns will be cut off."));
-        QCOMPARE(pageSize(script.pdf), QString("792 x 612"));
+        QCOMPARE(TestSupport::pdfPageSize(script.pdf), QString("792 x 612"));
 
         // "Reset Margins": the page setup opens; with narrower margins the roster fits and prints.
         QFile::remove(script.pdf);
@@ -439,8 +379,8 @@ private slots:
         w->PrintResultsBtrn_Action(RosterScrn::PrintRows);
         QCOMPARE(script.kinds(), QList<Modal::Kind>({Modal::Kind::Question, Modal::Kind::PageSetup, Modal::Kind::Print}));
         QCOMPARE(setups, 1);
-        QCOMPARE(pageCount(script.pdf), 1);
-        QCOMPARE(pageSize(script.pdf), QString("792 x 612"));
+        QCOMPARE(TestSupport::pdfPageCount(script.pdf), 1);
+        QCOMPARE(TestSupport::pdfPageSize(script.pdf), QString("792 x 612"));
     }
 
     void printCancelled()

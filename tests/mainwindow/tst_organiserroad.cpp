@@ -17,6 +17,7 @@
 #include "store/dbctrl.h"
 #include "store/opendbscrn.h"
 #include "store/prefs.h"
+#include "testlib/pdftools.h"
 #include "testlib/testenv.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
@@ -31,11 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPointer>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -318,29 +315,16 @@ private slots:
 
         // Print Selected Rows to a PDF: page setup (none yet this run), then the print dialog.
         const QString pdf = exportDir_.filePath(QStringLiteral("roster.pdf"));
-        QList<Modal::Kind> kinds;
-        Modal::setHandler([&](const Modal::Request &r) {
-            kinds << r.kind;
-            Modal::Answer a;
-            a.accepted = true;
-            if (r.kind == Modal::Kind::PageSetup)
-                r.printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                                     QMarginsF(36, 36, 36, 36), QPageLayout::Point));
-            if (r.kind == Modal::Kind::Print) {
-                r.printer->setOutputFormat(QPrinter::PdfFormat);
-                r.printer->setOutputFileName(pdf);
-            }
-            return a;
-        });
+        TestSupport::PrintScript script;
+        script.pdf = pdf;
+        script.install();
         menu->actions().at(0)->trigger();
         QTRY_VERIFY(QFile::exists(pdf));
         TestSupport::installDefaultHandler();
-        QCOMPARE(kinds, QList<Modal::Kind>({Modal::Kind::PageSetup, Modal::Kind::Print}));
+        QCOMPARE(script.kinds(), QList<Modal::Kind>({Modal::Kind::PageSetup, Modal::Kind::Print}));
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-            QProcess p;
-            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-            QVERIFY(p.waitForFinished(30000));
-            const QString text = QString::fromUtf8(p.readAllStandardOutput());
+            const QString text = TestSupport::pdfText(pdf, true);
+            QVERIFY(!text.isNull());   // pdftotext finished
             QVERIFY(text.contains(QStringLiteral("Roster of Golfers")));
             QVERIFY(text.contains(QStringLiteral("bob@example.org")));
             QVERIFY(!text.contains(QStringLiteral("Dee")));

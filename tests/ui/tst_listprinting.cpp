@@ -3,6 +3,7 @@
 
 #include "app/globals2.h"
 #include "app/modal.h"
+#include "testlib/pdftools.h"
 #include "testlib/testenv.h"
 #include "ui/listprintlayout.h"
 #include "ui/printinglb.h"
@@ -12,7 +13,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,84 +25,13 @@ struct Word {
     QString text;
 };
 
-// Answers the page-setup, print and question prompts of one print call.
-struct PrintScript {
-    QString pdf;
-    int from = 0, to = 0;     // page range; 0-0 is "all pages"
-    int copies = 1;
-    bool cancelPrint = false;
-    QList<int> answers;       // question answers, in order
-    QList<Modal::Request> seen;
-
-    void install()
-    {
-        Modal::setHandler([this](const Modal::Request &r) {
-            seen << r;
-            Modal::Answer a;
-            a.accepted = true;
-            a.button = 0;
-            if (r.kind == Modal::Kind::PageSetup) {
-                r.printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                                     QMarginsF(36, 36, 36, 36), QPageLayout::Point));
-            } else if (r.kind == Modal::Kind::Print) {
-                if (cancelPrint) {
-                    a.accepted = false;
-                    return a;
-                }
-                r.printer->setOutputFormat(QPrinter::PdfFormat);
-                r.printer->setOutputFileName(pdf);
-                if (from > 0) {
-                    r.printer->setPrintRange(QPrinter::PageRange);
-                    r.printer->setFromTo(from, to);
-                } else {
-                    r.printer->setPrintRange(QPrinter::AllPages);
-                    r.printer->setFromTo(0, 0);
-                }
-                r.printer->setCopyCount(copies);
-            } else if (r.kind == Modal::Kind::Question) {
-                a.button = answers.isEmpty() ? 1 : answers.takeFirst();
-            }
-            return a;
-        });
-    }
-    ~PrintScript() { TestSupport::installDefaultHandler(); }
-
-    QList<Modal::Kind> kinds() const
-    {
-        QList<Modal::Kind> k;
-        for (const Modal::Request &r : seen)
-            k << r.kind;
-        return k;
-    }
-};
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pageCount(const QString &pdf)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QString pageSize(const QString &pdf)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+ x [\\d.]+)")).match(run("pdfinfo", {pdf}));
-    return m.captured(1);
-}
+using TestSupport::PrintScript;
 
 // Every word with its page and position.
 QList<Word> words(const QString &pdf)
 {
     QList<Word> out;
-    const QString xml = run("pdftotext", {"-bbox", pdf, "-"});
+    const QString xml = TestSupport::runTool("pdftotext", {"-bbox", pdf, "-"});
     int page = 0;
     static const QRegularExpression re(QStringLiteral(
         "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
@@ -196,8 +125,8 @@ private slots:
         script.pdf = pdfPath("sixty.pdf");
         script.install();
         lb.printMe(QStringLiteral("Golfers with Course Handicap"), 0);
-        QCOMPARE(pageCount(script.pdf), 2);
-        QCOMPARE(pageSize(script.pdf), QString("612 x 792"));
+        QCOMPARE(TestSupport::pdfPageCount(script.pdf), 2);
+        QCOMPARE(TestSupport::pdfPageSize(script.pdf), QString("612 x 792"));
         const QList<Word> ws = words(script.pdf);
 
         const Word *title = findWord(ws, "Golfers");
@@ -261,8 +190,8 @@ private slots:
         script.to = to;
         script.install();
         lb.printMe(QStringLiteral("Title"), 0);
-        QCOMPARE(pageCount(script.pdf), pages);
-        QCOMPARE(pageSize(script.pdf), size);
+        QCOMPARE(TestSupport::pdfPageCount(script.pdf), pages);
+        QCOMPARE(TestSupport::pdfPageSize(script.pdf), size);
         const QList<Word> ws = words(script.pdf);
         QCOMPARE(ws.first().text, from > 1 ? firstRow : QString("Title"));
         QVERIFY(findWord(ws, firstRow));
@@ -278,7 +207,7 @@ private slots:
         script.pdf = pdfPath("empty.pdf");
         script.install();
         lb.printMe(QString(), 0);
-        QCOMPARE(pageCount(script.pdf), 1);
+        QCOMPARE(TestSupport::pdfPageCount(script.pdf), 1);
         const QList<Word> ws = words(script.pdf);
         const Word *printed = findWord(ws, "Printed");
         const Word *none = findWord(ws, "No");
@@ -348,7 +277,7 @@ private slots:
         }
         QCOMPARE(QFile::exists(script.pdf), printed);
         if (printed)
-            QCOMPARE(pageSize(script.pdf), QString("792 x 612"));
+            QCOMPARE(TestSupport::pdfPageSize(script.pdf), QString("792 x 612"));
     }
 
     // Two copies: two complete sets, each starting on its own sheet with the blue head lines;
@@ -362,7 +291,7 @@ private slots:
         script.copies = 2;
         script.install();
         lb.widePrintMe(QStringLiteral("Individual Results"), std::nullopt);
-        QCOMPARE(pageCount(script.pdf), 4);
+        QCOMPARE(TestSupport::pdfPageCount(script.pdf), 4);
         const QList<Word> ws = words(script.pdf);
         QList<int> titlePages;
         QList<int> lastRowPages;
@@ -378,7 +307,7 @@ private slots:
 
         // The head lines are blue, the rows black: look at page 3 as a picture.
         const QString prefix = dir_.filePath("copy");
-        run("pdftoppm", {"-f", "3", "-l", "3", "-r", "72", "-png", script.pdf, prefix});
+        TestSupport::runTool("pdftoppm", {"-f", "3", "-l", "3", "-r", "72", "-png", script.pdf, prefix});
         QImage img(prefix + "-3.png");
         if (img.isNull())
             img.load(prefix + "-03.png");
