@@ -7,6 +7,7 @@
 #include "store/dbctrl.h"
 #include "store/prefs.h"
 #include "ui/printinglb.h"
+#include "testlib/dbfixture.h"
 #include "testlib/testenv.h"
 
 #include <QDir>
@@ -85,11 +86,7 @@ class TestCourseCompare : public QObject
 
     void freshDatabases()
     {
-        DBCtrl::closeAll();
-        QDir(TestSupport::env().dataHome() + "/MRW").removeRecursively();
-        DBCtrl::check4CoursesDB();
-        DBCtrl::check4DataDB();
-        QVERIFY(DBCtrl::createNewDBFile("Compare_2026"));
+        QVERIFY(TestSupport::freshDatabases("Compare_2026", "/MRW"));
     }
 
     static void closeMainWindow()

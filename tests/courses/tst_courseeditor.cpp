@@ -6,6 +6,7 @@
 #include "courses/teelist.h"
 #include "golfers/iphonefield.h"
 #include "store/dbctrl.h"
+#include "testlib/dbfixture.h"
 #include "testlib/testenv.h"
 
 #include <QComboBox>
@@ -26,29 +27,15 @@
 
 namespace {
 
+using TestSupport::courseCount;
+using TestSupport::courseRow;
+
 const QString kPars = QStringLiteral("4,5,3,4,4,5,3,4,4,4,4,3,5,4,4,3,5,4");
 const QString kRanks = QStringLiteral("7,1,17,5,11,3,15,9,13,8,2,18,4,12,6,16,10,14");
 const QString kPars3 = QStringLiteral("5,4,3,4,5,4,3,4,4,4,5,3,4,4,5,3,4,4");
 const QString kRanks3 = QStringLiteral("1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18");
 
 QSqlDatabase courses() { return DBCtrl::CourseData(); }
-
-int courseCount()
-{
-    QSqlQuery q(courses());
-    q.exec(QStringLiteral("SELECT COUNT(*) FROM Courses"));
-    return q.next() ? q.value(0).toInt() : -1;
-}
-
-QSqlRecord courseRow(qint64 id)
-{
-    QSqlQuery q(courses());
-    q.prepare(QStringLiteral("SELECT * FROM Courses WHERE CourseID = ?"));
-    q.addBindValue(id);
-    if (q.exec() && q.next())
-        return q.record();
-    return {};
-}
 
 // A stored course with tee 1 (index 0) and tee 3 (index 2).
 qint64 storeSampleCourse(qint64 id = 0)

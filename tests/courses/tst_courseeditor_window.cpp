@@ -7,6 +7,7 @@
 #include "courses/teelist.h"
 #include "mainwindow/mainscrn.h"
 #include "store/dbctrl.h"
+#include "testlib/dbfixture.h"
 #include "testlib/testenv.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
@@ -30,44 +31,21 @@ using namespace DBCtrl;
 
 namespace {
 
+using TestSupport::courseCount;
+using TestSupport::courseRow;
+using TestSupport::execSql;
+
 const QString kPars = QStringLiteral("4,5,3,4,4,5,3,4,4,4,4,3,5,4,4,3,5,4");
 const QString kRanks = QStringLiteral("7,1,17,5,11,3,15,9,13,8,2,18,4,12,6,16,10,14");
 const QString kPars3 = QStringLiteral("5,4,3,4,5,4,3,4,4,4,5,3,4,4,5,3,4,4");
 const QString kRanks3 = QStringLiteral("1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18");
 
-void exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(db);
-    QVERIFY2(q.prepare(sql), qPrintable(q.lastError().text()));
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-}
-
-QSqlRecord courseRow(qint64 id)
-{
-    QSqlQuery q(CourseData());
-    q.prepare(QStringLiteral("SELECT * FROM Courses WHERE CourseID = ?"));
-    q.addBindValue(id);
-    return q.exec() && q.next() ? q.record() : QSqlRecord();
-}
-
-int courseCount()
-{
-    QSqlQuery q(CourseData());
-    return q.exec(QStringLiteral("SELECT COUNT(*) FROM Courses")) && q.next() ? q.value(0).toInt() : -1;
-}
-
 // A fresh data folder: one league and one stored course, "Merrowind Links" (id 4) with tees 1 and 3.
 // An event of the league still names the deleted course 9.
 void freshData()
 {
-    closeAll();
-    QDir(TestSupport::env().dataHome() + QStringLiteral("/MRW/Vext")).removeRecursively();
-    check4CoursesDB();
-    check4DataDB();
-    QVERIFY(createNewDBFile(QStringLiteral("Vext_2026")));
-    exec(CourseData(),
+    QVERIFY(TestSupport::freshDatabases(QStringLiteral("Vext_2026")));
+    execSql(CourseData(),
          "INSERT INTO Courses (CourseID, Name, Street, City, State, Zip, WebSite, PhoneNo, URating,"
          " TeeColor1, TeePars1, TeeRanks1, TeeRating1, TeeSlope1, TeeColor2, TeePars2, TeeRanks2, TeeRating2,"
          " TeeSlope2, TeeColor3, TeePars3, TeeRanks3, TeeRating3, TeeSlope3, TeeColor4, TeePars4, TeeRanks4,"
@@ -76,7 +54,7 @@ void freshData()
          " '(541) 555-0100', 7, '#fb0106', ?, ?, 70.5, 121, '', '', '', 0, 0, '#1505ff', ?, ?, 72.1, 130,"
          " '', '', '', 0, 0, '', '', '', 0, 0, 'Windy on the back nine')",
          {kPars, kRanks, kPars3, kRanks3});
-    exec(VextData(), "INSERT INTO Events (recID, EventName, CourseID, isFinal) VALUES (1, 'Week 1', '9', 0)");
+    execSql(VextData(), "INSERT INTO Events (recID, EventName, CourseID, isFinal) VALUES (1, 'Week 1', '9', 0)");
 }
 
 void clickRow(printingLB *list, int row)

@@ -1,6 +1,7 @@
 #include "app/globals2.h"
 #include "courses/impexpcourse.h"
 #include "store/dbctrl.h"
+#include "testlib/dbfixture.h"
 #include "testlib/testenv.h"
 
 #include <QDir>
@@ -12,6 +13,9 @@
 using namespace ImpExpCourse;
 
 namespace {
+
+using TestSupport::courseCount;
+using TestSupport::courseRow;
 
 const QString kPars = "4,5,3,4,4,3,5,4,4,4,4,3,5,4,4,3,5,4";
 const QString kRanks = "7,1,17,5,11,15,3,13,9,8,2,18,4,12,16,6,14,10";
@@ -39,22 +43,6 @@ qint64 storeFullCourse(qint64 id = 12)
     for (const QVariant &v : vals)
         q.addBindValue(v);
     return q.exec() ? id : -1;
-}
-
-int courseCount()
-{
-    QSqlQuery q(DBCtrl::CourseData());
-    q.exec("SELECT COUNT(*) FROM Courses");
-    return q.next() ? q.value(0).toInt() : -1;
-}
-
-QSqlRecord courseRow(qint64 id)
-{
-    QSqlQuery q(DBCtrl::CourseData());
-    q.prepare("SELECT * FROM Courses WHERE CourseID = ?");
-    q.addBindValue(id);
-    q.exec();
-    return q.next() ? q.record() : QSqlRecord();
 }
 
 // A well-formed course file with the given attribute overrides (an empty QString drops one).

@@ -15,6 +15,7 @@
 #include "store/dbctrl.h"
 #include "store/prefs.h"
 #include "testlib/pdftools.h"
+#include "testlib/dbfixture.h"
 #include "testlib/testenv.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
@@ -46,6 +47,9 @@ using namespace DBCtrl;
 
 namespace {
 
+using TestSupport::courseRow;
+using TestSupport::execSql;
+
 struct Tee {
     int swatch;          // picker swatch; 9 opens the system colour picker
     QColor color;
@@ -64,23 +68,6 @@ const QList<Tee> kTees{
     {9, QColor(0x12, 0x34, 0x56), "74.8", "140", "4,5,3,5,4,5,3,4,5,4,4,3,5,4,5,3,5,4",
      "18,17,16,15,14,13,12,11,10,9,8,7,6,5,4,3,2,1"},
 };
-
-void exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(db);
-    QVERIFY2(q.prepare(sql), qPrintable(q.lastError().text()));
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-}
-
-QSqlRecord courseRow(qint64 id)
-{
-    QSqlQuery q(CourseData());
-    q.prepare(QStringLiteral("SELECT * FROM Courses WHERE CourseID = ?"));
-    q.addBindValue(id);
-    return q.exec() && q.next() ? q.record() : QSqlRecord();
-}
 
 QList<qint64> courseIds()
 {
@@ -213,11 +200,7 @@ private slots:
     void initTestCase()
     {
         mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:9/Vext/vextNewVersInfo.txt")));
-        closeAll();
-        QDir(TestSupport::env().dataHome() + QStringLiteral("/MRW/Vext")).removeRecursively();
-        check4CoursesDB();
-        check4DataDB();
-        QVERIFY(createNewDBFile(QStringLiteral("Vext_2026")));
+        QVERIFY(TestSupport::freshDatabases(QStringLiteral("Vext_2026")));
         w = mainScrn::instance();
         w->openTimer->stop();
         w->ManageOpeningDB();
@@ -450,14 +433,14 @@ private slots:
     void courseComparisonWithRounds()
     {
         // Two league days at course 1, one at the imported copy.
-        exec(VextData(), "INSERT INTO Events (recID, EventName, CourseID, isFinal) VALUES (1, 'Week 1', '1', 1)");
-        exec(VextData(), "INSERT INTO Events (recID, EventName, CourseID, isFinal) VALUES (2, 'Week 2', '1', 1)");
-        exec(VextData(), "INSERT INTO Events (recID, EventName, CourseID, isFinal) VALUES (3, 'Week 3', '2', 1)");
+        execSql(VextData(), "INSERT INTO Events (recID, EventName, CourseID, isFinal) VALUES (1, 'Week 1', '1', 1)");
+        execSql(VextData(), "INSERT INTO Events (recID, EventName, CourseID, isFinal) VALUES (2, 'Week 2', '1', 1)");
+        execSql(VextData(), "INSERT INTO Events (recID, EventName, CourseID, isFinal) VALUES (3, 'Week 3', '2', 1)");
         const QList<QPair<int, int>> rounds{{1, 80}, {1, 85}, {2, 85}, {2, 92}};
         for (const auto &r : rounds)
-            exec(VextData(), "INSERT INTO PersScores (GolferID, plCourseID, EvID, GrossScores) VALUES (1, 1, ?, ?)",
+            execSql(VextData(), "INSERT INTO PersScores (GolferID, plCourseID, EvID, GrossScores) VALUES (1, 1, ?, ?)",
                  {r.first, card(r.second)});
-        exec(VextData(), "INSERT INTO PersScores (GolferID, plCourseID, EvID, GrossScores) VALUES (1, 2, 3, ?)",
+        execSql(VextData(), "INSERT INTO PersScores (GolferID, plCourseID, EvID, GrossScores) VALUES (1, 2, 3, ?)",
              {card(101)});
 
         TestSupport::Prompts prompts;

@@ -13,6 +13,7 @@
 #include "store/dbctrl.h"
 #include "store/opendbscrn.h"
 #include "store/prefs.h"
+#include "testlib/dbfixture.h"
 #include "testlib/testenv.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
@@ -37,18 +38,11 @@ using TestSupport::Prompts;
 
 namespace {
 
+using TestSupport::execSql;
+
 const QString kQuestion = QStringLiteral("Would you like to save the current data before continuing?");
 
 QString vextDir() { return TestSupport::env().dataHome() + QStringLiteral("/MRW/Vext"); }
-
-void exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(db);
-    QVERIFY2(q.prepare(sql), qPrintable(q.lastError().text()));
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-}
 
 int countRows(const QSqlDatabase &db, const QString &sql)
 {
@@ -70,11 +64,7 @@ QString storedFirstName(const QString &id)
 // golfers on three teams; course 2 is used by three events, golfer 2 has two stored rounds.
 void freshLeague()
 {
-    closeAll();
-    QDir(vextDir()).removeRecursively();
-    check4CoursesDB();
-    check4DataDB();
-    QVERIFY(createNewDBFile(QStringLiteral("Club_Elite")));
+    QVERIFY(TestSupport::freshDatabases(QStringLiteral("Club_Elite")));
     const QVariantList golfers[] = {
         {1, "Ann", "Lee", "Default", "M"},
         {2, "Bob", "O'Neil", "O'Neil", "M"},
@@ -82,19 +72,19 @@ void freshLeague()
         {4, "Dee", "Fox", "Retired", "F"},
     };
     for (const auto &g : golfers)
-        exec(VextData(),
+        execSql(VextData(),
              "INSERT INTO PersData (GolferID, FName, LName, UDef1, Gender, HdcpIndex, TeePref1, TeePref2) "
              "VALUES (?,?,?,?,?,'12.0',0,0)", g);
     const QString pars = QStringLiteral("4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4");
     const QString ranks = QStringLiteral("1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18");
-    exec(CourseData(), "INSERT INTO Courses (CourseID, Name, TeeColor1, TeePars1, TeeRanks1, TeeRating1, TeeSlope1, URating) "
+    execSql(CourseData(), "INSERT INTO Courses (CourseID, Name, TeeColor1, TeePars1, TeeRanks1, TeeRating1, TeeSlope1, URating) "
                        "VALUES (1, 'Pine Hills', '#FF0000', ?, ?, 70.5, 121, 5)", {pars, ranks});
-    exec(CourseData(), "INSERT INTO Courses (CourseID, Name, TeeColor1, TeePars1, TeeRanks1, TeeRating1, TeeSlope1, URating) "
+    execSql(CourseData(), "INSERT INTO Courses (CourseID, Name, TeeColor1, TeePars1, TeeRanks1, TeeRating1, TeeSlope1, URating) "
                        "VALUES (2, 'Oak Glen', '#0000FF', ?, ?, 69.0, 113, 5)", {pars, ranks});
     for (int e = 1; e <= 3; ++e)
-        exec(VextData(), "INSERT INTO Events (recID, EventName, CourseID, isFinal) VALUES (?, 'Week', '2', 0)", {e});
-    exec(VextData(), "INSERT INTO PersScores (GolferID, EvID, GrossScores) VALUES (2, 1, '5,4,3')");
-    exec(VextData(), "INSERT INTO PersScores (GolferID, EvID, GrossScores) VALUES (2, 2, '4,4,4')");
+        execSql(VextData(), "INSERT INTO Events (recID, EventName, CourseID, isFinal) VALUES (?, 'Week', '2', 0)", {e});
+    execSql(VextData(), "INSERT INTO PersScores (GolferID, EvID, GrossScores) VALUES (2, 1, '5,4,3')");
+    execSql(VextData(), "INSERT INTO PersScores (GolferID, EvID, GrossScores) VALUES (2, 2, '4,4,4')");
     Globals2::gPrefs->UDFVals[0] = QStringLiteral("Default^O'Neil^Empty Team");
 }
 
@@ -266,7 +256,7 @@ private slots:
         // A second league beside Club_Elite.
         const QString first = QStringLiteral("Club_Elite.sqlite");
         QVERIFY(createNewDBFile(QStringLiteral("Tuesday_2025")));
-        exec(VextData(), "INSERT INTO PersData (GolferID, FName, LName) VALUES (1, 'Tia', 'Moss')");
+        execSql(VextData(), "INSERT INTO PersData (GolferID, FName, LName) VALUES (1, 'Tia', 'Moss')");
         QVERIFY(openLeagueDB(first));
         Globals2::gPrefs->prLastDB = first;
         Globals2::gPrefs->prefsDirty = false;
@@ -809,12 +799,12 @@ private slots:
         mainScrn *w = openMain();
         // A team filter that lists nobody still lets the league's golfers count.
         w->selectTeamPop->setCurrentIndex(3);
-        exec(CourseData(), "DELETE FROM Courses");
+        execSql(CourseData(), "DELETE FROM Courses");
         w->AddCoursesToLB();
         press(w->myActivitiesCtr->activityBtnAt(0));
         QCOMPARE(prompts.messages(), QStringList{"Please add at least 1 course to the database."});
         QCOMPARE(prompts.seen().at(0).explanation, QStringLiteral("New events may then be created."));
-        exec(VextData(), "DELETE FROM PersData");
+        execSql(VextData(), "DELETE FROM PersData");
         prompts.clear();
         press(w->myActivitiesCtr->activityBtnAt(0));
         QCOMPARE(prompts.messages(), QStringList{"Please add golfers to the database."});

@@ -2,6 +2,7 @@
 #include "courses/mycourse.h"
 #include "store/dbctrl.h"
 #include "store/partidict.h"
+#include "testlib/dbfixture.h"
 #include "testlib/testenv.h"
 
 #include <QDir>
@@ -14,22 +15,15 @@ using namespace DBCtrl;
 
 namespace {
 
+using TestSupport::execSql;
+
 QString vextDir() { return TestSupport::env().dataHome() + QStringLiteral("/MRW/Vext"); }
 QString leagueDir() { return vextDir() + QStringLiteral("/DBFiles"); }
-
-void exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(db);
-    QVERIFY2(q.prepare(sql), qPrintable(q.lastError().text()));
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-}
 
 void addGolfer(qint64 id, const QString &first, const QString &last, const QVariant &index, int tee1, int tee2,
                const QString &team = QString())
 {
-    exec(VextData(),
+    execSql(VextData(),
          "INSERT INTO PersData (GolferID, FName, LName, HdcpIndex, TeePref1, TeePref2, UDef1) VALUES (?,?,?,?,?,?,?)",
          {id, first, last, index, tee1, tee2, team});
 }
@@ -37,7 +31,7 @@ void addGolfer(qint64 id, const QString &first, const QString &last, const QVari
 void addRound(qint64 golfer, qint64 event, int group, const QString &gross, const QString &partners,
               qint64 course = 1)
 {
-    exec(VextData(),
+    execSql(VextData(),
          "INSERT INTO PersScores (GolferID, plCourseID, EvID, GroupID, GrossScores, Partners) VALUES (?,?,?,?,?,?)",
          {golfer, course, event, group, gross, partners});
 }
@@ -45,13 +39,13 @@ void addRound(qint64 golfer, qint64 event, int group, const QString &gross, cons
 void addEvent(qint64 id, const QString &course, int isFinal, const QString &partic = QString(),
               const QString &groups = QString())
 {
-    exec(VextData(), "INSERT INTO Events (recID, EventName, CourseID, ParticList, Groups, isFinal) VALUES (?,?,?,?,?,?)",
+    execSql(VextData(), "INSERT INTO Events (recID, EventName, CourseID, ParticList, Groups, isFinal) VALUES (?,?,?,?,?,?)",
          {id, QStringLiteral("Week %1").arg(id), course, partic, groups, isFinal});
 }
 
 void addCourse(qint64 id, const QString &name, const QString &pars1, const QString &pars2 = QString())
 {
-    exec(CourseData(), "INSERT INTO Courses (CourseID, Name, TeePars1, TeeRanks1, TeePars2) VALUES (?,?,?,?,?)",
+    execSql(CourseData(), "INSERT INTO Courses (CourseID, Name, TeePars1, TeeRanks1, TeePars2) VALUES (?,?,?,?,?)",
          {id, name, pars1, QStringLiteral("1,2,3"), pars2});
 }
 
