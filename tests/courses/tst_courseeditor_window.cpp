@@ -8,6 +8,7 @@
 #include "mainwindow/mainscrn.h"
 #include "store/dbctrl.h"
 #include "testlib/dbfixture.h"
+#include "testlib/gestures.h"
 #include "testlib/testenv.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
@@ -30,6 +31,10 @@
 using namespace DBCtrl;
 
 namespace {
+
+using TestSupport::press;
+using TestSupport::clickRow;
+using TestSupport::clickTab;
 
 using TestSupport::courseCount;
 using TestSupport::courseRow;
@@ -55,23 +60,6 @@ void freshData()
          " '', '', '', 0, 0, '', '', '', 0, 0, 'Windy on the back nine')",
          {kPars, kRanks, kPars3, kRanks3});
     execSql(VextData(), "INSERT INTO Events (recID, EventName, CourseID, isFinal) VALUES (1, 'Week 1', '9', 0)");
-}
-
-void clickRow(printingLB *list, int row)
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->rowItem(row)).center());
-}
-
-void clickTab(QTabWidget *tabs, int page)
-{
-    QTabBar *bar = tabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-}
-
-void press(QWidget *w)
-{
-    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
 } // namespace

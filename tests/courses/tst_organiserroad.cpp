@@ -16,6 +16,7 @@
 #include "store/prefs.h"
 #include "testlib/pdftools.h"
 #include "testlib/dbfixture.h"
+#include "testlib/gestures.h"
 #include "testlib/testenv.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
@@ -46,6 +47,10 @@
 using namespace DBCtrl;
 
 namespace {
+
+using TestSupport::press;
+using TestSupport::clickRow;
+using TestSupport::clickTab;
 
 using TestSupport::courseRow;
 using TestSupport::execSql;
@@ -94,23 +99,6 @@ int parTotal(const QString &pars)
     for (const QString &p : pars.split(u','))
         sum += p.toInt();
     return sum;
-}
-
-void press(QWidget *w)
-{
-    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
-void clickTab(QTabWidget *tabs, int page)
-{
-    QTabBar *bar = tabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-}
-
-void clickRow(printingLB *list, int row)
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->rowItem(row)).center());
 }
 
 void shot(QWidget *w, const QString &name)

@@ -9,6 +9,7 @@
 #include "leaguefixture.h"
 #include "mainwindow/mainscrn.h"
 #include "store/prefs.h"
+#include "testlib/gestures.h"
 #include "testlib/testenv.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
@@ -25,6 +26,10 @@
 using namespace GolferFixture;
 
 namespace {
+
+using TestSupport::press;
+using TestSupport::clickRow;
+using TestSupport::typeInto;
 
 mainScrn *openMain()
 {
@@ -45,30 +50,12 @@ void closeMain()
         delete r;
 }
 
-void press(QWidget *w)
-{
-    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
-void typeInto(QWidget *field, const QString &text)
-{
-    field->setFocus();
-    QTest::keyClicks(field, text);
-}
-
 int rowOfGolfer(printingLB *list, const QString &id)
 {
     for (int r = 0; r < list->rowCount(); ++r)
         if (list->rowTag(r).toString() == id)
             return r;
     return -1;
-}
-
-void clickRow(printingLB *list, int row)
-{
-    const QRect r = list->visualItemRect(list->rowItem(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "store/opendbscrn.h"
 #include "store/prefs.h"
 #include "testlib/dbfixture.h"
+#include "testlib/gestures.h"
 #include "testlib/testenv.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
@@ -37,6 +38,10 @@ using namespace DBCtrl;
 using TestSupport::Prompts;
 
 namespace {
+
+using TestSupport::press;
+using TestSupport::clickRow;
+using TestSupport::clickTab;
 
 using TestSupport::execSql;
 
@@ -103,24 +108,6 @@ void closeMain()
         w->dataDirty = false;
         delete w;
     }
-}
-
-void clickRow(printingLB *list, int row)
-{
-    const QRect r = list->visualItemRect(list->rowItem(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
-
-void clickTab(QTabWidget *tabs, int page)
-{
-    QTabBar *bar = tabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-}
-
-void press(QWidget *w)
-{
-    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
 QLineEdit *golferField(mainScrn *w, int i)

@@ -18,6 +18,7 @@
 #include "store/opendbscrn.h"
 #include "store/prefs.h"
 #include "testlib/pdftools.h"
+#include "testlib/gestures.h"
 #include "testlib/testenv.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
@@ -45,6 +46,11 @@ using TestSupport::Prompts;
 
 namespace {
 
+using TestSupport::press;
+using TestSupport::clickRow;
+using TestSupport::clickTab;
+using TestSupport::typeInto;
+
 const QString kQuestion = QStringLiteral("Would you like to save the current data before continuing?");
 
 void shot(QWidget *w, const QString &name)
@@ -54,36 +60,12 @@ void shot(QWidget *w, const QString &name)
         w->grab().save(dir + u'/' + name + QStringLiteral(".png"));
 }
 
-void press(QWidget *w)
-{
-    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
-void typeInto(QWidget *field, const QString &text)
-{
-    field->setFocus();
-    QTest::keyClicks(field, text);
-}
-
-void clickRow(printingLB *list, int row)
-{
-    const QRect r = list->visualItemRect(list->rowItem(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
-
 int rowNamed(printingLB *list, const QString &first)
 {
     for (int r = 0; r < list->rowCount(); ++r)
         if (list->cell(r, 0) == first)
             return r;
     return -1;
-}
-
-void clickTab(QTabWidget *tabs, int page)
-{
-    QTabBar *bar = tabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
 }
 
 QVariant stored(const QString &column, const QString &firstName)
