@@ -10,6 +10,7 @@
 #include "testlib/dbfixture.h"
 #include "testlib/gestures.h"
 #include "testlib/testenv.h"
+#include "testlib/windows.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
 #include "ui/printinglb.h"
@@ -116,9 +117,7 @@ private slots:
     void init()
     {
         freshData();
-        w = mainScrn::instance();
-        w->openTimer->stop();
-        w->ManageOpeningDB();
+        w = TestSupport::openMainWindow();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         clickTab(w->TabPanel1, 1);

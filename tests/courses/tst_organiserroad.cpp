@@ -18,6 +18,7 @@
 #include "testlib/dbfixture.h"
 #include "testlib/gestures.h"
 #include "testlib/testenv.h"
+#include "testlib/windows.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
 #include "ui/printinglb.h"
@@ -189,9 +190,7 @@ private slots:
     {
         mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:9/Vext/vextNewVersInfo.txt")));
         QVERIFY(TestSupport::freshDatabases(QStringLiteral("Vext_2026")));
-        w = mainScrn::instance();
-        w->openTimer->stop();
-        w->ManageOpeningDB();
+        w = TestSupport::openMainWindow();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         clickTab(w->TabPanel1, 1);

@@ -11,6 +11,7 @@
 #include "store/prefs.h"
 #include "testlib/gestures.h"
 #include "testlib/testenv.h"
+#include "testlib/windows.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
 #include "ui/printinglb.h"
@@ -33,9 +34,7 @@ using TestSupport::typeInto;
 
 mainScrn *openMain()
 {
-    mainScrn *w = mainScrn::instance();
-    w->openTimer->stop();
-    w->ManageOpeningDB();
+    mainScrn *w = TestSupport::openMainWindow();
     w->show();
     return w;
 }

@@ -6,6 +6,7 @@
 #include "mainwindow/mainscrn.h"
 #include "store/dbctrl.h"
 #include "testlib/testenv.h"
+#include "testlib/windows.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -21,9 +22,7 @@ private slots:
         DBCtrl::check4CoursesDB();
         DBCtrl::check4DataDB();
         QVERIFY(DBCtrl::createNewDBFile(QStringLiteral("Quit_2026")));
-        QPointer<mainScrn> w = mainScrn::instance();
-        w->openTimer->stop();
-        w->ManageOpeningDB();
+        QPointer<mainScrn> w = TestSupport::openMainWindow();
 
         auto *btn = w->myActivitiesCtr->activityBtnAt(1);   // "Report By Event"
         QTest::mousePress(btn, Qt::LeftButton, {}, QPoint(3, 3));

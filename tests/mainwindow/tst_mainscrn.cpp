@@ -16,6 +16,7 @@
 #include "testlib/dbfixture.h"
 #include "testlib/gestures.h"
 #include "testlib/testenv.h"
+#include "testlib/windows.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
 #include "ui/printinglb.h"
@@ -44,6 +45,7 @@ using TestSupport::clickRow;
 using TestSupport::clickTab;
 
 using TestSupport::execSql;
+using TestSupport::openMainWindow;
 
 const QString kQuestion = QStringLiteral("Would you like to save the current data before continuing?");
 
@@ -91,15 +93,6 @@ void freshLeague()
     execSql(VextData(), "INSERT INTO PersScores (GolferID, EvID, GrossScores) VALUES (2, 1, '5,4,3')");
     execSql(VextData(), "INSERT INTO PersScores (GolferID, EvID, GrossScores) VALUES (2, 2, '4,4,4')");
     Globals2::gPrefs->UDFVals[0] = QStringLiteral("Default^O'Neil^Empty Team");
-}
-
-// A main window on the open databases, its opening sequence run.
-mainScrn *openMain()
-{
-    mainScrn *w = mainScrn::instance();
-    w->openTimer->stop();
-    w->ManageOpeningDB();
-    return w;
 }
 
 void closeMain()
@@ -224,9 +217,7 @@ private slots:
         Globals2::gPrefs->prLastDB = QStringLiteral("Club_Elite.sqlite");
         Prompts prompts;
         prompts.pushDialog([](QDialog *d) { QVERIFY(qobject_cast<OpenDBScrn *>(d)); d->reject(); });
-        mainScrn *w = mainScrn::instance();
-        w->openTimer->stop();
-        w->ManageOpeningDB();
+        mainScrn *w = openMainWindow();
         QCOMPARE(prompts.pending(), 0);   // the chooser was shown
         QCOMPARE(w->golfersList->rowCount(), 0);
         QCOMPARE(w->totGolferFld->text(), QStringLiteral("0"));
@@ -248,7 +239,7 @@ private slots:
         Globals2::gPrefs->prLastDB = first;
         Globals2::gPrefs->prefsDirty = false;
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
 
         // A choice that cannot be opened leaves the league, its lists and its title.
         QFile::remove(leagueFilePath(QStringLiteral("Broken.sqlite")));
@@ -318,7 +309,7 @@ private slots:
     {
         QFETCH(int, item);
         QFETCH(QStringList, firstNames);
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         w->selectTeamPop->setCurrentIndex(item);
         QStringList shown;
         for (int r = 0; r < w->golfersList->rowCount(); ++r)
@@ -331,7 +322,7 @@ private slots:
     {
         // "All Teams" is the popup's first item, not a text: a team of that name lists its own.
         Globals2::gPrefs->UDFVals[0] = QStringLiteral("all teams");
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         w->selectTeamPop->setCurrentIndex(1);
         QCOMPARE(w->golfersList->rowCount(), 0);
         QCOMPARE(w->totGolferFld->text(), QStringLiteral("0"));
@@ -339,7 +330,7 @@ private slots:
 
     void selectingLoadsAndDeselectingClears()
     {
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickRow(w->golfersList, 1);
         QCOMPARE(golferShown(w), QStringLiteral("2"));
         QVERIFY(w->golferPlusMinus->isVisible());
@@ -353,7 +344,7 @@ private slots:
     // --- Save / Update --------------------------------------------------------------------------
     void captionRules()
     {
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickRow(w->golfersList, 0);
         typeGolferName(w, QStringLiteral("Anne"));
         QVERIFY(w->dataDirty);
@@ -381,7 +372,7 @@ private slots:
     void failedAddKeepsTheEntries()
     {
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         // A golfer without a first name is refused by the editor: nothing is lost, the flag stays.
         golferField(w, 1)->setFocus();
         QTest::keyClicks(golferField(w, 1), QStringLiteral("Nofirst"));
@@ -395,7 +386,7 @@ private slots:
 
     void staleCaptionNeverAddsAStoredRecord()
     {
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickRow(w->golfersList, 2);
         // The first change reported "new" (as a stale report would); the save still updates.
         emit w->myPersDataCtr->dataChged(false);
@@ -418,7 +409,7 @@ private slots:
     {
         QFETCH(int, answer);
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickRow(w->golfersList, 0);
         typeGolferName(w, QStringLiteral("Anna"));
         prompts.pushButton(answer);
@@ -452,7 +443,7 @@ private slots:
     {
         QFETCH(int, answer);
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickRow(w->golfersList, 1);
         typeGolferName(w, QStringLiteral("Rob"));
         prompts.pushButton(answer);
@@ -469,7 +460,7 @@ private slots:
     void questionOnFileOpen()
     {
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickRow(w->golfersList, 0);
         typeGolferName(w, QStringLiteral("Anna"));
         prompts.pushButton(1);   // Continue: nothing happens
@@ -498,7 +489,7 @@ private slots:
     {
         QFETCH(int, answer);
         Prompts prompts;
-        QPointer<mainScrn> w = openMain();
+        QPointer<mainScrn> w = openMainWindow();
         clickRow(w->golfersList, 0);
         typeGolferName(w, QStringLiteral("Anna"));
         prompts.pushButton(answer);
@@ -515,7 +506,7 @@ private slots:
     void cleanCloseAsksNothing()
     {
         Prompts prompts;
-        QPointer<mainScrn> w = openMain();
+        QPointer<mainScrn> w = openMainWindow();
         QVERIFY(w->close());
         QCOMPARE(prompts.seen().size(), 0);
     }
@@ -523,7 +514,7 @@ private slots:
     void plusAndNewStartANewRecord()
     {
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickRow(w->golfersList, 2);
         press(w->golferPlusMinus->findChild<QWidget *>(QStringLiteral("plusCnv")));
         QCOMPARE(w->golfersList->listIndex(), -1);
@@ -544,7 +535,7 @@ private slots:
     // --- courses --------------------------------------------------------------------------------
     void coursePageKeepsTheShownCourseModel()
     {
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickTab(w->TabPanel1, 1);
         QVERIFY(Globals2::gCurCourse);
         QCOMPARE(Globals2::gCurCourse->CrsID, 0);   // blank model for a course being entered
@@ -569,7 +560,7 @@ private slots:
     void refusedCourseAddKeepsTheEntries()
     {
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickTab(w->TabPanel1, 1);
         typeCourseName(w, QStringLiteral("New Links"));
         QCOMPARE(w->saveBtn->myCaption, QStringLiteral("Save"));
@@ -584,7 +575,7 @@ private slots:
     void deleteCourseUsedByEventsIsRefused()
     {
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickTab(w->TabPanel1, 1);
         clickRow(w->courseList, 1);
         press(w->coursePlusMinus->findChild<QWidget *>(QStringLiteral("minusCnv")));
@@ -598,7 +589,7 @@ private slots:
     void deleteUnusedCourse()
     {
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickTab(w->TabPanel1, 1);
         clickRow(w->courseList, 0);
         prompts.pushButton(0);   // Remove
@@ -621,7 +612,7 @@ private slots:
     {
         QFETCH(int, answer);
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickRow(w->golfersList, 1);
         prompts.pushButton(answer);
         press(w->golferPlusMinus->findChild<QWidget *>(QStringLiteral("minusCnv")));
@@ -644,7 +635,7 @@ private slots:
     void deleteEditedGolferAsksNoSaveQuestion()
     {
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickRow(w->golfersList, 0);
         typeGolferName(w, QStringLiteral("Anna"));
         prompts.pushButton(0);
@@ -657,7 +648,7 @@ private slots:
     // --- menus ----------------------------------------------------------------------------------
     void menusPerPage()
     {
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         QAction *print = w->menuItem(QStringLiteral("FilePrint"));
         QAction *exportCrs = w->menuItem(QStringLiteral("FileExportCourse"));
         QAction *importCrs = w->menuItem(QStringLiteral("FileImportCourse"));
@@ -687,7 +678,7 @@ private slots:
     void menuCommands()
     {
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         Globals2::gPrinterSettings.clear();
 
         // Print Golfers: the page setup (none accepted yet), then the print dialog.
@@ -762,7 +753,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, window);
         Prompts prompts;
-        QPointer<mainScrn> w = openMain();
+        QPointer<mainScrn> w = openMainWindow();
         press(w->myActivitiesCtr->activityBtnAt(index));
         QTRY_VERIFY(w.isNull());
         QWidget *activity = visibleWindow(window);
@@ -783,7 +774,7 @@ private slots:
     void eventsRefusals()
     {
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         // A team filter that lists nobody still lets the league's golfers count.
         w->selectTeamPop->setCurrentIndex(3);
         execSql(CourseData(), "DELETE FROM Courses");
@@ -802,7 +793,7 @@ private slots:
     void activityContinueStays()
     {
         Prompts prompts;
-        QPointer<mainScrn> w = openMain();
+        QPointer<mainScrn> w = openMainWindow();
         clickRow(w->golfersList, 0);
         typeGolferName(w, QStringLiteral("Anna"));
         prompts.pushButton(1);
@@ -814,7 +805,7 @@ private slots:
     void preferencesKeepTheShownGolfer()
     {
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickRow(w->golfersList, 1);   // Bob, team "O'Neil"
         prompts.pushDialog([](QDialog *d) {
             QCOMPARE(d->objectName(), QStringLiteral("PrefScrn"));
@@ -833,7 +824,7 @@ private slots:
     void quitAsksAndContinueRefuses()
     {
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         clickRow(w->golfersList, 0);
         typeGolferName(w, QStringLiteral("Anna"));
         prompts.pushButton(1);
@@ -861,7 +852,7 @@ private slots:
         const QUrl old = mainScrn::versionFileUrl();
         mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/Vext/vextNewVersInfo.txt").arg(port)));
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         w->checkVersTimer_Action();   // the automatic check: silent
         QTest::qWait(300);
         QCOMPARE(prompts.seen().size(), 0);
@@ -888,7 +879,7 @@ private slots:
         const QUrl old = mainScrn::versionFileUrl();
         mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/Vext/vextNewVersInfo.txt").arg(server.serverPort())));
         Prompts prompts;
-        mainScrn *w = openMain();
+        mainScrn *w = openMainWindow();
         w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
         QVERIFY(w->userSelectedUpgrade);
         if (announced) {
