@@ -631,27 +631,8 @@ bool PersDataCtr::addGolfer()
         "HdcpIndex, Birthdate, Age, Gender, TeePref1, TeePref2, UDef1, UDef2, UDef3) "
         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     q.addBindValue(newID);
-    for (QLineEdit *f : dataFld_)
-        q.addBindValue(f->text());
-    q.addBindValue(phoneFld_[0]->text());
-    q.addBindValue(phoneFld_[1]->text());
-    q.addBindValue(index);
-    q.addBindValue(birthdateText());
-    q.addBindValue(ageFld_->text());
-    q.addBindValue(gender);
-    q.addBindValue(teeSelection_[0]->currentIndex());
-    q.addBindValue(teeSelection_[1]->currentIndex());
-    for (QComboBox *p : UDefFld_)
-        q.addBindValue(p->currentText());
-    if (!q.exec()) {
-        DBCtrl::reportDBError(q.lastError());
-        return false;
-    }
-    if (!tx.commit()) {
-        DBCtrl::reportDBError(tx.lastError());
-        return false;
-    }
-    return true;
+    bindEditorFields(q, index, gender);
+    return execAndCommit(q, tx);
 }
 
 bool PersDataCtr::updateGolfer()
@@ -687,11 +668,19 @@ bool PersDataCtr::updateGolfer()
         "UPDATE PersData SET FName = ?, LName = ?, Street = ?, City = ?, State = ?, Zip = ?, Email = ?, "
         "Phone1 = ?, Phone2 = ?, HdcpIndex = ?, Birthdate = ?, Age = ?, Gender = ?, TeePref1 = ?, "
         "TeePref2 = ?, UDef1 = ?, UDef2 = ?, UDef3 = ? WHERE GolferID = ?"));
+    bindEditorFields(q, Globals2::gItemValue(hdcpFld_->text()), gender);
+    q.addBindValue(id);
+    return execAndCommit(q, tx);
+}
+
+// Binds the editor's columns FName ... UDef3 in table order.
+void PersDataCtr::bindEditorFields(QSqlQuery &q, double index, const QString &gender) const
+{
     for (QLineEdit *f : dataFld_)
         q.addBindValue(f->text());
     q.addBindValue(phoneFld_[0]->text());
     q.addBindValue(phoneFld_[1]->text());
-    q.addBindValue(Globals2::gItemValue(hdcpFld_->text()));
+    q.addBindValue(index);
     q.addBindValue(birthdateText());
     q.addBindValue(ageFld_->text());
     q.addBindValue(gender);
@@ -699,7 +688,11 @@ bool PersDataCtr::updateGolfer()
     q.addBindValue(teeSelection_[1]->currentIndex());
     for (QComboBox *p : UDefFld_)
         q.addBindValue(p->currentText());
-    q.addBindValue(id);
+}
+
+// Runs the write and commits it; a failure is reported and nothing is committed.
+bool PersDataCtr::execAndCommit(QSqlQuery &q, DBCtrl::Transaction &tx)
+{
     if (!q.exec()) {
         DBCtrl::reportDBError(q.lastError());
         return false;

@@ -28,6 +28,9 @@ class QPushButton;
 class QRadioButton;
 class QSqlQuery;
 class iPhoneField;
+namespace DBCtrl {
+class Transaction;
+}
 
 class PersDataCtr : public QWidget
 {
@@ -113,6 +116,8 @@ private:
     void applyBirthdateMask(bool focused);
 
     bool addGolfer();
+    void bindEditorFields(QSqlQuery &q, double index, const QString &gender) const;
+    static bool execAndCommit(QSqlQuery &q, DBCtrl::Transaction &tx);
     QString calcAge(const QString &birthdate) const { return calcAge(birthdate, QDate::currentDate()); }
     int getTeamIndex(int i, const QString &value) const;
     bool isStored() const;
