@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs whatever is missing on a Debian machine, then configures and builds Tolvane.
-# Usage: scripts/setup.sh [build-dir]
+# Usage: scripts/setup.sh [build-dir] [target]   (no target: everything, tests included)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
+target=("${@:2}")
 
 packages=(qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-svg-dev qt6-webengine-dev
           qt6-tools-dev libgl-dev cmake ninja-build pkg-config g++ libsqlite3-dev
@@ -23,8 +24,10 @@ fi
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, limits the build jobs; otherwise every core is used.
-if [ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ]; then
-  cmake --build "$build"
+jobs=(--parallel)
+[ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] && jobs=()
+if [ ${#target[@]} -gt 0 ]; then
+  cmake --build "$build" "${jobs[@]}" --target "${target[@]}"
 else
-  cmake --build "$build" --parallel
+  cmake --build "$build" "${jobs[@]}"
 fi
