@@ -193,8 +193,9 @@ void RosterScrn::PrintResultsBtrn_Action(int index)
         break;
     case EmailGolfers: {
         const QUrl url = mailtoUrl(getRecipients());
-        if (!url.isEmpty())
-            QDesktopServices::openUrl(url);
+        if (!url.isEmpty() && !QDesktopServices::openUrl(url))
+            Globals2::gShowMsg(false, QStringLiteral("Unable to open your e-mail program."),
+                               QStringLiteral("Check that an e-mail program is set up on this computer."));
         break;
     }
     default:
