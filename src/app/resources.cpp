@@ -53,7 +53,7 @@ Cache::Cache(const QString &root) : root_(root) {}
 Cache::~Cache()
 {
     qDeleteAll(pictures_);
-    delete permaSound_;
+    delete permaSound_.data();
 }
 
 const QPixmap *Cache::picture(const QString &name)
@@ -84,7 +84,10 @@ QSoundEffect *Cache::ding()
     const QString path = childPath(root_, QStringLiteral("Ding.wav"));
     if (!looksLikeWave(path))
         return nullptr;
-    permaSound_ = new QSoundEffect;
+    // A child of the application: the sound and the sample it holds are released while the
+    // application still runs its shutdown, never after the multimedia library's own globals
+    // are gone.
+    permaSound_ = new QSoundEffect(QCoreApplication::instance());
     permaSound_->setSource(path.startsWith(u':') ? QUrl(QStringLiteral("qrc") + path)
                                                  : QUrl::fromLocalFile(path));
     return permaSound_;

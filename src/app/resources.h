@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 
 class QSoundEffect;
@@ -44,7 +45,8 @@ private:
     QHash<QString, QPixmap *> pictures_;
     int pictureLookups_ = 0;
 
-    QSoundEffect *permaSound_ = nullptr;
+    // Owned by the application object, so it goes when the application does (null after that).
+    QPointer<QSoundEffect> permaSound_;
     bool soundLoaded_ = false;
     int soundLookups_ = 0;
 
@@ -93,6 +95,8 @@ const QStringList &pictureNames();
 
 // --- sound and template -------------------------------------------------------------------------
 // The notice sound, or nullptr when it cannot be loaded. Silent without an audio device.
+// It lives no longer than the application object: its player and the loading behind it are
+// shut down with the application, not left to the end of the process.
 QSoundEffect *Ding();
 // Plays the notice sound once when there is one.
 void playDing();

@@ -2,8 +2,10 @@
 #include "testlib/testenv.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QTemporaryDir>
+#include <cstdio>
 
 class TestResources : public QObject
 {
@@ -141,5 +143,33 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestResources)
+// The usual test start-up, and afterwards a check that the notice sound the tests loaded and
+// played went with the application object instead of being left to the end of the process.
+int main(int argc, char **argv)
+{
+    TestSupport::env();
+    QPointer<QSoundEffect> sound;
+    int rc = 0;
+    {
+        App app(argc, argv);
+        app.Event_Open();
+        TestSupport::installDefaultHandler();
+        TestResources tc;
+        rc = TestSupport::runTests(argc, argv, &tc);
+        sound = Resources::Ding();
+        if (!sound) {
+            std::fprintf(stderr, "FAIL!  : the shipped notice sound did not load\n");
+            return 1;
+        }
+    }
+    if (sound) {
+        std::fprintf(stderr, "FAIL!  : the notice sound outlived the application object\n");
+        return 1;
+    }
+    if (Resources::Ding()) {
+        std::fprintf(stderr, "FAIL!  : the notice sound is still handed out after the application\n");
+        return 1;
+    }
+    return rc;
+}
 #include "tst_resources.moc"
