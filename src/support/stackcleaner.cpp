@@ -78,10 +78,20 @@ QStringList captureStack()
     if (!symbols)
         return out;
     bool leading = true;
+    bool recordingSeen = false;
     for (int i = 0; i < n; ++i) {
         const QString frame = QString::fromLocal8Bit(symbols.get()[i]);
-        if (leading && isRecordingFrame(demangle(symbolOf(frame))))
-            continue;
+        if (leading) {
+            const QString symbol = symbolOf(frame);
+            if (isRecordingFrame(demangle(symbol))) {
+                recordingSeen = true;
+                continue;
+            }
+            // A nameless frame above this function is the stack walk itself, when a checking
+            // tool wraps backtrace(); it is not where the error came from.
+            if (!recordingSeen && symbol.isEmpty())
+                continue;
+        }
         leading = false;
         out << frame;
     }
