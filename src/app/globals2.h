@@ -39,8 +39,14 @@ bool gGetPrinterSetup(QPrinter &printer, bool alwaysAsk = false);
 bool gIsEnterKey(const QString &key);
 bool gIsEnterKey(const QKeyEvent *event);
 // The typed key as the one-character text the key handlers test: Return gives code 13, the
-// keypad's Enter code 3, Escape code 27, Tab code 9, Backspace code 8, otherwise the text typed.
+// keypad's Enter code 3, Escape 27, Tab (and Shift+Tab) 9, Backspace 8, the arrow keys 28 to 31
+// (left, right, up, down); any other key its first typed character. Control characters typed
+// with Ctrl (Ctrl+C is code 3, the Enter code) give an empty text: they are shortcuts, not keys.
 QString gKeyText(const QKeyEvent *event);
+// Shift, Ctrl, Alt and the like pressed on their own.
+bool gIsModifierOnly(const QKeyEvent *event);
+// A key pressed with Ctrl (or Meta): a shortcut such as copy or paste.
+bool gIsShortcut(const QKeyEvent *event);
 QString LTrim(const QString &s, const QString &chars);
 QString RTrim(const QString &s, const QString &chars);
 double gItemValue(const QString &item);   // the number an item begins with; 0 when none

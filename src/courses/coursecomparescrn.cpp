@@ -412,7 +412,7 @@ void CourseCompareScrn::closeEvent(QCloseEvent *event)
 
 void CourseCompareScrn::keyPressEvent(QKeyEvent *event)
 {
-    Event_KeyDown(Globals2::gIsEnterKey(event) ? QStringLiteral("\r") : event->text());
+    Event_KeyDown(Globals2::gKeyText(event));
     QMainWindow::keyPressEvent(event);
 }
 

@@ -5,7 +5,6 @@
 #include "courses/mycourse.h"
 #include "courses/teelist.h"
 #include "golfers/iphonefield.h"
-#include "golfers/keytext.h"
 #include "store/dbctrl.h"
 #include "ui/spellhighlighter.h"
 
@@ -352,9 +351,9 @@ bool CourseInfoCtr::eventFilter(QObject *watched, QEvent *event)
         auto *k = static_cast<QKeyEvent *>(event);
         // A modifier alone is no key of its own; a shortcut (copy, paste, undo ...) goes to the
         // field as it is, and what it changes is reported as the field's edit.
-        if (GolferKeys::isModifierOnly(k) || GolferKeys::isShortcut(k))
+        if (Globals2::gIsModifierOnly(k) || Globals2::gIsShortcut(k))
             return false;
-        const QString key = GolferKeys::keyText(k);
+        const QString key = Globals2::gKeyText(k);
         if (auto *f = qobject_cast<QLineEdit *>(watched)) {
             if (crsData_.contains(f))
                 return crsData_KeyDown(f, key);

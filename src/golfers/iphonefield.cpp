@@ -1,6 +1,6 @@
 #include "golfers/iphonefield.h"
 
-#include "golfers/keytext.h"
+#include "app/globals2.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -93,11 +93,11 @@ void iPhoneField::keyPressEvent(QKeyEvent *event)
 {
     // Modifier keys and shortcuts (copy, paste, select all) act as in any text field; pasted
     // text is reduced to its digits at the key release.
-    if (GolferKeys::isModifierOnly(event) || GolferKeys::isShortcut(event)) {
+    if (Globals2::gIsModifierOnly(event) || Globals2::gIsShortcut(event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (KeyDown(GolferKeys::keyText(event))) {
+    if (KeyDown(Globals2::gKeyText(event))) {
         event->accept();
         return;
     }
@@ -109,5 +109,5 @@ void iPhoneField::keyReleaseEvent(QKeyEvent *event)
     QLineEdit::keyReleaseEvent(event);
     if (event->isAutoRepeat())
         return;
-    KeyUp(GolferKeys::keyText(event));
+    KeyUp(Globals2::gKeyText(event));
 }

@@ -20,7 +20,7 @@ public:
     // The digits of the text at the last key release in the field.
     QString sFieldValue;
 
-    // Key filter: true refuses the key (a one-character key text, see GolferKeys::keyText).
+    // Key filter: true refuses the key (a one-character key text, see Globals2::gKeyText).
     bool KeyDown(const QString &key);
     // Rebuilds sFieldValue from the text and regroups it.
     void KeyUp(const QString &key);

@@ -3,7 +3,6 @@
 #include "app/globals2.h"
 #include "app/modal.h"
 #include "golfers/iphonefield.h"
-#include "golfers/keytext.h"
 #include "golfers/sethdcpscrn.h"
 #include "store/dbctrl.h"
 #include "store/prefs.h"
@@ -297,13 +296,13 @@ bool PersDataCtr::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyRelease || (event->type() == QEvent::FocusOut && watched == keyField_))
         keyField_ = nullptr;
-    if (event->type() == QEvent::KeyPress && GolferKeys::isModifierOnly(static_cast<QKeyEvent *>(event))) {
+    if (event->type() == QEvent::KeyPress && Globals2::gIsModifierOnly(static_cast<QKeyEvent *>(event))) {
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyPress) {
         keyField_ = qobject_cast<QLineEdit *>(watched);
         auto *ke = static_cast<QKeyEvent *>(event);
-        const QString key = GolferKeys::keyText(ke);
+        const QString key = Globals2::gKeyText(ke);
         bool consumed = false;
         if (auto *f = qobject_cast<QLineEdit *>(watched)) {
             if (f == birthdateFld_)
@@ -342,7 +341,7 @@ bool PersDataCtr::eventFilter(QObject *watched, QEvent *event)
 
 void PersDataCtr::keyPressEvent(QKeyEvent *event)
 {
-    if (Event_KeyDown(GolferKeys::keyText(event))) {
+    if (Event_KeyDown(Globals2::gKeyText(event))) {
         event->accept();
         return;
     }

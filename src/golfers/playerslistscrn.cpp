@@ -3,7 +3,6 @@
 #include "app/globals2.h"
 #include "app/modal.h"
 #include "app/resources.h"
-#include "golfers/keytext.h"
 #include "store/dbctrl.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
@@ -104,7 +103,7 @@ bool playersListScrn::KeyDown(const QString &key)
 
 void playersListScrn::keyPressEvent(QKeyEvent *event)
 {
-    KeyDown(GolferKeys::keyText(event));
+    KeyDown(Globals2::gKeyText(event));
     // Escape leaves the window open with nothing chosen.
     if (event->key() == Qt::Key_Escape) {
         event->accept();

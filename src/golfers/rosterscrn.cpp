@@ -4,7 +4,6 @@
 #include "app/menubars.h"
 #include "app/modal.h"
 #include "app/resources.h"
-#include "golfers/keytext.h"
 #include "golfers/persdatactr.h"
 #include "golfers/rosterprint.h"
 #include "mainwindow/mainscrn.h"
@@ -309,7 +308,7 @@ bool RosterScrn::Event_KeyDown(const QString &key)
 
 void RosterScrn::keyPressEvent(QKeyEvent *event)
 {
-    Event_KeyDown(GolferKeys::keyText(event));
+    Event_KeyDown(Globals2::gKeyText(event));
     QMainWindow::keyPressEvent(event);
 }
 

@@ -3,7 +3,6 @@
 #include "app/globals2.h"
 #include "app/modal.h"
 #include "app/resources.h"
-#include "golfers/keytext.h"
 #include "ui/okcancelctr.h"
 
 #include <QKeyEvent>
@@ -132,7 +131,7 @@ bool SetHdcpScrn::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == hdcpFld_ && event->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(event);
-        if (hdcpFld_KeyDown(hdcpFld_, GolferKeys::keyText(ke))) {
+        if (hdcpFld_KeyDown(hdcpFld_, Globals2::gKeyText(ke))) {
             ke->accept();
             return true;
         }

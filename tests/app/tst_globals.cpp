@@ -43,6 +43,17 @@ private slots:
         QCOMPARE(gKeyText(&esc), QString(QChar(27)));
         QCOMPARE(gKeyText(&a), QString("a"));
         QVERIFY(!gIsEnterKey(&a));
+
+        // Ctrl+C types character 3, the Enter code: it is a shortcut, never taken for Enter.
+        const QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+        QVERIFY(gKeyText(&copy).isEmpty());
+        QVERIFY(!gIsEnterKey(gKeyText(&copy)));
+        QVERIFY(gIsShortcut(&copy));
+        const QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+        QVERIFY(gIsModifierOnly(&shift));
+        QVERIFY(!gIsModifierOnly(&a));
+        const QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        QCOMPARE(gKeyText(&left), QString(QChar(28)));
     }
 
     void trims_data()
