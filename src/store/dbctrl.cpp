@@ -90,6 +90,18 @@ QSqlDatabase freshConnection(const char *name)
     return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(name));
 }
 
+// The named connection (made when absent), closed and without its kept statements, ready to be
+// pointed at another file.
+QSqlDatabase releasedConnection(const char *name)
+{
+    if (!QSqlDatabase::contains(QString::fromLatin1(name)))
+        freshConnection(name);
+    dropCache(QString::fromLatin1(name));
+    QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(name), false);
+    db.close();
+    return db;
+}
+
 // A short-lived connection of its own, closed and removed when it goes out of scope.
 class TempConnection
 {
@@ -453,11 +465,7 @@ void check4CoursesDB()
 
 void createNewCourseDB()
 {
-    if (!hasCourseData())
-        freshConnection(kCourseDataName);
-    dropCache(QString::fromLatin1(kCourseDataName));
-    QSqlDatabase db = CourseData();
-    db.close();
+    QSqlDatabase db = releasedConnection(kCourseDataName);
     db.setDatabaseName(g_crsFol);
     if (g_crsFol.isEmpty() || !db.open()) {
         showCreateError(g_crsFol);
@@ -587,11 +595,7 @@ bool createNewDBFile(const QString &givenName)
         return false;
     }
 
-    if (!hasVextData())
-        freshConnection(kVextDataName);
-    dropCache(QString::fromLatin1(kVextDataName));
-    QSqlDatabase vext = VextData();
-    vext.close();
+    QSqlDatabase vext = releasedConnection(kVextDataName);
     for (const char *side : {"-journal", "-wal", "-shm"})
         QFile::remove(path + QString::fromLatin1(side));   // they belonged to the file being replaced
     if (std::rename(QFile::encodeName(tmpPath).constData(), QFile::encodeName(path).constData()) != 0) {
@@ -621,11 +625,7 @@ bool openLeagueDB(const QString &name)
         reportDBError(problem);
         return false;
     }
-    if (!hasVextData())
-        freshConnection(kVextDataName);
-    dropCache(QString::fromLatin1(kVextDataName));
-    QSqlDatabase db = VextData();
-    db.close();
+    QSqlDatabase db = releasedConnection(kVextDataName);
     db.setConnectOptions(QString());
     db.setDatabaseName(path);
     if (!db.open()) {
