@@ -4,7 +4,10 @@
 #include "courses/mycourse.h"
 #include "store/prefs.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPrinter>
@@ -76,6 +79,16 @@ bool gGetPrinterSetup(QPrinter &printer, bool alwaysAsk)
                            .arg(QLocale(QLocale::English, QLocale::UnitedStates)
                                     .toString(l.margins(QPageLayout::Point).left()));
     return true;
+}
+
+void gCenterOnScreen(QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!window || !screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 
 bool gIsEnterKey(const QString &key)

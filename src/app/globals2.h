@@ -12,6 +12,7 @@ class Prefs;
 class myCourse;
 class QKeyEvent;
 class QPrinter;
+class QWidget;
 
 namespace Globals2 {
 
@@ -34,6 +35,9 @@ int gShowMsgDlog(const QString &actionCaption, const QString &cancelCaption, boo
 // (pre-filled with the current setup) when there is none yet or when `alwaysAsk` is set.
 // Returns false when the user cancelled.
 bool gGetPrinterSetup(QPrinter &printer, bool alwaysAsk = false);
+
+// Places a window in the middle of the primary screen's free area.
+void gCenterOnScreen(QWidget *window);
 
 // --- text, number and key helpers -----------------------------------------------------------
 bool gIsEnterKey(const QString &key);

@@ -18,8 +18,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
-#include <QScreen>
-#include <QGuiApplication>
 #include <QToolButton>
 #include <cmath>
 
@@ -115,11 +113,7 @@ void CourseCompareScrn::Layout()
     setCentralWidget(content);
     // Not resizable: the window holds the content area and the menu bar exactly.
     setFixedSize(880, 680 + menuBar1_->sizeHint().height());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    Globals2::gCenterOnScreen(this);
 }
 
 void CourseCompareScrn::CreateControls()

@@ -42,7 +42,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
@@ -474,13 +473,8 @@ void mainScrn::setVisible(bool visible)
     }
     const bool first = visible && !isVisible() && !testAttribute(Qt::WA_WState_ExplicitShowHide);
     QMainWindow::setVisible(visible);
-    if (first) {
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
+    if (first)
+        Globals2::gCenterOnScreen(this);
 }
 
 // ================================================================================================

@@ -12,14 +12,12 @@
 
 #include <QDate>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 const char *const kCaptions[3] = {"Use the data from:", "Open data set:", "Create new data set:"};
@@ -128,10 +126,7 @@ OpenDBScrn::OpenDBScrn(QWidget *parent) : QDialog(parent)
     setTabOrder(DBListbox, newLeagueFld);
     setTabOrder(newLeagueFld, newYrFld);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        move(avail.center() - QPoint(width() / 2, height() / 2));
-    }
+    Globals2::gCenterOnScreen(this);
 }
 
 OpenDBScrn::~OpenDBScrn() = default;

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
-#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -116,8 +115,7 @@ expReporterScrn::expReporterScrn(const QString &report, QWidget *parent)
     errFld_->setPlainText(report + u'\n' + versionText() + u'\n' + shortDate
                           + QStringLiteral("\n *Please feel free to add your comments."));
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    Globals2::gCenterOnScreen(this);
 }
 
 expReporterScrn::~expReporterScrn() = default;

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QTextLayout>
 
 namespace {
@@ -97,10 +96,7 @@ mrwMsgBox::mrwMsgBox(bool isStop, const QString &msg, const QString &explanation
     alertFld_->setText(msg);
     msgTxt_->setText(explanation);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    Globals2::gCenterOnScreen(this);
 }
 
 mrwMsgBox::~mrwMsgBox() = default;
