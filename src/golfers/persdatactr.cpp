@@ -586,15 +586,22 @@ QString PersDataCtr::genderText() const
     return GenderBtn_[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
 }
 
-bool PersDataCtr::beginAddGolfer()
+// The checks every save makes first: a first name, names without list separators, and a
+// complete birth date. Each refusal has told the user why.
+bool PersDataCtr::readyToSave()
 {
-    if (isStored())
-        return false;
     if (dataFld_[0]->text().isEmpty()) {
         Modal::message(QStringLiteral("Please add the golfer's name"), window());
         return false;
     }
-    if (!checkNames() || !finishBirthdate())
+    return checkNames() && finishBirthdate();
+}
+
+bool PersDataCtr::beginAddGolfer()
+{
+    if (isStored())
+        return false;
+    if (!readyToSave())
         return false;
     if (!DBCtrl::checkForDuplName(dataFld_[0]->text(), dataFld_[1]->text()))
         return addGolfer();
@@ -636,11 +643,7 @@ bool PersDataCtr::addGolfer()
 
 bool PersDataCtr::updateGolfer()
 {
-    if (dataFld_[0]->text().isEmpty()) {
-        Modal::message(QStringLiteral("Please add the golfer's name"), window());
-        return false;
-    }
-    if (!checkNames() || !finishBirthdate())
+    if (!readyToSave())
         return false;
     bool idOk = false;
     const qint64 id = IDFld_->text().toLongLong(&idOk);

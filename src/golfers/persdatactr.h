@@ -115,6 +115,7 @@ private:
     void birthdateFld_Open();
     void applyBirthdateMask(bool focused);
 
+    bool readyToSave();
     bool addGolfer();
     void bindEditorFields(QSqlQuery &q, double index, const QString &gender) const;
     static bool execAndCommit(QSqlQuery &q, DBCtrl::Transaction &tx);
