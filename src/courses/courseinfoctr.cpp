@@ -637,15 +637,8 @@ bool CourseInfoCtr::check4RankDupls() const
             continue;
         if (pars[t].getAllValsAsStr().isEmpty() && ranks[t].getAllValsAsStr().isEmpty())
             continue;
-        bool used[19] = {};
-        for (const QString &v : ranks[t].myVal) {
-            const double n = gItemValue(v);
-            if (n < 1 || n > 18 || n != std::trunc(n))
-                return true;
-            if (used[int(n)])
-                return true;
-            used[int(n)] = true;
-        }
+        if (!ranks[t].isRankSet())
+            return true;
     }
     return false;
 }

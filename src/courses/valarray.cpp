@@ -1,6 +1,9 @@
 #include "courses/valarray.h"
 
+#include "app/globals2.h"
+
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -67,4 +70,16 @@ void ValArray::clearVals()
 {
     for (QString &v : myVal)
         v = QStringLiteral("0");
+}
+
+bool ValArray::isRankSet() const
+{
+    bool used[kHoles + 1] = {};
+    for (const QString &v : myVal) {
+        const double n = Globals2::gItemValue(v);
+        if (n < 1 || n > kHoles || n != std::trunc(n) || used[int(n)])
+            return false;
+        used[int(n)] = true;
+    }
+    return true;
 }

@@ -31,5 +31,9 @@ public:
     QStringList getAllValsAsArray() const;   // a copy of the 18 entries
     void clearVals();                        // every entry back to "0"
 
+    // Whether the entries are a full set of stroke-index ranks: 18 whole numbers 1 to 18,
+    // none used twice.
+    bool isRankSet() const;
+
     QStringList myVal;
 };

@@ -152,6 +152,26 @@ private slots:
         QCOMPARE(v.getAllValsAsArray(), zeros(18));
         QCOMPARE(v.getAllValsAsStr(), QString());
     }
+
+    void rankSets_data()
+    {
+        QTest::addColumn<QString>("ranks");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("1 to 18 in any order") << "7,15,3,11,1,17,5,13,9,8,16,4,12,2,18,6,14,10" << true;
+        QTest::newRow("a rank used twice") << "7,15,3,11,1,17,5,13,9,8,16,4,12,2,18,6,14,14" << false;
+        QTest::newRow("one hole without rank") << "7,15,3,11,1,17,5,13,9,8,16,4,12,2,18,6,14,0" << false;
+        QTest::newRow("rank above 18") << "7,15,3,11,1,17,5,13,9,8,16,4,12,2,19,6,14,10" << false;
+        QTest::newRow("not a whole number") << "7,15,3,11,1,17,5,13,9,8,16,4,12,2,18,6,14,9.5" << false;
+        QTest::newRow("empty tee") << "" << false;
+    }
+    void rankSets()
+    {
+        QFETCH(QString, ranks);
+        QFETCH(bool, valid);
+        ValArray v;
+        v.setAllVals(ranks);
+        QCOMPARE(v.isRankSet(), valid);
+    }
 };
 
 TOLVANE_TEST_MAIN(TestValArray)
