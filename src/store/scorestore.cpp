@@ -1,0 +1,186 @@
+#include "store/scorestore.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace {
+
+const char *const kColumns =
+    "GolferID, plCourseID, EvID, GroupID, DateOfRound, GrossScores, netScores, scoresByPar, scoreDist, "
+    "WeeklyHdcps, Partners, WeeklyWinnings";
+
+void setError(QSqlError *error, const QSqlError &e)
+{
+    if (error)
+        *error = e;
+}
+
+QSqlError missingRow(const QString &what)
+{
+    return QSqlError(QString(), what, QSqlError::StatementError, QStringLiteral("0"));
+}
+
+void bindColumns(QSqlQuery &q, const RoundRecord &r)
+{
+    q.addBindValue(r.golferID);
+    q.addBindValue(r.courseID);
+    q.addBindValue(r.eventID);
+    q.addBindValue(r.groupID);
+    q.addBindValue(r.dateOfRound);
+    q.addBindValue(r.grossScores);
+    q.addBindValue(r.netScores);
+    q.addBindValue(r.scoresByPar);
+    q.addBindValue(r.scoreDist);
+    q.addBindValue(r.weeklyHdcps);
+    q.addBindValue(r.partners);
+    q.addBindValue(r.weeklyWinnings);
+}
+
+bool run(QSqlQuery &q, QSqlError *error)
+{
+    if (q.exec())
+        return true;
+    setError(error, q.lastError());
+    return false;
+}
+
+} // namespace
+
+RoundRecord ScoreStore::fromQuery(const QSqlQuery &q)
+{
+    const QSqlRecord rec = q.record();
+    auto text = [&](const char *name) { return q.value(rec.indexOf(QLatin1String(name))).toString(); };
+    auto integer = [&](const char *name) { return q.value(rec.indexOf(QLatin1String(name))).toLongLong(); };
+    RoundRecord r;
+    r.dataID = integer("DataID");
+    r.golferID = integer("GolferID");
+    r.courseID = integer("plCourseID");
+    r.eventID = integer("EvID");
+    r.groupID = int(integer("GroupID"));
+    r.dateOfRound = text("DateOfRound");
+    r.grossScores = text("GrossScores");
+    r.netScores = text("netScores");
+    r.scoresByPar = text("scoresByPar");
+    r.scoreDist = text("scoreDist");
+    r.weeklyHdcps = text("WeeklyHdcps");
+    r.partners = text("Partners");
+    r.weeklyWinnings = q.value(rec.indexOf(QLatin1String("WeeklyWinnings"))).toDouble();
+    return r;
+}
+
+QList<RoundRecord> ScoreStore::select(const QString &where, const QVariantList &values, QSqlError *error) const
+{
+    QList<RoundRecord> out;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT * FROM PersScores") + where + QStringLiteral(" ORDER BY DataID"))) {
+        setError(error, q.lastError());
+        return out;
+    }
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!run(q, error))
+        return out;
+    while (q.next())
+        out << fromQuery(q);
+    return out;
+}
+
+QList<RoundRecord> ScoreStore::all(QSqlError *error) const { return select(QString(), {}, error); }
+
+QList<RoundRecord> ScoreStore::byEvent(qint64 eventID, QSqlError *error) const
+{
+    return select(QStringLiteral(" WHERE EvID = ?"), {eventID}, error);
+}
+
+QList<RoundRecord> ScoreStore::byEventGroup(qint64 eventID, int groupID, QSqlError *error) const
+{
+    return select(QStringLiteral(" WHERE EvID = ? AND GroupID = ?"), {eventID, groupID}, error);
+}
+
+QList<RoundRecord> ScoreStore::byGolfer(qint64 golferID, QSqlError *error) const
+{
+    return select(QStringLiteral(" WHERE GolferID = ?"), {golferID}, error);
+}
+
+std::optional<RoundRecord> ScoreStore::byId(qint64 dataID, QSqlError *error) const
+{
+    const QList<RoundRecord> rows = select(QStringLiteral(" WHERE DataID = ?"), {dataID}, error);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+std::optional<RoundRecord> ScoreStore::find(qint64 golferID, qint64 courseID, qint64 eventID, QSqlError *error) const
+{
+    const QList<RoundRecord> rows =
+        select(QStringLiteral(" WHERE GolferID = ? AND plCourseID = ? AND EvID = ?"), {golferID, courseID, eventID}, error);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.last();
+}
+
+bool ScoreStore::insert(RoundRecord &rec, QSqlError *error) const
+{
+    QSqlQuery q(db_);
+    if (!q.prepare(QStringLiteral("INSERT INTO PersScores (") + QLatin1String(kColumns)
+                   + QStringLiteral(") VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"))) {
+        setError(error, q.lastError());
+        return false;
+    }
+    bindColumns(q, rec);
+    if (!run(q, error))
+        return false;
+    rec.dataID = q.lastInsertId().toLongLong();
+    return true;
+}
+
+bool ScoreStore::update(const RoundRecord &rec, QSqlError *error) const
+{
+    QSqlQuery q(db_);
+    if (!q.prepare(QStringLiteral("UPDATE PersScores SET GolferID = ?, plCourseID = ?, EvID = ?, GroupID = ?, "
+                                  "DateOfRound = ?, GrossScores = ?, netScores = ?, scoresByPar = ?, scoreDist = ?, "
+                                  "WeeklyHdcps = ?, Partners = ?, WeeklyWinnings = ? WHERE DataID = ?"))) {
+        setError(error, q.lastError());
+        return false;
+    }
+    bindColumns(q, rec);
+    q.addBindValue(rec.dataID);
+    if (!run(q, error))
+        return false;
+    if (q.numRowsAffected() < 1) {
+        setError(error, missingRow(QStringLiteral("The score record no longer exists.")));
+        return false;
+    }
+    return true;
+}
+
+bool ScoreStore::updateWinnings(qint64 dataID, double amount, QSqlError *error) const
+{
+    QSqlQuery q(db_);
+    if (!q.prepare(QStringLiteral("UPDATE PersScores SET WeeklyWinnings = ? WHERE DataID = ?"))) {
+        setError(error, q.lastError());
+        return false;
+    }
+    q.addBindValue(amount);
+    q.addBindValue(dataID);
+    if (!run(q, error))
+        return false;
+    if (q.numRowsAffected() < 1) {
+        setError(error, missingRow(QStringLiteral("The score record no longer exists.")));
+        return false;
+    }
+    return true;
+}
+
+bool ScoreStore::removeEvent(qint64 eventID, QSqlError *error) const
+{
+    QSqlQuery q(db_);
+    if (!q.prepare(QStringLiteral("DELETE FROM PersScores WHERE EvID = ?"))) {
+        setError(error, q.lastError());
+        return false;
+    }
+    q.addBindValue(eventID);
+    return run(q, error);
+}

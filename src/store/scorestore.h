@@ -1,0 +1,47 @@
+#pragma once
+// ScoreStore: the PersScores rows of one league database.
+//
+// Built from the connection it works on; every value is bound. Reads return the rows in DataID
+// order and fill `error` (when given) on failure, answering an empty list or none. Writes do not
+// open a transaction of their own: callers that write several rows wrap them in one
+// DBCtrl::Transaction and report success only after its commit.
+
+#include "store/roundrecord.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <optional>
+
+class QSqlQuery;
+
+class ScoreStore
+{
+public:
+    explicit ScoreStore(const QSqlDatabase &db) : db_(db) {}
+
+    QList<RoundRecord> all(QSqlError *error = nullptr) const;
+    QList<RoundRecord> byEvent(qint64 eventID, QSqlError *error = nullptr) const;
+    QList<RoundRecord> byEventGroup(qint64 eventID, int groupID, QSqlError *error = nullptr) const;
+    QList<RoundRecord> byGolfer(qint64 golferID, QSqlError *error = nullptr) const;
+    std::optional<RoundRecord> byId(qint64 dataID, QSqlError *error = nullptr) const;
+    // The row of one golfer's round on one course in one event (the newest when several exist).
+    std::optional<RoundRecord> find(qint64 golferID, qint64 courseID, qint64 eventID,
+                                    QSqlError *error = nullptr) const;
+
+    // Inserts the row (its dataID is ignored) and sets rec.dataID to the new row's id.
+    bool insert(RoundRecord &rec, QSqlError *error = nullptr) const;
+    // Rewrites every column of the row rec.dataID; false (with an error) when the row is gone.
+    bool update(const RoundRecord &rec, QSqlError *error = nullptr) const;
+    // Rewrites WeeklyWinnings of the row dataID; false when the row is gone.
+    bool updateWinnings(qint64 dataID, double amount, QSqlError *error = nullptr) const;
+    // Deletes every row of the event.
+    bool removeEvent(qint64 eventID, QSqlError *error = nullptr) const;
+
+    // The record of the current row of a "SELECT * FROM PersScores ..." query.
+    static RoundRecord fromQuery(const QSqlQuery &q);
+
+private:
+    QList<RoundRecord> select(const QString &where, const QVariantList &values, QSqlError *error) const;
+    QSqlDatabase db_;
+};

@@ -1,0 +1,102 @@
+#include "store/dbctrl.h"
+#include "store/eventstore.h"
+#include "store/scorestore.h"
+#include "testlib/dbfixture.h"
+#include "testlib/testenv.h"
+
+#include <QSqlQuery>
+
+class TestRecordStores : public QObject
+{
+    Q_OBJECT
+
+private:
+    static RoundRecord round(qint64 golfer, qint64 event, int group)
+    {
+        RoundRecord r;
+        r.golferID = golfer;
+        r.courseID = 7;
+        r.eventID = event;
+        r.groupID = group;
+        r.dateOfRound = QStringLiteral("Saturday, May 2, 2026");
+        r.grossScores = QStringLiteral("4,5,3,4,4,5,3,4,4,X,X,X,X,X,X,X,X,X");
+        r.netScores = QStringLiteral("4,4,3,4,3,5,3,4,4");
+        r.scoresByPar = QStringLiteral("2/6,5/21,2/9,");
+        r.scoreDist = QStringLiteral("0,0,8,1,0,0,0");
+        r.weeklyHdcps = QStringLiteral("-02.7");
+        r.partners = QStringLiteral("2,3");
+        r.weeklyWinnings = 12.5;
+        return r;
+    }
+
+private slots:
+    void init() { QVERIFY(TestSupport::freshDatabases(QStringLiteral("Stores_2026"))); }
+
+    void roundsRoundTripAndUpdateByDataID()
+    {
+        const ScoreStore store(DBCtrl::VextData());
+        RoundRecord a = round(1, 3, 1), b = round(1, 3, 2), c = round(2, 4, 1);
+        QSqlError err;
+        QVERIFY(store.insert(a, &err) && store.insert(b, &err) && store.insert(c, &err));
+        QVERIFY(a.dataID > 0 && b.dataID > a.dataID);
+
+        QCOMPARE(store.byId(a.dataID).value(), a);
+        QCOMPARE(store.byEvent(3), (QList<RoundRecord>{a, b}));
+        QCOMPARE(store.byEventGroup(3, 2), QList<RoundRecord>{b});
+        QCOMPARE(store.byGolfer(2), QList<RoundRecord>{c});
+        QCOMPARE(store.find(1, 7, 3)->dataID, b.dataID);
+        QVERIFY(!store.find(1, 8, 3));
+
+        // Two rows of one golfer: each is written by its own id.
+        QVERIFY(store.updateWinnings(a.dataID, 1234.5, &err));
+        QCOMPARE(store.byId(a.dataID)->weeklyWinnings, 1234.5);
+        QCOMPARE(store.byId(b.dataID)->weeklyWinnings, 12.5);
+        b.grossScores = QStringLiteral("O'Neil");
+        QVERIFY(store.update(b, &err));
+        QCOMPARE(store.byId(b.dataID).value(), b);
+
+        QVERIFY(store.removeEvent(3, &err));
+        QCOMPARE(store.all(), QList<RoundRecord>{c});
+        // A row that is gone is an error, not a silent success.
+        QVERIFY(!store.update(a, &err));
+        QVERIFY(err.isValid());
+        QVERIFY(!store.updateWinnings(a.dataID, 1, nullptr));
+    }
+
+    void eventsRoundTripWithFinalFlagAsNumber()
+    {
+        const EventStore store(DBCtrl::VextData());
+        EventRecord e;
+        e.eventName = QStringLiteral("Week \"1\" at O'Hara's");
+        e.courseID = QStringLiteral("2");
+        e.eventDate = QStringLiteral("Saturday, May 2, 2026");
+        e.eventTime = QStringLiteral("13:05");
+        e.holeTot = 1;
+        e.particList = QStringLiteral("1^5,2^--");
+        e.groups = QStringLiteral("1^5^3\t\t2^--^1");
+        e.notes = QStringLiteral("Notes:");
+        QSqlError err;
+        QVERIFY(store.insert(e, 5, &err));
+        QCOMPARE(e.recID, qint64(5));
+        QCOMPARE(store.find(5).value(), e);
+
+        QVERIFY(store.setFinal(5, true, &err));
+        QSqlQuery q(DBCtrl::VextData());
+        QVERIFY(q.exec(QStringLiteral("SELECT isFinal, typeof(isFinal) FROM Events WHERE recID = 5")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(q.value(1).toString(), QStringLiteral("integer"));
+        QVERIFY(store.find(5)->isFinal);
+
+        e.isFinal = true;
+        e.notes = QStringLiteral("changed");
+        QVERIFY(store.update(e, &err));
+        QCOMPARE(store.all(), QList<EventRecord>{e});
+        QVERIFY(store.remove(5, &err));
+        QVERIFY(!store.find(5));
+        QVERIFY(!store.update(e, &err));
+        QVERIFY(!store.setFinal(5, false, &err));
+    }
+};
+
+TOLVANE_TEST_MAIN(TestRecordStores)
+#include "tst_recordstores.moc"
