@@ -1,7 +1,5 @@
 #include "mainwindow/pendingactivity.h"
 
-#include "mainwindow/mainscrn.h"
-
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -22,32 +20,18 @@ QLabel *notYetLabel(QWidget *parent, const QString &title)
 
 PendingActivityScrn::PendingActivityScrn(const QString &name, const QString &title, const QSize &size,
                                          QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : ActivityScrn(name, title, size, parent)
 {
-    setObjectName(name);
-    setWindowTitle(title);
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(size);
-    auto *box = new QVBoxLayout(this);
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    auto *box = new QVBoxLayout(central);
     box->addStretch();
-    box->addWidget(notYetLabel(this, title));
-    auto *closeBtn = new QPushButton(QStringLiteral("Close"), this);
+    box->addWidget(notYetLabel(central, title));
+    auto *closeBtn = new QPushButton(QStringLiteral("Close"), central);
     closeBtn->setObjectName(QStringLiteral("closeBtn"));
     connect(closeBtn, &QPushButton::clicked, this, &QWidget::close);
     box->addWidget(closeBtn, 0, Qt::AlignHCenter);
     box->addStretch();
-}
-
-void PendingActivityScrn::Event_Close()
-{
-    if (mainScrn *main = mainScrn::instance())
-        main->show();
-}
-
-void PendingActivityScrn::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    Event_Close();
 }
 
 PendingDialog::PendingDialog(const QString &name, const QString &title, const QSize &size, QWidget *parent)

@@ -3,22 +3,18 @@
 // name, title and size, says that the activity is not available in this version, and behaves like
 // every activity window on the way back: closing it shows the main window again.
 
+#include "mainwindow/activityscrn.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
-class PendingActivityScrn : public QWidget
+class PendingActivityScrn : public ActivityScrn
 {
     Q_OBJECT
 public:
     PendingActivityScrn(const QString &name, const QString &title, const QSize &size,
                         QWidget *parent = nullptr);
-
-    // The activity window's Close handler: the main window comes back (a new one when none is open).
-    void Event_Close();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 };
 
 // A modal or floating window that is not built yet: title, size and a Close button.

@@ -1,0 +1,27 @@
+#pragma once
+// The base of every activity window (events, reports, roster, course comparison ...): the
+// activity opens in place of the main window, and closing it brings the main window back (a new
+// one when none is open; none while the program is quitting).
+//
+// A window with unsaved data answers its save question in Event_CancelClose: true keeps the
+// window open and the main window stays away.
+
+#include <QMainWindow>
+
+class ActivityScrn : public QMainWindow
+{
+    Q_OBJECT
+public:
+    ActivityScrn(const QString &name, const QString &title, const QSize &size, QWidget *parent = nullptr);
+
+    // Shows the main window again; called once the activity window has closed.
+    static void returnToHub();
+
+protected:
+    // Asked before the window closes; true cancels the close.
+    virtual bool Event_CancelClose() { return false; }
+    // Runs after the window has agreed to close, before the main window comes back.
+    virtual void Event_Close() {}
+
+    void closeEvent(QCloseEvent *event) override;
+};
