@@ -114,6 +114,16 @@ bool myCourse::verifyCrsData() const
     return false;
 }
 
+bool myCourse::isUsablePars(const QString &pars)
+{
+    return !pars.isEmpty() && pars != QStringLiteral("0");
+}
+
+bool myCourse::isTeeUsable(int slot) const
+{
+    return slot >= 0 && slot <= 4 && isUsablePars(teePars[size_t(slot)]);
+}
+
 bool myCourse::isTeeColorEmpty(int tee) const
 {
     return tee < 0 || tee > 4 || isEmptyColorSlot(teeColors[tee]);

@@ -37,6 +37,10 @@ public:
     QString getMostCommonTee(const QList<qint64> &tees) const;
     // True when at least one tee has both pars and ranks.
     bool verifyCrsData() const;
+    // Whether golfers can play tee slot `slot` (0..4): its pars are set (not empty and not "0").
+    // The one rule for every place that picks or offers a tee.
+    bool isTeeUsable(int slot) const;
+    static bool isUsablePars(const QString &pars);
 
     // ---- colour slots --------------------------------------------------------------------
     bool isTeeColorEmpty(int tee) const;

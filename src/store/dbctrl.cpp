@@ -857,8 +857,7 @@ QString getPlayersTeePref(const QString &golferID)
         const qint64 slot = v.toLongLong(&ok);
         if (!ok || slot < 0 || slot > 4)
             return false;
-        const QString pars = course->teePars[size_t(slot)];
-        return !pars.isEmpty() && pars != QStringLiteral("0");
+        return course->isTeeUsable(int(slot));
     };
     if (usable(s.value(0)))
         return QString::number(s.value(0).toLongLong() + 1);
