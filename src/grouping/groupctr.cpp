@@ -1,0 +1,467 @@
+#include "grouping/groupctr.h"
+
+#include "app/globals2.h"
+#include "app/resources.h"
+#include "courses/mycourse.h"
+#include "grouping/coursehandicap.h"
+#include "grouping/groupboxhost.h"
+#include "grouping/selectteescrn.h"
+#include "store/dbctrl.h"
+#include "ui/printinglb.h"
+
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QSet>
+#include <functional>
+
+namespace {
+
+constexpr int kRowHeight = 20;
+constexpr int kHeadingHeight = 18;
+const QColor kBoxColor(0x19, 0xA6, 0x09);
+const QColor kTitleColor(0xFE, 0xFD, 0xDF);
+
+// A golfer arriving from the participant list is copied in: the event window removes his row
+// itself once the box has placed him.
+void takeAsCopy(QDropEvent *event)
+{
+    event->setDropAction((event->possibleActions() & Qt::CopyAction) ? Qt::CopyAction : event->proposedAction());
+    event->accept();
+}
+
+// The member list: golfers are dropped on it from the participant list, and its rows can be
+// reordered by dragging within it; nothing is dragged out of it.
+class GroupMemberList : public printingLB
+{
+public:
+    GroupMemberList(groupCtr *box, QWidget *parent) : printingLB(parent), box_(box)
+    {
+        setDragDropMode(QAbstractItemView::InternalMove);
+        setDefaultDropAction(Qt::MoveAction);
+        setDropIndicatorShown(false);
+        setAcceptDrops(true);
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        if (event->source() == this) {
+            printingLB::dragEnterEvent(event);
+            return;
+        }
+        if (box_->acceptsDrop(event->mimeData()))
+            takeAsCopy(event);
+        else
+            event->ignore();
+    }
+
+    void dragMoveEvent(QDragMoveEvent *event) override
+    {
+        if (event->source() == this) {
+            printingLB::dragMoveEvent(event);
+            return;
+        }
+        if (box_->acceptsDrop(event->mimeData()))
+            takeAsCopy(event);
+        else
+            event->ignore();
+    }
+
+    void dropEvent(QDropEvent *event) override
+    {
+        if (event->source() == this) {
+            printingLB::dropEvent(event);
+            return;
+        }
+        const std::optional<groupCtr::DroppedGolfer> golfer = groupCtr::golferFromMime(event->mimeData());
+        if (!golfer || !box_->acceptsDrop(event->mimeData())) {
+            event->ignore();
+            return;
+        }
+        takeAsCopy(event);
+        // The golfer is placed once the drag has ended: placing him may ask for his tee in a
+        // modal chooser, which cannot take the mouse while the drag still holds it.
+        QPointer<groupCtr> box(box_);
+        const groupCtr::DroppedGolfer g = *golfer;
+        QMetaObject::invokeMethod(
+            box_, [box, g] {
+                if (box)
+                    box->groupLB_DropObject(g.name, g.golferID);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Reordering needs only the list's own row data; no text leaves the box.
+    QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override
+    {
+        return QTreeWidget::mimeData(items);
+    }
+
+private:
+    groupCtr *box_;
+};
+
+// A picture that answers the release of a press it accepted (the score-card button, the remove icons).
+class PictureCnv : public QWidget
+{
+public:
+    PictureCnv(std::function<const QPixmap *()> picture, std::function<void()> released, QWidget *parent)
+        : QWidget(parent), picture_(std::move(picture)), released_(std::move(released))
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (const QPixmap *pic = picture_())
+            p.drawPixmap(rect(), *pic);
+    }
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        released_();
+    }
+
+private:
+    std::function<const QPixmap *()> picture_;
+    std::function<void()> released_;
+};
+
+bool isGolferID(const QString &text)
+{
+    bool ok = false;
+    const qint64 id = text.toLongLong(&ok);
+    return ok && id > 0 && text == QString::number(id);
+}
+
+// The display name of golfer `id`: the event's dictionary first, then the roster.
+QString displayName(qint64 id)
+{
+    if (id <= 0)
+        return QString();
+    const auto it = Globals2::gPartiDict.constFind(id);
+    if (it != Globals2::gPartiDict.constEnd())
+        return it.value();
+    return DBCtrl::getGolferNameFromIdx(QString::number(id));
+}
+
+} // namespace
+
+groupCtr::groupCtr(int number, GroupBoxHost *host, QWidget *parent) : QWidget(parent), index(number), host_(host)
+{
+    setObjectName(QStringLiteral("cc(%1)").arg(number - 1));
+    setFixedSize(160, 143);
+
+    title_ = new QLabel(QStringLiteral("Group ") + QString::number(number), this);
+    title_->setObjectName(QStringLiteral("GrTitleLbl"));
+    title_->setGeometry(8, 4, 86, 20);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    QPalette pal = title_->palette();
+    pal.setColor(QPalette::WindowText, kTitleColor);
+    title_->setPalette(pal);
+
+    auto *sc = new PictureCnv([] { return Resources::SCBkg(); }, [this] { scBtn_MouseUp(); }, this);
+    sc->setObjectName(QStringLiteral("scBtn"));
+    sc->setGeometry(124, 4, 24, 20);
+    sc->setToolTip(QStringLiteral("Open scorecard for this group"));
+    sc->setCursor(Qt::PointingHandCursor);
+    scBtn_ = sc;
+
+    list_ = new GroupMemberList(this, this);
+    list_->setObjectName(QStringLiteral("groupLB"));
+    list_->setGeometry(4, 28, 138, 107);
+    list_->setHeadings({QStringLiteral("Golfer"), QStringLiteral("H")});
+    list_->setColumnWidths(QStringLiteral("80%,20%"));
+    list_->header()->setFixedHeight(kHeadingHeight);
+    list_->header()->setSectionResizeMode(QHeaderView::Fixed);
+    list_->setFrameShape(QFrame::Box);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(list_, &printingLB::change, this, &groupCtr::groupLB_Change);
+
+    for (int n = 0; n < kMaxGolfers; ++n) {
+        auto *icon = new PictureCnv([] { return Resources::RemoveIcon(); }, [this, n] { hndlRemovePlayer(n); }, this);
+        icon->setObjectName(QStringLiteral("removeCnv(%1)").arg(n));
+        icon->setGeometry(142, 46 + kRowHeight * n, 18, 18);
+        icon->setToolTip(QStringLiteral("Remove this golfer from the group"));
+        icon->hide();
+        remove_[size_t(n)] = icon;
+    }
+}
+
+void groupCtr::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), kBoxColor);
+}
+
+// --- drops ----------------------------------------------------------------------------------------
+
+std::optional<groupCtr::DroppedGolfer> groupCtr::golferFromMime(const QMimeData *mime)
+{
+    if (!mime || !mime->hasFormat(QLatin1String(GroupBoxHost::kGolferMimeType)))
+        return std::nullopt;
+    const QString data = QString::fromUtf8(mime->data(QLatin1String(GroupBoxHost::kGolferMimeType)));
+    const qsizetype nul = data.lastIndexOf(QChar(0));
+    if (nul < 0)
+        return std::nullopt;
+    DroppedGolfer g{data.left(nul), data.mid(nul + 1)};
+    if (!isGolferID(g.golferID))
+        return std::nullopt;
+    return g;
+}
+
+QMimeData *groupCtr::mimeForGolfer(const QString &name, const QString &golferID)
+{
+    auto *mime = new QMimeData;
+    mime->setData(QLatin1String(GroupBoxHost::kGolferMimeType), (name + QChar(0) + golferID).toUtf8());
+    return mime;
+}
+
+bool groupCtr::acceptsDrop(const QMimeData *mime) const
+{
+    return countMyGolfers() < kMaxGolfers && golferFromMime(mime).has_value();
+}
+
+bool groupCtr::groupLB_DropObject(const QString &name, const QString &golferID)
+{
+    if (countMyGolfers() >= kMaxGolfers || !isGolferID(golferID))
+        return false;
+    appendRow(name, golferID, QString());
+    const int row = list_->lastIndex();
+    const QString tee = teeForNewRow(name, golferID);
+    list_->setCellTag(row, 0, tee);
+    list_->setCell(row, 1, crsHdcpFor(golferID, tee));
+    if (host_)
+        host_->removeDraggedRow(index);
+    return true;
+}
+
+// --- rows -------------------------------------------------------------------------------------------
+
+void groupCtr::appendRow(const QString &name, const QString &golferID, const QString &tee)
+{
+    const int row = list_->addRow(QStringList{name, crsHdcpFor(golferID, tee)});
+    list_->setRowTag(row, golferID);
+    list_->setCellTag(row, 0, tee);
+    if (QTreeWidgetItem *item = list_->rowItem(row)) {
+        item->setSizeHint(0, QSize(0, kRowHeight));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+QString groupCtr::rowName(int row) const { return list_->cell(row, 0); }
+QString groupCtr::rowCrsHdcp(int row) const { return list_->cell(row, 1); }
+QString groupCtr::rowTee(int row) const { return list_->cellTag(row, 0).toString(); }
+QString groupCtr::rowGolferID(int row) const { return list_->rowTag(row).toString(); }
+
+QString groupCtr::crsHdcpFor(const QString &golferID, const QString &tee) const
+{
+    const QList<qint64> slopes = host_ ? host_->crsTeeSlopes() : QList<qint64>();
+    if (slopes.isEmpty())
+        return QString();
+    return CourseHandicap::textForTeeNumber(slopes, tee, DBCtrl::getHdcpIndex(golferID));
+}
+
+QString groupCtr::teeForNewRow(const QString &name, const QString &golferID) const
+{
+    const QString pref = DBCtrl::getPlayersTeePref(golferID);
+    if (pref != QStringLiteral("0"))
+        return pref;   // "1".."5", or "" for a golfer who is not in the roster
+    SelectTeeScrn chooser(window());
+    return chooser.setInfo(name);
+}
+
+void groupCtr::giveBack(const QStringList &items)
+{
+    if (!items.isEmpty() && host_)
+        host_->setParticipants(items.join(u','), false, true);
+}
+
+// --- texts ------------------------------------------------------------------------------------------
+
+void groupCtr::setMyPlayers(const QString &golferIDs)
+{
+    list_->deleteAllRows();
+    QSet<qint64> placed;
+    QStringList overflow;
+    for (const QString &item : golferIDs.split(u',')) {
+        const qint64 id = qint64(Globals2::gItemValue(item));
+        const QString name = displayName(id);
+        if (name.isEmpty() || placed.contains(id))
+            continue;
+        placed.insert(id);
+        const QString golferID = QString::number(id);
+        if (countMyGolfers() >= kMaxGolfers) {
+            overflow << golferID + u'^' + crsHdcpFor(golferID, DBCtrl::getPlayersTeePref(golferID));
+            continue;
+        }
+        appendRow(name, golferID, QString());
+        const int row = list_->lastIndex();
+        const QString tee = teeForNewRow(name, golferID);
+        list_->setCellTag(row, 0, tee);
+        list_->setCell(row, 1, crsHdcpFor(golferID, tee));
+    }
+    giveBack(overflow);
+}
+
+void groupCtr::loadMyPlayers(const QString &playerInfo)
+{
+    list_->deleteAllRows();
+    QSet<qint64> placed;
+    QStringList overflow;
+    for (const QString &item : playerInfo.split(u',')) {
+        const QStringList fields = item.split(u'^');
+        const qint64 id = qint64(Globals2::gItemValue(fields.first()));
+        const QString name = displayName(id);
+        if (name.isEmpty() || placed.contains(id))
+            continue;
+        placed.insert(id);
+        const QString golferID = QString::number(id);
+        const QString tee = fields.size() >= 3 ? fields.at(2) : QString();
+        if (countMyGolfers() >= kMaxGolfers)
+            overflow << golferID + u'^' + crsHdcpFor(golferID, tee);
+        else
+            appendRow(name, golferID, tee);
+    }
+    giveBack(overflow);
+}
+
+QString groupCtr::getMyPlayerIDs() const
+{
+    QStringList items;
+    for (int r = 0; r < list_->rowCount(); ++r)
+        items << rowGolferID(r) + u'^' + rowTee(r);
+    return items.join(u',');
+}
+
+QString groupCtr::getMyPlayerInfo() const
+{
+    QStringList items;
+    for (int r = 0; r < list_->rowCount(); ++r)
+        items << rowGolferID(r) + u'^' + rowCrsHdcp(r) + u'^' + rowTee(r);
+    return items.join(u',');
+}
+
+std::optional<QStringList> groupCtr::getMyPlayerIDsAsArray() const
+{
+    if (list_->rowCount() == 0)
+        return std::nullopt;
+    QStringList ids;
+    for (int r = 0; r < list_->rowCount(); ++r)
+        ids << rowGolferID(r);
+    return ids;
+}
+
+GolferInfo groupCtr::getGolferInfo() const
+{
+    GolferInfo info;
+    QList<qint64> tees;
+    for (int r = 0; r < list_->rowCount(); ++r) {
+        const int tee = rowTee(r).toInt();
+        info.append(rowName(r), tee, rowCrsHdcp(r));
+        tees << tee;
+    }
+    info.mostCommTee = Globals2::gCurCourse ? Globals2::gCurCourse->getMostCommonTee(tees).toInt() : 1;
+    return info;
+}
+
+int groupCtr::countMyGolfers() const { return list_->rowCount(); }
+
+void groupCtr::updateMyHdcps()
+{
+    for (int r = 0; r < list_->rowCount(); ++r)
+        list_->setCell(r, 1, crsHdcpFor(rowGolferID(r), rowTee(r)));
+}
+
+void groupCtr::reinitLB() { list_->deleteAllRows(); }
+
+void groupCtr::removeLastAdded()
+{
+    if (list_->rowCount() > 0)
+        list_->removeRow(list_->rowCount() - 1);
+}
+
+bool groupCtr::removeGolfer(const QString &golferID)
+{
+    for (int r = 0; r < list_->rowCount(); ++r)
+        if (rowGolferID(r) == golferID) {
+            list_->removeRow(r);
+            return true;
+        }
+    return false;
+}
+
+// --- handlers ---------------------------------------------------------------------------------------
+
+void groupCtr::groupLB_Change()
+{
+    for (QWidget *icon : remove_)
+        icon->hide();
+    const int row = list_->listIndex();
+    if (row >= 0 && row < kMaxGolfers)
+        remove_[size_t(row)]->show();
+}
+
+void groupCtr::hndlRemovePlayer(int row)
+{
+    if (row < 0 || row >= list_->rowCount())
+        return;
+    const int answer = Globals2::gShowMsgDlog(
+        QStringLiteral("Remove"), QStringLiteral("Cancel"), false,
+        QStringLiteral("Are you sure you wish to remove ") + rowName(row) + QStringLiteral(" from this group?"),
+        QStringLiteral("This player will be placed back in the participant's list"));
+    if (answer != 0)
+        return;
+    const QString item = rowGolferID(row) + u'^' + rowCrsHdcp(row);
+    list_->removeRow(row);
+    if (host_)
+        host_->setParticipants(item, false, true);
+}
+
+void groupCtr::scBtn_MouseUp()
+{
+    if (!host_ || !host_->checkDataComplete())
+        return;
+    if (list_->rowCount() == 0) {
+        Globals2::gShowMsg(false, QStringLiteral("Use this button to enter scores after adding players to this group."),
+                           QString());
+        return;
+    }
+    QList<int> crsHdcps;
+    QStringList without;
+    for (int r = 0; r < list_->rowCount(); ++r) {
+        if (const std::optional<int> h = CourseHandicap::value(rowCrsHdcp(r)))
+            crsHdcps << *h;
+        else
+            without << rowName(r);
+    }
+    if (!without.isEmpty()) {
+        // Scoring such a golfer with a handicap of 0 would give him wrong net scores and a wrong
+        // differential: the card waits until every golfer has a course handicap.
+        const QString who = without.size() == 1
+                                ? without.first()
+                                : without.mid(0, without.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+                                      + without.last();
+        Globals2::gShowMsg(true,
+                           who + (without.size() == 1 ? QStringLiteral(" has") : QStringLiteral(" have"))
+                               + QStringLiteral(" no course handicap on this course."),
+                           QStringLiteral("Give the golfer's tee a slope in the course editor, or remove the golfer "
+                                          "from this group, before opening the score card."));
+        return;
+    }
+    host_->setDirty(true);
+    myEvID_ = host_->getEvID();
+    host_->openScoreCard(getMyPlayerIDs(), crsHdcps, index, resultsFinal_);
+}
