@@ -1,0 +1,46 @@
+#include "results/moneytotals.h"
+
+#include "store/dbctrl.h"
+#include "store/scorestore.h"
+
+namespace MoneyTotals {
+
+QList<Line> read(const QSqlDatabase &db, qint64 eventID, QSqlError *error)
+{
+    QList<Line> out;
+    const QList<RoundRecord> rows = ScoreStore(db).byEvent(eventID, error);
+    out.reserve(rows.size());
+    for (const RoundRecord &r : rows)
+        out << Line{r.dataID, r.golferID, Money::fromDouble(r.weeklyWinnings)};
+    return out;
+}
+
+bool write(const QSqlDatabase &db, const QList<Line> &lines, QSqlError *error)
+{
+    DBCtrl::Transaction tx(db);
+    if (!tx.isActive()) {
+        if (error)
+            *error = tx.lastError();
+        return false;
+    }
+    const ScoreStore store(db);
+    for (const Line &line : lines)
+        if (!store.updateWinnings(line.dataID, line.amount.toDouble(), error))
+            return false;   // the transaction rolls back as it goes
+    if (!tx.commit()) {
+        if (error)
+            *error = tx.lastError();
+        return false;
+    }
+    return true;
+}
+
+Money total(const QList<Money> &amounts)
+{
+    Money sum;
+    for (const Money &m : amounts)
+        sum += m;
+    return sum;
+}
+
+} // namespace MoneyTotals
