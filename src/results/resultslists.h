@@ -1,0 +1,35 @@
+#pragma once
+// What the result windows' lists share: sorting by a click on a heading (a second click on the
+// same heading reverses the order), the number order of score columns, and the "List Actions"
+// button with its three items.
+
+#include "ui/printinglb.h"
+
+#include <QList>
+#include <functional>
+
+class QMenu;
+class QToolButton;
+
+namespace ResultsLists {
+
+// A click on a heading sorts the list by that column, ascending, or reversed when it is already
+// sorted by it. The list's own sorting stays off, so rows keep the order they are added in.
+void enableHeaderSort(printingLB *list);
+
+// Sorts the list by `column` in `order`, showing it on the heading.
+void sortBy(printingLB *list, int column, Qt::SortOrder order);
+
+// Cells of `columns` compare by the number they begin with (an empty cell counts 0); any other
+// column by its text.
+printingLB::RowCompare numberOrder(const QList<int> &columns);
+
+// The "List Actions" button (disabled until its owner enables it) at `geometry`. Every press
+// rebuilds its menu ("Print List", "Export As Text File", "Export for Web") and a choice calls
+// `action` with the item's index.
+QToolButton *makeListActionsButton(QWidget *parent, const QString &name, const QRect &geometry,
+                                   std::function<void(int)> action);
+// Chooses menu item `value` of such a button as the user would (nothing for another value).
+void chooseListAction(QToolButton *button, int value);
+
+} // namespace ResultsLists
