@@ -3,6 +3,7 @@
 #include "app/globals2.h"
 #include "app/modal.h"
 #include "courses/mycourse.h"
+#include "store/eventstore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -1040,14 +1041,7 @@ qint64 nextEventID()
 {
     if (!isVextDataOpen())
         return -1;
-    const QSqlDatabase db = VextData();
-    qint64 a = 0, b = 0, c = 0;
-    if (!scalar(db, QStringLiteral("SELECT MAX(recID) FROM Events"), &a)
-        || !scalar(db, QStringLiteral("SELECT MAX(EvID) FROM PersScores"), &b))
-        return -1;
-    // AUTOINCREMENT keeps the largest id ever handed out; older files may lack the table.
-    scalar(db, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Events'"), &c);
-    return qMax(a, qMax(b, c)) + 1;
+    return EventStore(VextData()).nextID();
 }
 
 } // namespace DBCtrl

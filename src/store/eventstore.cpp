@@ -82,6 +82,23 @@ std::optional<EventRecord> EventStore::find(qint64 recID, QSqlError *error) cons
     return fromQuery(q);
 }
 
+qint64 EventStore::nextID(QSqlError *error) const
+{
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    qint64 m = 0;
+    for (const char *sql : {"SELECT MAX(recID) FROM Events", "SELECT MAX(EvID) FROM PersScores"}) {
+        if (!run(q, QString::fromLatin1(sql), {}, error))
+            return -1;
+        if (q.next())
+            m = qMax(m, q.value(0).toLongLong());
+    }
+    // AUTOINCREMENT keeps the largest id ever handed out; older files may lack the table.
+    if (run(q, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Events'"), {}, nullptr) && q.next())
+        m = qMax(m, q.value(0).toLongLong());
+    return m + 1;
+}
+
 bool EventStore::insert(EventRecord &rec, qint64 newID, QSqlError *error) const
 {
     QSqlQuery q(db_);

@@ -24,8 +24,12 @@ public:
     QList<EventRecord> all(QSqlError *error = nullptr) const;
     std::optional<EventRecord> find(qint64 recID, QSqlError *error = nullptr) const;
 
-    // Inserts the event under `newID` (callers take it from DBCtrl::nextEventID, so an id is
-    // never reused) and sets rec.recID to it.
+    // The id for a new event: one more than every recID stored, every EvID score rows still
+    // carry and every id the table ever handed out, so an id is never reused; -1 when the
+    // database cannot be read.
+    qint64 nextID(QSqlError *error = nullptr) const;
+
+    // Inserts the event under `newID` (callers take it from nextID) and sets rec.recID to it.
     bool insert(EventRecord &rec, qint64 newID, QSqlError *error = nullptr) const;
     // Rewrites every column but recID of the row rec.recID; false (with an error) when it is gone.
     bool update(const EventRecord &rec, QSqlError *error = nullptr) const;

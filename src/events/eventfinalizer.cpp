@@ -1,0 +1,149 @@
+#include "events/eventfinalizer.h"
+
+#include "app/globals2.h"
+#include "golfers/hdcpcalculator.h"
+#include "store/dbctrl.h"
+#include "store/eventstore.h"
+#include "store/scorestore.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+
+// ---- missing scores -------------------------------------------------------------------------------
+
+bool MissingScoreCheck::isComplete(const QString &grossScores, int holes)
+{
+    const QStringList f = grossScores.split(u',');
+    if (f.size() < holes)
+        return false;
+    for (int i = 0; i < holes; ++i) {
+        bool ok = false;
+        const qint64 v = f.at(i).trimmed().toLongLong(&ok);
+        if (!ok || v <= 0)
+            return false;
+    }
+    return true;
+}
+
+MissingScoreCheck::Result MissingScoreCheck::check(const QList<RoundRecord> &eventRounds,
+                                                   const QList<QList<qint64>> &boxes, bool is9)
+{
+    const int holes = is9 ? 9 : 18;
+    // (group, golfer) -> whether some record of that golfer in that group is complete
+    QHash<int, QHash<qint64, bool>> cards;
+    for (const RoundRecord &r : eventRounds) {
+        bool &complete = cards[r.groupID][r.golferID];
+        complete = complete || isComplete(r.grossScores, holes);
+    }
+    for (int i = 0; i < boxes.size(); ++i) {
+        const QList<qint64> &golfers = boxes.at(i);
+        if (golfers.isEmpty())
+            continue;
+        const int group = i + 1;
+        const auto groupCards = cards.constFind(group);
+        if (groupCards == cards.constEnd())
+            return {Kind::NoScores, group};
+        for (qint64 id : golfers)
+            if (!groupCards->contains(id))
+                return {Kind::GolferWithout, group};
+        for (qint64 id : golfers)
+            if (!groupCards->value(id))
+                return {Kind::Incomplete, group};
+    }
+    return {};
+}
+
+std::optional<MissingScoreCheck::Result> MissingScoreCheck::run(const QSqlDatabase &league, qint64 eventID,
+                                                                const QList<QList<qint64>> &boxes, bool is9,
+                                                                QSqlError *error)
+{
+    QSqlError readError;
+    const QList<RoundRecord> rounds = ScoreStore(league).byEvent(eventID, &readError);
+    if (readError.isValid()) {
+        if (error)
+            *error = readError;
+        return std::nullopt;
+    }
+    return check(rounds, boxes, is9);
+}
+
+// ---- finalising -----------------------------------------------------------------------------------
+
+EventFinalizer::Result EventFinalizer::finalize(qint64 recID, const QList<qint64> &golferIDs) const
+{
+    Result result;
+    DBCtrl::Transaction tx(db_);
+    if (!tx.isActive()) {
+        result.error = tx.lastError();
+        return result;
+    }
+    const EventStore events(db_);
+    const std::optional<EventRecord> event = recID > 0 ? events.find(recID, &result.error) : std::nullopt;
+    if (result.error.isValid())
+        return result;
+    if (!event) {
+        result.outcome = Outcome::NotStored;
+        return result;
+    }
+    if (event->isFinal) {
+        result.outcome = Outcome::AlreadyFinal;
+        return result;
+    }
+
+    QSqlQuery exists(db_), newest(db_), write(db_);
+    exists.setForwardOnly(true);
+    newest.setForwardOnly(true);
+    auto prepare = [&result](QSqlQuery &q, const QString &sql) {
+        if (q.prepare(sql))
+            return true;
+        result.error = q.lastError();
+        return false;
+    };
+    if (!prepare(exists, QStringLiteral("SELECT 1 FROM PersData WHERE GolferID = ?"))
+        || !prepare(newest, QStringLiteral(
+               "SELECT WeeklyHdcps FROM PersScores WHERE GolferID = ? ORDER BY DataID DESC LIMIT 20"))
+        || !prepare(write, QStringLiteral("UPDATE PersData SET HdcpIndex = ? WHERE GolferID = ?")))
+        return result;
+    for (qint64 id : golferIDs) {
+        exists.addBindValue(id);
+        if (!exists.exec()) {
+            result.error = exists.lastError();
+            return result;
+        }
+        const bool onRoster = exists.next();
+        exists.finish();
+        if (!onRoster) {
+            result.notOnRoster << id;
+            continue;
+        }
+        newest.addBindValue(id);
+        if (!newest.exec()) {
+            result.error = newest.lastError();
+            return result;
+        }
+        QStringList stored;
+        while (newest.next())
+            stored << newest.value(0).toString();
+        newest.finish();
+        const QString index = HdcpCalculator::indexFromStored(stored, minScores_);
+        if (index.isEmpty())
+            continue;   // too few differentials: the index stays as it is
+        write.addBindValue(Globals2::gItemValue(index));
+        write.addBindValue(id);
+        if (!write.exec()) {
+            result.error = write.lastError();
+            return result;
+        }
+        result.indexesWritten << id;
+    }
+    if (!events.setFinal(recID, true, &result.error))
+        return result;
+    if (!tx.commit()) {
+        result.error = tx.lastError();
+        result.indexesWritten.clear();
+        return result;
+    }
+    result.outcome = Outcome::Finalised;
+    return result;
+}

@@ -1,0 +1,82 @@
+#include "events/eventroster.h"
+
+#include "events/eventtexts.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace EventRoster {
+
+namespace {
+void setError(QSqlError *error, const QSqlError &e)
+{
+    if (error)
+        *error = e;
+}
+} // namespace
+
+QList<Golfer> golfers(const QSqlDatabase &league, const QString &team, const QSet<qint64> &exclude, QSqlError *error)
+{
+    QList<Golfer> out;
+    QSqlQuery q(league);
+    q.setForwardOnly(true);
+    const bool all = team.isEmpty();
+    if (!q.prepare(all ? QStringLiteral("SELECT GolferID, FName, LName FROM PersData")
+                       : QStringLiteral("SELECT GolferID, FName, LName FROM PersData WHERE UDef1 = ?"))) {
+        setError(error, q.lastError());
+        return out;
+    }
+    if (!all)
+        q.addBindValue(team);
+    if (!q.exec()) {
+        setError(error, q.lastError());
+        return out;
+    }
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        if (!exclude.contains(id))
+            out.append({id, q.value(1).toString() + u' ' + q.value(2).toString()});
+    }
+    return out;
+}
+
+QHash<qint64, HdcpInfo> hdcpInfo(const QSqlDatabase &league, QSqlError *error)
+{
+    QHash<qint64, HdcpInfo> out;
+    QSqlQuery q(league);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT GolferID, TeePref1, TeePref2, HdcpIndex FROM PersData"))) {
+        setError(error, q.lastError());
+        return out;
+    }
+    while (q.next())
+        out.insert(q.value(0).toLongLong(), {q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toDouble()});
+    return out;
+}
+
+QList<qint64> courseSlopes(const QSqlDatabase &courses, const QString &courseID)
+{
+    bool ok = false;
+    const qint64 id = courseID.trimmed().toLongLong(&ok);
+    if (!ok || !courses.isOpen())
+        return {};
+    QSqlQuery q(courses);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT TeeSlope1, TeeSlope2, TeeSlope3, TeeSlope4, TeeSlope5 FROM Courses "
+                             "WHERE CourseID = ?"));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next())
+        return {};
+    QList<qint64> slopes;
+    for (int i = 0; i < 5; ++i)
+        slopes << q.value(i).toLongLong();
+    return slopes;
+}
+
+QString courseHandicap(const QList<qint64> &slopes, const QHash<qint64, HdcpInfo> &info, qint64 golferID)
+{
+    const HdcpInfo g = info.value(golferID);
+    return EventTexts::courseHandicap(slopes, g.teePref1, g.teePref2, g.index);
+}
+
+} // namespace EventRoster

@@ -1,0 +1,83 @@
+#pragma once
+// The texts an event is stored in, and the small rules that go with them. No widgets, no
+// database: the event window and its tests call these directly.
+//
+// Events.ParticList: the ticked participants not yet in a group, top to bottom.
+//     items "golferID^courseHandicap" joined by ","; "" when nobody is ticked.
+// Events.Groups: the group boxes in use, box 1 first, one TAB-separated field per box up to the
+//     last box that holds golfers; an empty box between filled ones keeps its (empty) field, so
+//     a group always comes back into the box it was saved from (its score rows are stored under
+//     that box number). A field is the box's golfers "golferID^courseHandicap^tee" joined by ",".
+// Events.EventTime: the start time as typed for "AM"; for "PM" the hour plus 12, ":", and the
+//     minutes as typed ("1:05" PM is stored "13:05").
+// Course handicap: slope x index / 113 rounded to the nearest whole number, halves away from
+//     zero; "--" when neither preferred tee has a slope; "" while the event has no course slopes.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace EventTexts {
+
+inline constexpr int kMaxBoxes = 30;
+inline constexpr int kBoxSize = 4;
+
+struct ParticipantItem
+{
+    qint64 golferID = 0;
+    QString crsHdcp;   // as shown: digits with an optional "-", "--" or ""
+    bool operator==(const ParticipantItem &) const = default;
+};
+
+struct GroupMember
+{
+    qint64 golferID = 0;
+    QString crsHdcp;   // as the box shows it; not used when read back (the box recomputes it)
+    QString tee;       // "1" to "5", "" when none is known
+    bool operator==(const GroupMember &) const = default;
+};
+using GroupBox = QList<GroupMember>;
+
+// The numeric value of a text (the number it begins with), cut toward zero; 0 for none.
+qint64 leadingWhole(const QString &text);
+
+// --- ParticList -----------------------------------------------------------------------------
+QString particListText(const QList<ParticipantItem> &items);
+// Every item, in order: the id is the numeric value of the text before the first "^", the
+// handicap the text between the first and a second "^". Empty items are skipped.
+QList<ParticipantItem> parseParticList(const QString &text);
+
+// --- Groups ---------------------------------------------------------------------------------
+QString groupText(const GroupBox &box);
+GroupBox parseGroupText(const QString &text);
+// The boxes in use, box 1 first; trailing empty boxes leave no field, "" when all are empty.
+QString groupsText(const QList<GroupBox> &boxes);
+// The group of each box, box 1 first (empty fields give empty boxes; trailing empty fields are
+// dropped). More than 30 groups: none, with `error` set to a sentence for the user.
+std::optional<QList<GroupBox>> parseGroups(const QString &text, QString *error = nullptr);
+// The number of the last box holding a golfer (1 to n); 0 when every box is empty.
+int lastFilledBox(const QList<GroupBox> &boxes);
+
+// --- start time -----------------------------------------------------------------------------
+QString storedTime(const QString &typed, bool pm);
+struct ShownTime
+{
+    QString text;
+    bool pm = false;
+};
+ShownTime shownTime(const QString &stored);
+
+// --- boxes and handicaps --------------------------------------------------------------------
+// Groups needed for `total` golfers: total / 4, one more for a remainder (0 for none).
+int groupsNeeded(qint64 total);
+// Boxes to show: as many as `total` golfers need, never fewer than the last box holding golfers,
+// at most 30.
+int boxesToShow(qint64 total, int lastFilled);
+// The course handicap text for a golfer (tee slots 0 to 4; a slot outside counts as a tee
+// without slope) on a course with `slopes` (slots 0 to 4; empty: no course).
+QString courseHandicap(const QList<qint64> &slopes, qint64 teePref1, qint64 teePref2, double index);
+// Slope x index / 113, rounded halves away from zero.
+qint64 roundedHandicap(qint64 slope, double index);
+
+} // namespace EventTexts

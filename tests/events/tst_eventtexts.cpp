@@ -1,0 +1,169 @@
+// The stored texts of an event and the small rules around them, as tables.
+
+#include "events/eventtexts.h"
+#include "testlib/testenv.h"
+
+using namespace EventTexts;
+
+using Items = QList<ParticipantItem>;
+using Boxes = QList<GroupBox>;
+Q_DECLARE_METATYPE(Items)
+Q_DECLARE_METATYPE(Boxes)
+
+class TestEventTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void particList_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Items>("items");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("empty") << "" << Items{} << "";
+        QTest::newRow("one") << "12^5" << Items{{12, "5"}} << "12^5";
+        QTest::newRow("several") << "12^5,7^--,3^,4^-2" << Items{{12, "5"}, {7, "--"}, {3, ""}, {4, "-2"}}
+                                 << "12^5,7^--,3^,4^-2";
+        QTest::newRow("no caret") << "12" << Items{{12, ""}} << "12^";
+        QTest::newRow("extra fields") << "12^5^1" << Items{{12, "5"}} << "12^5";
+        QTest::newRow("not a number") << "x^4" << Items{{0, "4"}} << "0^4";
+        QTest::newRow("decimal id") << "12.9^3" << Items{{12, "3"}} << "12^3";
+        QTest::newRow("empty items") << "12^5,,3^1," << Items{{12, "5"}, {3, "1"}} << "12^5,3^1";
+    }
+    void particList()
+    {
+        QFETCH(QString, text);
+        QFETCH(Items, items);
+        QFETCH(QString, written);
+        QCOMPARE(parseParticList(text), items);
+        QCOMPARE(particListText(items), written);
+    }
+
+    void groups_data()
+    {
+        QTest::addColumn<Boxes>("boxes");
+        QTest::addColumn<QString>("text");
+        const GroupBox a{{12, "5", "1"}, {7, "--", "3"}};
+        const GroupBox b{{5, "", ""}};
+        QTest::newRow("none") << Boxes{} << "";
+        QTest::newRow("all empty") << Boxes{{}, {}, {}} << "";
+        QTest::newRow("one") << Boxes{a} << "12^5^1,7^--^3";
+        QTest::newRow("gap kept") << Boxes{a, {}, b} << "12^5^1,7^--^3\t\t5^^";
+        QTest::newRow("leading gap") << Boxes{{}, b} << "\t5^^";
+        QTest::newRow("trailing empties dropped") << Boxes{a, {}, {}} << "12^5^1,7^--^3";
+    }
+    void groups()
+    {
+        QFETCH(Boxes, boxes);
+        QFETCH(QString, text);
+        QCOMPARE(groupsText(boxes), text);
+        // Reading gives every box up to the last filled one back at its own position.
+        const std::optional<Boxes> back = parseGroups(text);
+        QVERIFY(back);
+        QCOMPARE(*back, boxes.mid(0, lastFilledBox(boxes)));
+    }
+
+    void groupsLimits()
+    {
+        QString error;
+        QStringList thirty(30, QStringLiteral("1^2^3"));
+        QCOMPARE(parseGroups(thirty.join(u'\t'), &error)->size(), 30);
+        // Older texts may end in empty fields: they are not groups.
+        QCOMPARE(parseGroups(thirty.join(u'\t') + "\t\t", &error)->size(), 30);
+        QVERIFY(error.isEmpty());
+        thirty << QStringLiteral("4^2^3");
+        QVERIFY(!parseGroups(thirty.join(u'\t'), &error));
+        QCOMPARE(error, QString("The event holds 31 groups; an event has at most 30."));
+        // Items without a tee or handicap, and junk, read as far as they go.
+        QCOMPARE(parseGroupText("9,8^^2,x"), (GroupBox{{9, "", ""}, {8, "", "2"}, {0, "", ""}}));
+    }
+
+    void times_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pm");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("shownPm");
+        QTest::newRow("am") << "10:15" << false << "10:15" << "10:15" << false;
+        QTest::newRow("pm") << "1:05" << true << "13:05" << "1:05" << true;
+        QTest::newRow("noon pm") << "12:30" << true << "24:30" << "12:30" << true;
+        QTest::newRow("noon am") << "12:30" << false << "12:30" << "12:30" << false;
+        QTest::newRow("leading zero") << "09:30" << false << "09:30" << "9:30" << false;
+        QTest::newRow("pm hour typed with am") << "14:30" << false << "14:30" << "2:30" << true;
+        QTest::newRow("empty") << "" << false << "" << "" << false;
+        QTest::newRow("empty pm") << "" << true << "12:" << "12:" << false;
+        QTest::newRow("no colon") << "10" << false << "10" << "10:" << false;
+        QTest::newRow("seconds dropped") << "1:05:30" << true << "13:05" << "1:05" << true;
+    }
+    void times()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, pm);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, shownPm);
+        QCOMPARE(storedTime(typed, pm), stored);
+        const ShownTime t = shownTime(stored);
+        QCOMPARE(t.text, shown);
+        QCOMPARE(t.pm, shownPm);
+    }
+
+    void handicaps_data()
+    {
+        using Slopes = QList<qint64>;
+        QTest::addColumn<Slopes>("slopes");
+        QTest::addColumn<qint64>("tee1");
+        QTest::addColumn<qint64>("tee2");
+        QTest::addColumn<double>("index");
+        QTest::addColumn<QString>("text");
+        const Slopes s{113, 120, 0, 125, 130};
+        QTest::newRow("half up") << s << qint64(0) << qint64(0) << 10.5 << "11";
+        QTest::newRow("half away from zero") << s << qint64(0) << qint64(0) << -10.5 << "-11";
+        QTest::newRow("rounded") << s << qint64(1) << qint64(0) << 12.3 << "13";
+        QTest::newRow("zero index") << s << qint64(4) << qint64(0) << 0.0 << "0";
+        QTest::newRow("second tee") << s << qint64(2) << qint64(3) << 10.0 << "11";
+        QTest::newRow("no slope") << Slopes{0, 0, 0, 0, 0} << qint64(0) << qint64(3) << 10.0 << "--";
+        QTest::newRow("no course") << Slopes{} << qint64(0) << qint64(0) << 10.0 << "";
+        QTest::newRow("tee out of range") << s << qint64(7) << qint64(-1) << 10.0 << "--";
+        QTest::newRow("first out of range") << s << qint64(9) << qint64(1) << 12.3 << "13";
+        QTest::newRow("negative") << s << qint64(4) << qint64(0) << -2.0 << "-2";
+    }
+    void handicaps()
+    {
+        QFETCH(QList<qint64>, slopes);
+        QFETCH(qint64, tee1);
+        QFETCH(qint64, tee2);
+        QFETCH(double, index);
+        QFETCH(QString, text);
+        QCOMPARE(courseHandicap(slopes, tee1, tee2, index), text);
+    }
+
+    void boxes_data()
+    {
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<int>("lastFilled");
+        QTest::addColumn<int>("needed");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("none") << qint64(0) << 0 << 0 << 0;
+        QTest::newRow("one") << qint64(1) << 0 << 1 << 1;
+        QTest::newRow("four") << qint64(4) << 0 << 1 << 1;
+        QTest::newRow("five") << qint64(5) << 0 << 2 << 2;
+        QTest::newRow("nine") << qint64(9) << 0 << 3 << 3;
+        QTest::newRow("120") << qint64(120) << 0 << 30 << 30;
+        QTest::newRow("over 120") << qint64(121) << 0 << 31 << 30;
+        QTest::newRow("filled box beyond the count") << qint64(3) << 5 << 1 << 5;
+        QTest::newRow("count beyond the filled box") << qint64(20) << 2 << 5 << 5;
+    }
+    void boxes()
+    {
+        QFETCH(qint64, total);
+        QFETCH(int, lastFilled);
+        QFETCH(int, needed);
+        QFETCH(int, shown);
+        QCOMPARE(groupsNeeded(total), needed);
+        QCOMPARE(boxesToShow(total, lastFilled), shown);
+    }
+};
+
+TOLVANE_TEST_MAIN(TestEventTexts)
+#include "tst_eventtexts.moc"
