@@ -1,14 +1,234 @@
 #pragma once
-// The event window: the activity window is not built yet. This stand-in keeps the main window's navigation
-// working end to end: it opens in place of the main window and brings it back when closed.
+// The event window "Vext Events": one league day at a time. Name, course, date, start time and
+// 18 or 9 holes; the participant list with course handicaps (ticked = playing), filtered by team;
+// 30 group boxes on two tab pages, filled by dragging participants in manual mode or by the
+// automatic grouping; notes; the save button; print options, the money totals picture and
+// finalising.
+//
+// The window draws the event and forwards the user's gestures; the rules live in plain classes:
+// EventTexts (stored texts, handicaps, box counts), EventRoster (roster and slopes), EventSaver
+// (check, insert, update), EventLoader (reading a stored event), MissingScoreCheck and
+// EventFinalizer (closing the books).
+//
+// 300 ms after the window is made the Open Event dialog asks for an event to open or "0" for a
+// new one. The window keeps an unsaved-changes flag (isDirty): the save button shows while it is
+// set, and closing, New and Open ask first; a save that fails answers "Cancel" everywhere.
+// A finalised event is locked: it is never saved again from the window.
+//
+// The boxes in use are the shown ones, always boxes 1 to n; a box holding golfers is never hidden
+// by a recount, so every golfer in a box is counted, saved, checked and finalised.
 
-#include "mainwindow/pendingactivity.h"
+#include "golfers/golfer.h"
+#include "grouping/groupboxhost.h"
+#include "mainwindow/activityscrn.h"
 
-class EventScrn : public PendingActivityScrn
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class MenuBar1;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMimeData;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class groupCreator;
+class groupCtr;
+class newMRWBtn;
+class printingLB;
+struct EventRecord;
+struct LoadedEvent;
+
+class EventScrn : public ActivityScrn, public GroupBoxHost
 {
     Q_OBJECT
 public:
-    // The open window, or a new one.
+    // The open event window, or a new one (which asks for an event 300 ms after it is made).
     static EventScrn *instance();
+    // The open event window, or none.
+    static EventScrn *existing();
+
     explicit EventScrn(QWidget *parent = nullptr);
+    ~EventScrn() override;
+
+    // --- controls ------------------------------------------------------------------------------
+    printingLB *partiList = nullptr;
+    QLabel *dataLbl(int index) const { return dataLbl_.value(index); }
+    QLineEdit *EventNmFld = nullptr;
+    QLineEdit *dateFld = nullptr;
+    QComboBox *CoursePop = nullptr;
+    QLabel *TitleLbl = nullptr;
+    QLabel *CrsIDFld = nullptr;
+    QWidget *selCalendar = nullptr;
+    QLineEdit *timeFld = nullptr;
+    QComboBox *amPmPop = nullptr;
+    QLabel *evIDFld = nullptr;
+    newMRWBtn *actionBtn = nullptr;
+    QTextEdit *evNotesFld = nullptr;
+    QPushButton *finalizeBtn = nullptr;
+    QLabel *TitleLbl1 = nullptr;
+    QPushButton *selAllBtn = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *totalPartiFld = nullptr;
+    QTabWidget *myTabPanel = nullptr;
+    QTimer *openTimer = nullptr;
+    QLabel *hdcpNotice = nullptr;
+    QTimer *recalcTimer = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *autoCreateGroupsBtn = nullptr;
+    QPushButton *manCreateGroupsBtn = nullptr;
+    newMRWBtn *closeBtn = nullptr;
+    QPushButton *ReAddBtn = nullptr;
+    QRadioButton *totalHolesBtn(int index) const { return totalHolesBtn_.value(index); }
+    QComboBox *selectTeamPop = nullptr;
+    QWidget *ResFinalCnv = nullptr;
+    QWidget *viewResultsCnv = nullptr;
+    QPushButton *PrintResultsBtrn = nullptr;
+    MenuBar1 *menuBar1 = nullptr;
+    // The 30 group boxes, box n at n - 1.
+    QList<groupCtr *> cc;
+    QAction *menuItem(const QString &name) const;
+
+    // --- GroupBoxHost ---------------------------------------------------------------------------
+    QList<qint64> crsTeeSlopes() const override { return crsTeeSlopes_; }
+    void removeDraggedRow(int boxNumber) override;
+    void setParticipants(const QString &list, bool clearFirst, bool markDirty) override;
+    bool checkDataComplete() override;
+    void setDirty(bool dirty) override;
+    qint64 getEvID() const override;
+    void openScoreCard(const QString &players, const QList<int> &crsHdcps, int groupNumber,
+                       bool resultsFinal) override;
+
+    // --- state, read by tests and neighbours ----------------------------------------------------
+    bool isDirty() const { return isDirty_; }
+    bool resultsFinal() const { return resultsFinal_; }
+    bool createGroupsON() const { return createGroupsON_; }
+    // The golfer remembered for "Undo Move" and the box he was dropped in.
+    std::optional<golfer> myGolfer() const { return myGolfer_; }
+    int lastGroupDrop() const { return lastGroupDrop_; }
+    const QHash<QString, bool> &isSelDict() const { return isSelDict_; }
+    bool is9Holes() const;
+
+    // --- event record ----------------------------------------------------------------------------
+    void getDate();
+    bool implementAction();
+    bool addEvent();
+    bool updateEvent();
+    bool verifyEntries();
+    QString setTimeFld() const;
+    QString parseStoredTime(const QString &stored);
+    void getEventID();
+    void openEvent(const QString &recID);
+    void initFlds();
+    // The save question; true: stop what was about to happen (Cancel, or the save failed).
+    bool askSave();
+    // The event as the window shows it, as it would be stored.
+    EventRecord currentRecord() const;
+
+    // --- participants ----------------------------------------------------------------------------
+    void initPartiList(bool restoreTicks);
+    void calcCourseHdcps();
+    void hideNoParti();
+    QString getParticipants() const;
+    void initSelDictionary();
+    bool checkIfPlayerInGroupOrList(const QString &golferID) const;
+
+    // --- group boxes -----------------------------------------------------------------------------
+    void calcTotalParti();
+    void manageGroupBoxes();
+    void autoGroupCreate();
+    void initGroupBoxes();
+    QString getGroups() const;
+    void setAutoGroups(const QStringList &groups);
+    void setSavedGroups(const QStringList &groups);
+    void clearGroupBoxes();
+    QStringList getAnyPrevPlacements() const;
+    // The boxes in use: shown, from box 1 up to the first hidden one.
+    QList<groupCtr *> boxesInUse() const;
+    // The drag of participant row `row`: the golfer's data, or none when the row may not be dragged.
+    QMimeData *partiList_DragRow(int row);
+
+    // --- state and commands ----------------------------------------------------------------------
+    void setActionBtnState(const QString &caption, bool show);
+    void SetBtnVisState(bool final);
+    void hndlNewEvent();
+    void finalizeEvent();
+    bool checkForMissingScores();
+    // Printing comes with the printing of score cards, group lists and participant lists.
+    void setPrintOpts();
+
+    // --- handlers --------------------------------------------------------------------------------
+    void partiList_CellClick(int row, int column);
+    void CoursePop_Change();
+    void actionBtn_MouseUp();
+    void finalizeBtn_Action();
+    void selAllBtn_Action();
+    void openTimer_Action();
+    void recalcTimer_Action();
+    void autoCreateGroupsBtn_Action();
+    void manCreateGroupsBtn_Action();
+    void closeBtn_MouseUp();
+    void ReAddBtn_Action();
+    void selectTeamPop_Change();
+    void viewResultsCnv_MouseUp();
+    void PrintResultsBtrn_Action();
+    void Event_EnableMenuItems();
+    bool _EditUndo_Action();
+    bool _FileNew_Action();
+    bool _FileOpen_Action();
+    bool _FilePrint_Action();
+    bool _FilePrintSetup_Action();
+    bool _HelpOnlineHelp_Action();
+
+protected:
+    bool Event_CancelClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void AddMenuHandlers();
+    void Event_Open();
+    // Saves the event as the save button does (check first, then insert or update); true when stored.
+    bool saveEvent();
+    // A never-saved event is saved first; false when it has no stored row afterwards.
+    bool ensureStored();
+    // Appends a ticked participant row.
+    int appendParticipant(qint64 golferID, const QString &name, const QString &crsHdcp);
+    void applyLoadedEvent(const LoadedEvent &ev);
+    void selectCourseRow(const QString &courseID);
+    // Recomputes the course handicaps of the list and (when asked) of the boxes.
+    void recomputeHandicaps(bool boxesToo);
+    // Forgets the golfer remembered for "Undo Move".
+    void forgetMove();
+    // Ends manual grouping: the toggle released, the total shown again.
+    void releaseManualMode();
+    QList<QList<qint64>> boxGolferIDs() const;
+    int lastFilledBoxNumber() const;
+    void placeGroupBoxes();
+    void showFinalState();
+
+    QList<QLabel *> dataLbl_;
+    QList<QRadioButton *> totalHolesBtn_;
+    QList<QWidget *> tabPages_;
+
+    groupCreator *myGroups = nullptr;
+    int mDragRow = -1;
+    std::optional<golfer> myGolfer_;
+    int lastGroupDrop_ = 0;
+    bool createGroupsON_ = false;
+    bool isDirty_ = false;
+    bool prohibitChg = false;
+    QList<qint64> crsTeeSlopes_;
+    bool resultsFinal_ = false;
+    QHash<QString, bool> isSelDict_;
+    QString notesText_;   // the notes as last set or seen: only a change of text is an edit
 };

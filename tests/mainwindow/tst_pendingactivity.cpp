@@ -2,7 +2,6 @@
 // each is a single instance with its window's name and title, and closing it brings the main
 // window back.
 
-#include "events/eventscrn.h"
 #include "mainwindow/mainscrn.h"
 #include "reports/indivreportscrn.h"
 #include "reports/indivytdscrn.h"
@@ -22,7 +21,6 @@ private slots:
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("events") << 0 << "EventScrn" << "Vext Events";
         QTest::newRow("event report") << 1 << "EventReportScrn" << "Report For A Single Event";
         QTest::newRow("individual results") << 2 << "IndivReportScrn" << "Individual Results";
         QTest::newRow("individual stats") << 3 << "indivYTDScrn" << "Individual Stats";
@@ -34,7 +32,6 @@ private slots:
         QFETCH(QString, title);
         auto open = [which]() -> QWidget * {
             switch (which) {
-            case 0: return EventScrn::instance();
             case 1: return EventReportScrn::instance();
             case 2: return IndivReportScrn::instance();
             default: return indivYTDScrn::instance();

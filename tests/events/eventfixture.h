@@ -1,0 +1,170 @@
+#pragma once
+// A real league for the event window tests: golfers with tee preferences and indexes, two teams,
+// a complete course and an incomplete one, and the event window brought up the way the program
+// brings it up (the Open Event dialog answered by the test).
+
+#include "app/globals2.h"
+#include "events/eventscrn.h"
+#include "events/openeventscrn.h"
+#include "store/dbctrl.h"
+#include "store/prefs.h"
+#include "store/scorestore.h"
+#include "testlib/dbfixture.h"
+#include "testlib/testenv.h"
+#include "ui/printinglb.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTimer>
+
+namespace EventFixture {
+
+using TestSupport::execSql;
+
+inline QSqlDatabase league() { return DBCtrl::VextData(); }
+
+inline void addGolfer(qint64 id, const QString &first, const QString &last, double index, qint64 tee1, qint64 tee2,
+                      const QString &team = QString())
+{
+    execSql(league(),
+            "INSERT INTO PersData (GolferID, FName, LName, HdcpIndex, TeePref1, TeePref2, UDef1) VALUES (?,?,?,?,?,?,?)",
+            {id, first, last, index, tee1, tee2, team});
+}
+
+inline const QString kPars = QStringLiteral("4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4");
+inline const QString kRanks = QStringLiteral("1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18");
+
+// Course 1 "Dunes": tees 1 and 3 have pars, ranks and slopes 113 and 120; the others no slope.
+// Course 2 "Unfinished": no tee with pars and ranks.
+inline void addCourses()
+{
+    execSql(DBCtrl::CourseData(),
+            "INSERT INTO Courses (CourseID, Name, TeePars1, TeeRanks1, TeeSlope1, TeeRating1, TeePars3, TeeRanks3, "
+            "TeeSlope3, TeeRating3, TeeSlope2, TeeSlope4, TeeSlope5) VALUES (1, 'Dunes', ?, ?, 113, 70.1, ?, ?, 120, "
+            "71.5, 0, 0, 0)",
+            {kPars, kRanks, kPars, kRanks});
+    execSql(DBCtrl::CourseData(), "INSERT INTO Courses (CourseID, Name, TeeSlope1) VALUES (2, 'Unfinished', 125)");
+}
+
+// Ann 11, Bo 13 (second tee), Cy "--", Di -1, Ed 5, Flo 24, Gus 10 at Dunes.
+inline void addRoster()
+{
+    addGolfer(1, "Ann", "Lee", 10.5, 0, 0, "Hawks");
+    addGolfer(2, "Bo", "Li", 12.3, 1, 2, "Hawks");
+    addGolfer(3, "Cy", "Young", 20, 3, 4, "Owls");
+    addGolfer(4, "Di", "Ng", -1.2, 0, 0, "Owls");
+    addGolfer(5, "Ed", "Ox", 5, 0, 0, "Hawks");
+    addGolfer(6, "Flo", "Po", 24, 0, 0, "Owls");
+    addGolfer(7, "Gus", "Ry", 9, 2, 0, "");
+}
+
+// A fresh league with the roster and courses, and settings for the teams and notices.
+inline bool freshLeague(bool showNotices = false)
+{
+    if (!TestSupport::freshDatabases(QStringLiteral("Events_2026")))
+        return false;
+    addCourses();
+    addRoster();
+    Globals2::gPrefs->UDFVals[0] = QStringLiteral("Hawks^Owls");
+    Globals2::gPrefs->prShowNotice = showNotices;
+    Globals2::gPrefs->prMinScores = 5;
+    Globals2::gCurCourse.reset();
+    Globals2::gPartiDict.clear();
+    return true;
+}
+
+// The event window with the Open Event dialog driven by `choose` (nullptr: "Create").
+inline EventScrn *openWindow(TestSupport::Prompts &prompts, std::function<void(OpenEventScrn *)> choose = {})
+{
+    EventScrn *w = EventScrn::instance();
+    w->show();
+    w->openTimer->stop();
+    prompts.pushDialog([choose](QDialog *d) {
+        auto *dlg = qobject_cast<OpenEventScrn *>(d);
+        QVERIFY(dlg);
+        if (choose)
+            choose(dlg);
+        else
+            dlg->createBtn_MouseUp();
+    });
+    w->openTimer_Action();
+    return w;
+}
+
+// Opens the stored event `recID` in the dialog, as a click on its row and on Open do.
+inline std::function<void(OpenEventScrn *)> openRow(qint64 recID)
+{
+    return [recID](OpenEventScrn *d) {
+        for (int r = 0; r < d->eventList()->rowCount(); ++r)
+            if (d->eventList()->rowTag(r).toLongLong() == recID)
+                d->eventList()->setListIndex(r);
+        d->openBtn_MouseUp();
+    };
+}
+
+// Closes the window without a question (its changes dropped) and removes it and the main window
+// it brings back.
+inline void closeWindow(EventScrn *w)
+{
+    QPointer<EventScrn> guard(w);
+    w->setDirty(false);
+    w->close();
+    QTRY_VERIFY(guard.isNull());
+}
+
+inline QSqlRecord eventRow(qint64 recID)
+{
+    QSqlQuery q(league());
+    q.prepare("SELECT * FROM Events WHERE recID = ?");
+    q.addBindValue(recID);
+    return q.exec() && q.next() ? q.record() : QSqlRecord();
+}
+
+inline int eventCount()
+{
+    QSqlQuery q(league());
+    return q.exec("SELECT COUNT(*) FROM Events") && q.next() ? q.value(0).toInt() : -1;
+}
+
+// "name:handicap:ticked" for every participant row.
+inline QStringList rows(printingLB *list)
+{
+    QStringList out;
+    for (int r = 0; r < list->rowCount(); ++r)
+        out << list->cell(r, 1) + u':' + list->cell(r, 2) + u':' + (list->cellCheck(r, 0) ? u'x' : u'-');
+    return out;
+}
+
+// Ticks or unticks a participant row the way a click in its box does.
+inline void tick(printingLB *list, int row, bool on)
+{
+    list->rowItem(row)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+}
+
+inline int rowOf(printingLB *list, const QString &name)
+{
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->cell(r, 1) == name)
+            return r;
+    return -1;
+}
+
+// What the window said: notices, messages and questions, in order (the dialogs left out).
+inline QStringList said(const TestSupport::Prompts &prompts)
+{
+    QStringList out;
+    for (const auto &s : prompts.seen())
+        if (s.kind == Modal::Kind::Notice || s.kind == Modal::Kind::Message || s.kind == Modal::Kind::Question)
+            out << s.message;
+    return out;
+}
+
+inline void chooseCourse(EventScrn *w, const QString &name)
+{
+    w->CoursePop->setCurrentIndex(w->CoursePop->findText(name));
+}
+
+} // namespace EventFixture

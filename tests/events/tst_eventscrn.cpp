@@ -1,0 +1,666 @@
+// The event window offscreen, through its real widgets, against a real league file: the window
+// and its first question, a new event saved column by column, reopening, the save question, the
+// menus, the Open Event dialog with its deletion, the course choice, teams and re-adding, a
+// damaged event and finalising.
+
+#include "eventfixture.h"
+
+#include "courses/mycourse.h"
+#include "events/finalizestartscrn.h"
+#include "help/helpscrn2.h"
+#include "mainwindow/mainscrn.h"
+#include "testlib/gestures.h"
+#include "ui/calendar.h"
+#include "ui/mrwcheckbox.h"
+#include "ui/newmrwbtn.h"
+#include "ui/okcancelctr.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+using namespace EventFixture;
+using TestSupport::press;
+using TestSupport::Prompts;
+using TestSupport::typeInto;
+
+namespace {
+
+// Picks 2 May 2026 in the date picker.
+void pickMay2(Prompts &prompts)
+{
+    prompts.pushDialog([](QDialog *d) {
+        auto *cal = qobject_cast<Calendar *>(d);
+        QVERIFY(cal);
+        cal->PopupYear()->setCurrentIndex(cal->PopupYear()->findText("2026"));
+        cal->PopupMonth()->setCurrentIndex(4);
+        for (int i = 0; i < 37; ++i)
+            if (!cal->BevelButton1(i)->isHidden() && cal->BevelButton1(i)->text() == "2") {
+                QTest::mouseClick(cal->BevelButton1(i), Qt::LeftButton);
+                return;
+            }
+        QFAIL("no day 2");
+    });
+}
+
+// A new event with name, course and date typed in and saved (recID 1 in a fresh league).
+EventScrn *storedEvent(Prompts &prompts, const QString &name = "Spring Stroke")
+{
+    EventScrn *w = openWindow(prompts);
+    typeInto(w->EventNmFld, name);
+    chooseCourse(w, "Dunes");
+    typeInto(w->dateFld, "May 2, 2026");
+    press(w->actionBtn);
+    return w;
+}
+
+void chooseFinalize(Prompts &prompts, bool skipCheck)
+{
+    prompts.pushDialog([skipCheck](QDialog *d) {
+        auto *f = qobject_cast<finalizeStartScrn *>(d);
+        QVERIFY(f);
+        f->noCheckBox()->value = skipCheck;
+        press(f->OK_CancelCtr1()->myOKBtn());
+    });
+}
+
+} // namespace
+
+class TestEventScrn : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY(freshLeague());
+        delete mainScrn::existing();
+    }
+    void cleanup()
+    {
+        if (EventScrn *w = EventScrn::existing())
+            closeWindow(w);
+        delete mainScrn::existing();
+    }
+    void cleanupTestCase() { DBCtrl::closeAll(); }
+
+    void theWindowAsksForAnEventAsItOpens()
+    {
+        Prompts prompts;
+        QPointer<EventScrn> w = EventScrn::instance();
+        QCOMPARE(EventScrn::instance(), w.data());
+        w->show();
+        QStringList listed;
+        prompts.pushDialog([&listed](QDialog *d) {
+            auto *dlg = qobject_cast<OpenEventScrn *>(d);
+            QCOMPARE(dlg->windowTitle(), QString("Open Event"));
+            QCOMPARE(dlg->size(), QSize(480, 362));
+            QCOMPARE(dlg->Label1()->text(), QString("(No Events Saved)"));
+            QVERIFY(dlg->openBtn()->isHidden());
+            QTest::keyClick(dlg, Qt::Key_Return);   // a new event
+        });
+        QVERIFY(w->openTimer->isActive());
+        QCOMPARE(w->openTimer->interval(), 300);
+        QTRY_COMPARE(prompts.pending(), 0);
+        QCOMPARE(prompts.unexpected(), 0);
+
+        // The form.
+        QCOMPARE(w->windowTitle(), QString("Vext Events"));
+        QCOMPARE(w->centralWidget()->size(), QSize(1130, 770));
+        QCOMPARE(w->partiList->geometry(), QRect(20, 92, 210, 596));
+        QCOMPARE(w->partiList->headings(), QStringList({"P", "Golfer", "Hcp*"}));
+        QCOMPARE(w->myTabPanel->geometry(), QRect(260, 136, 850, 492));
+        QCOMPARE(w->myTabPanel->tabText(1), QString("Groups 16-30"));
+        QCOMPARE(w->findChild<QLabel *>("dataLbl(3)")->text(), QString("Event Start Time:"));
+        QCOMPARE(w->findChild<QRadioButton *>("totalHolesBtn(1)")->text(), QString("9-hole"));
+        QCOMPARE(w->timeFld->placeholderText(), QString("10:15"));
+        QCOMPARE(w->TitleLbl->palette().color(QPalette::WindowText), QColor(0x41, 0x75, 0xBD));
+        QCOMPARE(w->evNotesFld->toPlainText(), QString("Notes:"));
+
+        // A new event: the whole roster ticked, no course yet, 18 holes, nothing to save.
+        QCOMPARE(rows(w->partiList), QStringList({"Ann Lee::x", "Bo Li::x", "Cy Young::x", "Di Ng::x", "Ed Ox::x",
+                                                  "Flo Po::x", "Gus Ry::x"}));
+        QCOMPARE(w->isSelDict().size(), 7);
+        QCOMPARE(w->totalPartiFld->text(), QString("7"));
+        QVERIFY(w->selAllBtn->isChecked());
+        QCOMPARE(w->selAllBtn->text(), QString("Deselect All"));
+        QVERIFY(w->totalHolesBtn(0)->isChecked());
+        QVERIFY(w->actionBtn->isHidden());
+        QVERIFY(w->ResFinalCnv->isHidden());
+        QVERIFY(!w->finalizeBtn->isHidden() && !w->viewResultsCnv->isHidden());
+        QVERIFY(w->manCreateGroupsBtn->isEnabled() && w->autoCreateGroupsBtn->isEnabled());
+        QCOMPARE(w->selectTeamPop->count(), 3);
+        QCOMPARE(w->selectTeamPop->itemText(2), QString("Owls"));
+        QCOMPARE(w->CoursePop->itemText(0), QString("Select Course"));
+        QCOMPARE(w->CoursePop->itemText(1), QString("Dunes"));
+        QCOMPARE(w->CoursePop->itemData(1).toString(), QString("1"));
+        w->Event_EnableMenuItems();
+        QCOMPARE(w->menuItem("FileNew")->text(), QString("New Event"));
+        QCOMPARE(w->menuItem("FileOpen")->text(), QString("Open Event"));
+        QVERIFY(!w->menuItem("EditUndo")->isEnabled());
+        QVERIFY(!w->menuItem("FileImportCourse")->isEnabled());
+        QVERIFY(w->isDirty() == false);
+
+        // Closing a clean window asks nothing and brings a main window back.
+        w->close();
+        QTRY_VERIFY(w.isNull());
+        QVERIFY(mainScrn::existing() && mainScrn::existing()->isVisible());
+        QCOMPARE(prompts.seen().size(), 1);
+    }
+
+    void aNewEventIsStoredColumnByColumn()
+    {
+        Prompts prompts;
+        Globals2::gPrefs->prShowNotice = true;
+        EventScrn *w = openWindow(prompts);
+        typeInto(w->EventNmFld, "Spring Stroke");
+        QVERIFY(w->isDirty());
+        QVERIFY(w->actionBtn->isVisible());
+        QCOMPARE(w->actionBtn->myCaption, QString("Create Event"));
+
+        chooseCourse(w, "Dunes");
+        QCOMPARE(w->CrsIDFld->text(), QString("1"));
+        QCOMPARE(Globals2::gCurCourse->CrsName, QString("Dunes"));
+        QCOMPARE(w->crsTeeSlopes(), (QList<qint64>{113, 0, 120, 0, 0}));
+        QCOMPARE(rows(w->partiList), QStringList({"Ann Lee:11:x", "Bo Li:13:x", "Cy Young:--:x", "Di Ng:-1:x",
+                                                  "Ed Ox:5:x", "Flo Po:24:x", "Gus Ry:10:x"}));
+
+        pickMay2(prompts);
+        press(w->selCalendar);
+        QCOMPARE(w->dateFld->text(), QString("Saturday, May 2, 2026"));
+        typeInto(w->timeFld, "1:05");
+        QTest::keyClick(w->amPmPop, Qt::Key_Down);
+        QCOMPARE(w->amPmPop->currentText(), QString("PM"));
+        QTest::mouseClick(w->totalHolesBtn(1), Qt::LeftButton);
+        QVERIFY(w->is9Holes());
+        w->evNotesFld->clear();
+        typeInto(w->evNotesFld, "Shotgun start");
+
+        // Cy does not play: the total follows 100 ms after the click.
+        tick(w->partiList, rowOf(w->partiList, "Cy Young"), false);
+        QCOMPARE(w->totalPartiFld->text(), QString("7"));
+        QTRY_COMPARE(w->totalPartiFld->text(), QString("6"));
+        QCOMPARE(w->isSelDict().value("3"), false);
+
+        if (!qEnvironmentVariableIsEmpty("TOLVANE_SHOTS"))
+            w->grab().save(qEnvironmentVariable("TOLVANE_SHOTS") + "/eventscrn-new.png");
+        prompts.clear();
+        press(w->actionBtn);
+        QCOMPARE(said(prompts), QStringList{"The Event was successfully created"});
+        QCOMPARE(w->evIDFld->text(), QString("1"));
+        QVERIFY(!w->isDirty());
+        QVERIFY(w->actionBtn->isHidden());
+        QCOMPARE(Globals2::gPartiDict.value(7), QString("Gus Ry"));
+
+        const QSqlRecord row = eventRow(1);
+        QCOMPARE(row.value("EventName").toString(), QString("Spring Stroke"));
+        QCOMPARE(row.value("CourseID").toString(), QString("1"));
+        QCOMPARE(row.value("EventDate").toString(), QString("Saturday, May 2, 2026"));
+        QCOMPARE(row.value("EventTime").toString(), QString("13:05"));
+        QCOMPARE(row.value("HoleTot").toInt(), 1);
+        QCOMPARE(row.value("ParticList").toString(), QString("1^11,2^13,4^-1,5^5,6^24,7^10"));
+        QCOMPARE(row.value("Groups").toString(), QString());
+        QCOMPARE(row.value("Notes").toString(), QString("Shotgun start"));
+        QCOMPARE(row.value("isFinal").toInt(), 0);
+
+        // The next change is an update of the same row.
+        typeInto(w->EventNmFld, "!");
+        QCOMPARE(w->actionBtn->myCaption, QString("Update Event"));
+        prompts.clear();
+        press(w->actionBtn);
+        QCOMPARE(said(prompts), QStringList{"The Event was successfully updated"});
+        QCOMPARE(eventRow(1).value("EventName").toString(), QString("Spring Stroke!"));
+        QCOMPARE(eventCount(), 1);
+    }
+
+    void reopeningShowsTheEventAsStored()
+    {
+        Prompts prompts;
+        {
+            EventScrn *w = storedEvent(prompts);
+            typeInto(w->timeFld, "12:30");
+            QTest::keyClick(w->amPmPop, Qt::Key_Down);
+            tick(w->partiList, rowOf(w->partiList, "Ed Ox"), false);
+            press(w->actionBtn);
+            QCOMPARE(eventRow(1).value("EventTime").toString(), QString("24:30"));
+            closeWindow(w);
+        }
+        // The roster changed since: Di's index, and Flo left the league.
+        execSql(league(), "UPDATE PersData SET HdcpIndex = 30 WHERE GolferID = 4");
+        execSql(league(), "DELETE FROM PersData WHERE GolferID = 6");
+        QStringList listed;
+        EventScrn *w = openWindow(prompts, [&listed](OpenEventScrn *d) {
+            for (int r = 0; r < d->eventList()->rowCount(); ++r)
+                listed << d->eventList()->cell(r, 0) + "|" + d->eventList()->cell(r, 1);
+            openRow(1)(d);
+        });
+        QCOMPARE(listed, QStringList{"Spring Stroke|---"});
+        QCOMPARE(w->evIDFld->text(), QString("1"));
+        QCOMPARE(w->EventNmFld->text(), QString("Spring Stroke"));
+        QCOMPARE(w->CoursePop->currentText(), QString("Dunes"));
+        QCOMPARE(w->dateFld->text(), QString("May 2, 2026"));
+        QCOMPARE(w->timeFld->text(), QString("12:30"));
+        QCOMPARE(w->amPmPop->currentText(), QString("PM"));
+        QVERIFY(w->totalHolesBtn(0)->isChecked());
+        // Stored participants, ticked, handicaps for the course as it is now.
+        QCOMPARE(rows(w->partiList), QStringList({"Ann Lee:11:x", "Bo Li:13:x", "Cy Young:--:x", "Di Ng:30:x",
+                                                  "Gus Ry:10:x"}));
+        QVERIFY(w->isSelDict().isEmpty());
+        QVERIFY(!w->isDirty());
+        QVERIFY(w->actionBtn->isHidden());
+        QVERIFY(w->selectTeamPop->isEnabled());
+
+        // Loading a morning event after an afternoon one selects AM again.
+        execSql(league(), "INSERT INTO Events (recID, EventName, CourseID, EventDate, EventTime, HoleTot, ParticList, "
+                          "Groups, Notes, isFinal) VALUES (2, 'Early', '1', 'June 1', '9:05', 1, '', '', '', 0)");
+        prompts.pushDialog([](QDialog *d) { openRow(2)(qobject_cast<OpenEventScrn *>(d)); });
+        w->menuItem("FileOpen")->trigger();
+        QTRY_COMPARE(w->EventNmFld->text(), QString("Early"));
+        QCOMPARE(w->amPmPop->currentText(), QString("AM"));
+        QCOMPARE(w->timeFld->text(), QString("9:05"));
+        QVERIFY(w->totalHolesBtn(1)->isChecked());
+        QCOMPARE(w->partiList->rowCount(), 0);
+    }
+
+    void theSaveQuestion()
+    {
+        Prompts prompts;
+        QPointer<EventScrn> w = openWindow(prompts);
+        typeInto(w->EventNmFld, "Cup");
+
+        // Cancel keeps the window and its changes.
+        prompts.pushButton(1);
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible() && w->isDirty());
+        QCOMPARE(prompts.seen().last().message, QString("Do you wish to save changes before closing or continuing?"));
+        QCOMPARE(prompts.seen().last().buttons, QStringList({"Save", "Cancel", "Don't Save."}));
+
+        // "Save" checks the entries first: a failed save keeps the window open, dirty.
+        prompts.pushButton(0);
+        QVERIFY(!w->close());
+        QCOMPARE(said(prompts).last(), QString("Please Select a Course"));
+        QVERIFY(w->isVisible() && w->isDirty());
+        QCOMPARE(eventCount(), 0);
+
+        // "Save" with the entries complete stores the event and closes.
+        chooseCourse(w, "Dunes");
+        typeInto(w->dateFld, "June 1");
+        prompts.pushButton(0);
+        QVERIFY(w->close());
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(eventRow(1).value("EventName").toString(), QString("Cup"));
+
+        // "Don't Save." drops the changes.
+        delete mainScrn::existing();
+        w = openWindow(prompts, openRow(1));
+        typeInto(w->EventNmFld, "X");
+        prompts.pushButton(2);
+        QVERIFY(w->close());
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(eventRow(1).value("EventName").toString(), QString("Cup"));
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
+    void everyEditMarksTheEventChanged_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::newRow("date picked") << 0;
+        QTest::newRow("AM/PM") << 1;
+        QTest::newRow("holes") << 2;
+        QTest::newRow("notes") << 3;
+        QTest::newRow("select all") << 4;
+        QTest::newRow("re-add") << 5;
+        QTest::newRow("time") << 6;
+    }
+    void everyEditMarksTheEventChanged()
+    {
+        QFETCH(int, edit);
+        Prompts prompts;
+        EventScrn *w = storedEvent(prompts);
+        QVERIFY(!w->isDirty());
+        switch (edit) {
+        case 0: pickMay2(prompts); press(w->selCalendar); break;
+        case 1: QTest::keyClick(w->amPmPop, Qt::Key_Down); break;
+        case 2: QTest::mouseClick(w->totalHolesBtn(1), Qt::LeftButton); break;
+        case 3: typeInto(w->evNotesFld, "x"); break;
+        case 4: QTest::mouseClick(w->selAllBtn, Qt::LeftButton); break;
+        case 5:
+            tick(w->partiList, 0, false);
+            w->hideNoParti();
+            press(w->actionBtn);
+            QVERIFY(!w->isDirty());
+            prompts.pushDialog([](QDialog *d) {
+                d->findChild<printingLB *>("theList")->setListIndex(0);   // Ann Lee
+            });
+            QTest::mouseClick(w->ReAddBtn, Qt::LeftButton);
+            QCOMPARE(w->partiList->cell(w->partiList->rowCount() - 1, 1), QString("Ann Lee"));
+            QCOMPARE(w->partiList->cell(w->partiList->rowCount() - 1, 2), QString("11"));
+            break;
+        case 6: typeInto(w->timeFld, "9"); break;
+        }
+        QVERIFY(w->isDirty());
+        QVERIFY(w->actionBtn->isVisible());
+        QCOMPARE(w->actionBtn->myCaption, QString("Update Event"));
+    }
+
+    void newAndOpenFromTheMenu()
+    {
+        Prompts prompts;
+        EventScrn *w = storedEvent(prompts);
+        w->evNotesFld->moveCursor(QTextCursor::End);
+        typeInto(w->evNotesFld, " Windy");
+        QTest::keyClick(w->amPmPop, Qt::Key_Down);
+        QTest::mouseClick(w->totalHolesBtn(1), Qt::LeftButton);
+        QTest::mouseClick(w->manCreateGroupsBtn, Qt::LeftButton);   // saves first, then manual mode
+        QVERIFY(w->createGroupsON());
+        QVERIFY(!w->isDirty());
+        typeInto(w->EventNmFld, " changed");
+
+        // Cancel in the question: nothing changes.
+        prompts.pushButton(1);
+        w->menuItem("FileNew")->trigger();
+        QCOMPARE(w->EventNmFld->text(), QString("Spring Stroke changed"));
+        QVERIFY(w->isDirty());
+
+        // Don't Save: a new event, notes, AM/PM, holes and manual mode reset.
+        prompts.pushButton(2);
+        w->menuItem("FileNew")->trigger();
+        QVERIFY(w->EventNmFld->text().isEmpty());
+        QVERIFY(w->evIDFld->text().isEmpty());
+        QCOMPARE(w->CoursePop->currentIndex(), 0);
+        QCOMPARE(w->evNotesFld->toPlainText(), QString("Notes:"));
+        QCOMPARE(w->amPmPop->currentText(), QString("AM"));
+        QVERIFY(w->totalHolesBtn(0)->isChecked());
+        QVERIFY(!w->createGroupsON());
+        QVERIFY(!w->manCreateGroupsBtn->isChecked());
+        QVERIFY(!w->isDirty());
+        QCOMPARE(w->partiList->rowCount(), 7);
+        QCOMPARE(eventRow(1).value("EventName").toString(), QString("Spring Stroke"));
+
+        // Open on a clean event asks nothing; the dialog follows 300 ms later.
+        prompts.clear();
+        prompts.pushDialog([](QDialog *d) { openRow(1)(qobject_cast<OpenEventScrn *>(d)); });
+        w->menuItem("FileOpen")->trigger();
+        QVERIFY(w->openTimer->isActive());
+        QCOMPARE(prompts.pending(), 1);
+        QTRY_COMPARE(w->evIDFld->text(), QString("1"));
+        QCOMPARE(w->evNotesFld->toPlainText(), QString("Notes: Windy"));
+        QCOMPARE(prompts.seen().size(), 1);
+    }
+
+    void theOpenEventDialog()
+    {
+        Prompts prompts;
+        execSql(league(), "INSERT INTO Events (recID, EventName, isFinal, HoleTot) VALUES (3, 'Opener', 0, 0), "
+                          "(5, 'Opener', 1, 0), (9, 'Closer', 0, 0)");
+        auto round = [](qint64 golfer, qint64 event) {
+            RoundRecord r;
+            r.golferID = golfer;
+            r.eventID = event;
+            r.groupID = 1;
+            QVERIFY(ScoreStore(league()).insert(r));
+        };
+        round(1, 3);
+        round(2, 3);
+        round(1, 9);
+
+        auto show = [&prompts](std::function<void(OpenEventScrn *)> drive) {
+            prompts.pushDialog([drive](QDialog *d) { drive(qobject_cast<OpenEventScrn *>(d)); });
+            return OpenEventScrn::ask();
+        };
+        QCOMPARE(show([](OpenEventScrn *d) {
+                     QCOMPARE(d->eventList()->rowCount(), 3);
+                     QCOMPARE(d->eventList()->cell(0, 0), QString("Opener"));
+                     QCOMPARE(d->eventList()->cell(0, 1), QString("---"));
+                     QCOMPARE(d->eventList()->cell(1, 1), QString("Final"));
+                     QCOMPARE(d->Label1()->text(), QString("previous event."));
+                     QVERIFY(d->deleteBtn()->isHidden());
+                     // Open without a selection asks for one and stays open.
+                     d->openBtn_MouseUp();
+                     QCOMPARE(d->Label1()->text(), QString("PLEASE SELECT AN EVENT"));
+                     QVERIFY(d->isVisible());
+                     d->eventList()->setListIndex(1);
+                     QVERIFY(d->deleteBtn()->isVisible());
+                     d->openBtn_MouseUp();
+                 }),
+                 QString("5"));
+        // Return answers a new event, whatever is selected.
+        QCOMPARE(show([](OpenEventScrn *d) {
+                     d->eventList()->setListIndex(2);
+                     QTest::keyClick(d->eventList(), Qt::Key_Return);
+                 }),
+                 QString("0"));
+        // Escape does not close it.
+        QCOMPARE(show([](OpenEventScrn *d) {
+                     QTest::keyClick(d, Qt::Key_Escape);
+                     QVERIFY(d->isVisible());
+                     d->createBtn_MouseUp();
+                 }),
+                 QString("0"));
+
+        // Deleting: Cancel keeps it; a finalised event is never deleted; Delete removes the event
+        // and its score records in one go.
+        prompts.clear();
+        prompts.pushDialog([](QDialog *dlg) {
+            auto *d = qobject_cast<OpenEventScrn *>(dlg);
+            d->eventList()->setListIndex(0);
+            press(d->deleteBtn());
+            QCOMPARE(d->eventList()->rowCount(), 3);
+            d->eventList()->setListIndex(1);
+            press(d->deleteBtn());
+            QCOMPARE(d->eventList()->rowCount(), 3);
+            d->eventList()->setListIndex(0);
+            press(d->deleteBtn());
+            QCOMPARE(d->eventList()->rowCount(), 2);
+            QVERIFY(d->deleteBtn()->isHidden());
+            d->createBtn_MouseUp();
+        });
+        prompts.pushButton(1);
+        prompts.pushButton(0);
+        QCOMPARE(OpenEventScrn::ask(), QString("0"));
+        QCOMPARE(said(prompts),
+                 QStringList({"Deleting this event will remove all scores, groupings and other data.",
+                              "This event has been finalized and cannot be deleted.",
+                              "Deleting this event will remove all scores, groupings and other data."}));
+        QCOMPARE(prompts.seen().at(1).buttons, QStringList({"Delete", "Cancel"}));
+        QCOMPARE(prompts.seen().at(1).explanation, QString("This action cannot be undone!"));
+        QCOMPARE(prompts.seen().at(2).explanation, QString("To remove all Events, start a new season"));
+        QVERIFY(prompts.seen().at(2).isStop);
+        QVERIFY(eventRow(3).isEmpty());
+        QVERIFY(!eventRow(5).isEmpty());
+        QVERIFY(ScoreStore(league()).byEvent(3).isEmpty());
+        QCOMPARE(ScoreStore(league()).byEvent(9).size(), 1);
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
+    void theCourseChoice()
+    {
+        Prompts prompts;
+        EventScrn *w = openWindow(prompts);
+        chooseCourse(w, "Dunes");
+        prompts.clear();
+        // An incomplete course: one stop notice, no course afterwards.
+        chooseCourse(w, "Unfinished");
+        QCOMPARE(said(prompts), QStringList{"The data for that course is not complete."});
+        QVERIFY(prompts.seen().at(0).isStop);
+        QCOMPARE(prompts.seen().at(0).explanation, QString("Each course must have at least 1 tee with pars and ranks"));
+        QCOMPARE(w->CoursePop->currentIndex(), 0);
+        QVERIFY(w->CrsIDFld->text().isEmpty());
+        QVERIFY(!Globals2::gCurCourse);
+        QVERIFY(w->crsTeeSlopes().isEmpty());
+        QCOMPARE(w->partiList->cell(0, 2), QString());
+        QVERIFY(w->isDirty());
+
+        // "Select Course" chosen by hand.
+        chooseCourse(w, "Dunes");
+        prompts.clear();
+        w->CoursePop->setCurrentIndex(0);
+        QCOMPARE(said(prompts), QStringList{"Unable to find the course's data."});
+        QVERIFY(w->crsTeeSlopes().isEmpty());
+    }
+
+    void teamsAndReAdding()
+    {
+        Prompts prompts;
+        EventScrn *w = openWindow(prompts);
+        chooseCourse(w, "Dunes");
+        w->selectTeamPop->setCurrentIndex(2);   // Owls
+        QCOMPARE(rows(w->partiList), QStringList({"Cy Young:--:x", "Di Ng:-1:x", "Flo Po:24:x"}));
+        tick(w->partiList, 1, false);
+        w->selectTeamPop->setCurrentIndex(1);   // Hawks
+        QCOMPARE(rows(w->partiList), QStringList({"Ann Lee:11:x", "Bo Li:13:x", "Ed Ox:5:x"}));
+        w->selectTeamPop->setCurrentIndex(2);
+        QCOMPARE(rows(w->partiList), QStringList({"Cy Young:--:x", "Di Ng:-1:-", "Flo Po:24:x"}));
+        QTRY_COMPARE(w->totalPartiFld->text(), QString("2"));
+        QVERIFY(w->selAllBtn->isChecked());
+
+        // Re-adding a golfer of another team, and one already listed (ticked or not).
+        prompts.clear();
+        prompts.pushDialog([](QDialog *d) {
+            auto *list = d->findChild<printingLB *>("theList");
+            for (int r = 0; r < list->rowCount(); ++r)
+                if (list->cell(r, 1) == "7")
+                    list->setListIndex(r);
+        });
+        QTest::mouseClick(w->ReAddBtn, Qt::LeftButton);
+        QCOMPARE(rows(w->partiList).last(), QString("Gus Ry:10:x"));
+        QCOMPARE(w->totalPartiFld->text(), QString("3"));
+        prompts.pushDialog([](QDialog *d) {
+            auto *list = d->findChild<printingLB *>("theList");
+            for (int r = 0; r < list->rowCount(); ++r)
+                if (list->cell(r, 1) == "4")
+                    list->setListIndex(r);
+        });
+        QTest::mouseClick(w->ReAddBtn, Qt::LeftButton);
+        QCOMPARE(said(prompts), QStringList{"That player is already participating"});
+        QCOMPARE(w->partiList->rowCount(), 4);
+
+        // Deselect All, Select All.
+        QTest::mouseClick(w->selAllBtn, Qt::LeftButton);
+        QCOMPARE(w->selAllBtn->text(), QString("Select All"));
+        QCOMPARE(w->totalPartiFld->text(), QString("0"));
+        QVERIFY(!w->manCreateGroupsBtn->isEnabled() && !w->autoCreateGroupsBtn->isEnabled());
+        QTest::mouseClick(w->selAllBtn, Qt::LeftButton);
+        QCOMPARE(w->totalPartiFld->text(), QString("4"));
+        QVERIFY(w->manCreateGroupsBtn->isEnabled() && !w->autoCreateGroupsBtn->isEnabled());
+    }
+
+    void aDamagedEventOpensAsANewOne()
+    {
+        Prompts prompts;
+        execSql(league(), "INSERT INTO Events (recID, EventName, CourseID, HoleTot, ParticList, Groups, isFinal) "
+                          "VALUES (4, 'Broken', '1', 0, '1^11', ?, 0)",
+                {QStringList(31, "2^13^1").join(u'\t')});
+        EventScrn *w = openWindow(prompts, openRow(4));
+        QCOMPARE(said(prompts), QStringList{"Error in loading the Event Data\n\nThe event holds 31 groups; an "
+                                                 "event has at most 30."});
+        QVERIFY(w->EventNmFld->text().isEmpty());
+        QVERIFY(w->evIDFld->text().isEmpty());
+        QCOMPARE(w->partiList->rowCount(), 7);
+        QVERIFY(!w->isDirty());
+        QVERIFY(w->actionBtn->isHidden());
+    }
+
+    void finalisingLocksTheEvent()
+    {
+        Prompts prompts;
+        EventScrn *w = storedEvent(prompts);
+
+        // Cancel, or closing the dialog, changes nothing.
+        prompts.pushDialog([](QDialog *d) {
+            auto *f = qobject_cast<finalizeStartScrn *>(d);
+            QCOMPARE(f->windowTitle(), QString("Finalize"));
+            QCOMPARE(f->size(), QSize(600, 416));
+            QCOMPARE(f->OK_CancelCtr1()->pos(), QPoint(230, 369));
+            QCOMPARE(f->OK_CancelCtr1()->myOKBtn()->myCaption, QString("Continue"));
+            QCOMPARE(f->noCheckBox()->myText, QString("Do not check for missing scores"));
+            QVERIFY(f->instructions()->text().contains("Vext will check each scorecard for completeness."));
+            f->close();
+        });
+        QTest::mouseClick(w->finalizeBtn, Qt::LeftButton);
+        QCOMPARE(eventRow(1).value("isFinal").toInt(), 0);
+        QVERIFY(w->finalizeBtn->isVisible());
+
+        // A changed event is saved first.
+        typeInto(w->EventNmFld, " Final");
+        chooseFinalize(prompts, false);
+        QTest::mouseClick(w->finalizeBtn, Qt::LeftButton);
+        QCOMPARE(eventRow(1).value("EventName").toString(), QString("Spring Stroke Final"));
+        QCOMPARE(eventRow(1).value("isFinal").toInt(), 1);
+        QVERIFY(w->resultsFinal());
+        QVERIFY(w->finalizeBtn->isHidden() && w->viewResultsCnv->isHidden());
+        QVERIFY(w->ResFinalCnv->isVisible());
+        QVERIFY(w->manCreateGroupsBtn->isHidden() && w->autoCreateGroupsBtn->isHidden() && w->ReAddBtn->isHidden());
+        QVERIFY(!w->selectTeamPop->isEnabled());
+
+        // Locked: the name keeps its text, no change shows the save button.
+        typeInto(w->EventNmFld, "zz");
+        QCOMPARE(w->EventNmFld->text(), QString("Spring Stroke Final"));
+        typeInto(w->dateFld, "1");
+        tick(w->partiList, 0, false);
+        w->setDirty(true);
+        QVERIFY(!w->isDirty());
+        QVERIFY(w->actionBtn->isHidden());
+        QCOMPARE(eventRow(1).value("isFinal").toInt(), 1);
+
+        // Opened again, it is shown final.
+        QPointer<EventScrn> guard(w);
+        QVERIFY(w->close());   // clean: no question
+        QTRY_VERIFY(guard.isNull());
+        delete mainScrn::existing();
+        w = openWindow(prompts, [](OpenEventScrn *d) {
+            QCOMPARE(d->eventList()->cell(0, 1), QString("Final"));
+            openRow(1)(d);
+        });
+        QVERIFY(w->resultsFinal());
+        QVERIFY(w->ResFinalCnv->isVisible());
+        QVERIFY(w->finalizeBtn->isHidden());
+        QVERIFY(w->EventNmFld->isReadOnly());
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
+    void finalisingNeedsAStoredEvent()
+    {
+        Prompts prompts;
+        EventScrn *w = openWindow(prompts);
+        typeInto(w->EventNmFld, "Unsaved");
+        QTest::mouseClick(w->finalizeBtn, Qt::LeftButton);
+        QCOMPARE(said(prompts).last(), QString("Please Select a Course"));
+        QCOMPARE(eventCount(), 0);
+        QCOMPARE(prompts.pending(), 0);   // no Finalize dialog
+        // The results picture stores a never-saved event first, and refuses while it cannot.
+        prompts.clear();
+        press(w->viewResultsCnv);
+        QCOMPARE(said(prompts), QStringList{"Please Select a Course"});
+        QCOMPARE(eventCount(), 0);
+    }
+
+    void commands()
+    {
+        Prompts prompts;
+        EventScrn *w = openWindow(prompts);
+        prompts.clear();
+        QTest::mouseClick(w->PrintResultsBtrn, Qt::LeftButton);
+        w->menuItem("FilePrint")->trigger();
+        QCOMPARE(said(prompts), QStringList({"Printing is not available yet.", "Printing is not available yet."}));
+
+        w->menuItem("HelpOnlineHelp")->trigger();
+        helpScrn2 *help = nullptr;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (auto *h = qobject_cast<helpScrn2 *>(t); h && h->isVisible())
+                help = h;
+        QVERIFY(help);
+        QCOMPARE(help->topic(), 4);
+        help->close();
+
+        prompts.pushCancel();
+        w->menuItem("FilePrintSetup")->trigger();
+        QCOMPARE(prompts.seen().last().kind, Modal::Kind::PageSetup);
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+};
+
+TOLVANE_TEST_MAIN(TestEventScrn)
+#include "tst_eventscrn.moc"
