@@ -1,6 +1,7 @@
 #include "results/eventstats.h"
 
 #include "app/globals2.h"
+#include "courses/mycourse.h"
 
 #include <cmath>
 
@@ -90,7 +91,7 @@ QList<int> parsOfTee(const std::array<QString, 5> &teePars, const QString &teeNu
 {
     bool ok = false;
     const int tee = teeNumber.trimmed().toInt(&ok);
-    if (!ok || tee < 1 || tee > 5)
+    if (!ok || tee < 1 || tee > 5 || !myCourse::isUsablePars(teePars[size_t(tee - 1)]))
         return {};
     return parList(teePars[size_t(tee - 1)]);
 }

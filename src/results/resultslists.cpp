@@ -8,10 +8,24 @@
 
 namespace ResultsLists {
 
+namespace {
+// The list's last sort, kept with it: the heading may change its own indicator on a click.
+constexpr char kSortColumn[] = "resultsSortColumn";
+constexpr char kSortOrder[] = "resultsSortOrder";
+} // namespace
+
 void sortBy(printingLB *list, int column, Qt::SortOrder order)
 {
+    list->setProperty(kSortColumn, column);
+    list->setProperty(kSortOrder, int(order));
     list->header()->setSortIndicatorShown(true);
     list->sortItems(column, order);
+}
+
+void showUnsorted(printingLB *list)
+{
+    list->setProperty(kSortColumn, -1);
+    list->header()->setSortIndicatorShown(false);
 }
 
 void enableHeaderSort(printingLB *list)
@@ -19,12 +33,12 @@ void enableHeaderSort(printingLB *list)
     list->setSortingEnabled(false);
     QHeaderView *h = list->header();
     h->setSectionsClickable(true);
-    h->setSortIndicatorShown(false);
+    showUnsorted(list);
     QObject::connect(h, &QHeaderView::sectionClicked, list, [list](int column) {
-        QHeaderView *h = list->header();
-        const bool again = h->isSortIndicatorShown() && h->sortIndicatorSection() == column;
-        sortBy(list, column,
-               again && h->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+        const QVariant last = list->property(kSortColumn);
+        const bool again = last.isValid() && last.toInt() == column
+                           && list->property(kSortOrder).toInt() == int(Qt::AscendingOrder);
+        sortBy(list, column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
     });
 }
 

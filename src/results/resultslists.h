@@ -20,6 +20,9 @@ void enableHeaderSort(printingLB *list);
 // Sorts the list by `column` in `order`, showing it on the heading.
 void sortBy(printingLB *list, int column, Qt::SortOrder order);
 
+// Rows stay in the order they were added; the heading shows no sort.
+void showUnsorted(printingLB *list);
+
 // Cells of `columns` compare by the number they begin with (an empty cell counts 0); any other
 // column by its text.
 printingLB::RowCompare numberOrder(const QList<int> &columns);

@@ -141,7 +141,7 @@ void statResultsCtr::beginStatResults()
     if (EventStats::isSorted(stat))
         ResultsLists::sortBy(statResultsLB_, 1, Qt::AscendingOrder);
     else
-        statResultsLB_->header()->setSortIndicatorShown(false);
+        ResultsLists::showUnsorted(statResultsLB_);
 }
 
 QList<EventStats::Card> statResultsCtr::eventCards() const

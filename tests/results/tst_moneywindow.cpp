@@ -1,6 +1,6 @@
 // The "Set Money Totals" window, driven through its widgets: amounts shown as currency, typed
 // amounts stored as numbers in their own score records, junk refused, nothing written unless
-// something was typed.
+// something was typed. With TOLVANE_SHOTS set to a folder, a picture of the window is saved there.
 
 #include "results/statresultsctr.h"
 #include "results/tmpresultsscrn.h"
@@ -117,6 +117,13 @@ private slots:
         // The total adds the amounts as shown.
         QCOMPARE(w->evTotalFld()->text(), QStringLiteral("$14.85"));
         QCOMPARE(editedRow(w), 0);   // typing can start at once
+        const QString shots = qEnvironmentVariable("TOLVANE_SHOTS");
+        if (!shots.isEmpty()) {
+            w->myResultsCtr()->selectStatPop()->setCurrentIndex(1);
+            QTest::qWait(300);
+            w->grab().save(shots + QStringLiteral("/money_totals.png"));
+            w->myResultsCtr()->selectStatPop()->setCurrentIndex(0);
+        }
 
         // Done without typing writes nothing: the stored 2.345 stays as it is.
         TestSupport::press(w->doneBtn());

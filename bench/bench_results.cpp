@@ -1,0 +1,185 @@
+// The event statistics panel on a large event: 120 golfers with 18-hole cards, in a season of 40
+// events (so every read walks 4,800 score records). Times each statistic as the panel computes
+// and lists it (records read, tees looked up, rows filled with names and sorted), beside a bare
+// SQLite read of the same rows as the baseline. The Stableford figure includes building and
+// showing its points dialog, which is also timed on its own.
+//
+//   build/bench/tolvane_bench_results [golfers] [events] [runs]
+
+#include "app/app.h"
+#include "app/globals2.h"
+#include "app/modal.h"
+#include "courses/mycourse.h"
+#include "results/eventstats.h"
+#include "results/getsbfpointsscrn.h"
+#include "results/statresultsctr.h"
+#include "store/dbctrl.h"
+#include "store/prefs.h"
+#include "ui/printinglb.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const QString kPars = QStringLiteral("4,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5");
+
+void fillSeason(int golfers, int events)
+{
+    QRandomGenerator rng(2026);
+    {
+        DBCtrl::Transaction t(DBCtrl::CourseData());
+        QSqlQuery q(DBCtrl::CourseData());
+        q.prepare(QStringLiteral("INSERT INTO Courses (CourseID, Name, TeePars1, TeePars2, TeePars3, TeePars4, "
+                                 "TeePars5) VALUES (1, 'Bench Links', ?, ?, ?, ?, ?)"));
+        for (int i = 0; i < 5; ++i)
+            q.addBindValue(kPars);
+        q.exec();
+        t.commit();
+    }
+    DBCtrl::Transaction t(DBCtrl::VextData());
+    QSqlQuery g(DBCtrl::VextData());
+    g.prepare(QStringLiteral("INSERT INTO PersData (GolferID, FName, LName, TeePref1, TeePref2) VALUES (?,?,?,?,?)"));
+    for (int i = 1; i <= golfers; ++i) {
+        g.addBindValue(i);
+        g.addBindValue(QStringLiteral("First%1").arg(i));
+        g.addBindValue(QStringLiteral("Last%1").arg(i));
+        g.addBindValue(i % 5);
+        g.addBindValue(2);
+        g.exec();
+    }
+    QSqlQuery s(DBCtrl::VextData());
+    s.prepare(QStringLiteral("INSERT INTO PersScores (GolferID, plCourseID, EvID, GrossScores, netScores, "
+                             "WeeklyWinnings) VALUES (?, 1, ?, ?, ?, 0)"));
+    const QStringList pars = kPars.split(u',');
+    for (int ev = 1; ev <= events; ++ev) {
+        for (int i = 1; i <= golfers; ++i) {
+            QStringList gross, net;
+            for (const QString &p : pars) {
+                const int score = p.toInt() + int(rng.bounded(-1, 4));
+                gross << QString::number(score);
+                net << QString::number(score - int(rng.bounded(0, 2)));
+            }
+            s.addBindValue(i);
+            s.addBindValue(ev);
+            s.addBindValue(gross.join(u','));
+            s.addBindValue(net.join(u','));
+            s.exec();
+        }
+    }
+    t.commit();
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+// The bare read: the event's rows walked with their two score columns.
+double bareRead(qint64 eventID)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QSqlQuery q(DBCtrl::VextData());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM PersScores WHERE EvID = ?"));
+    q.addBindValue(eventID);
+    q.exec();
+    qint64 chars = 0;
+    while (q.next())
+        chars += q.value(QStringLiteral("GrossScores")).toString().size() + q.value(QStringLiteral("GolferID")).toLongLong();
+    if (chars < 0)
+        std::puts("");
+    return clock.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    App app(argc, argv);
+    app.Event_Open();
+    app.isNewLaunch = false;
+    const int golfers = argc > 1 ? atoi(argv[1]) : 120;
+    const int events = argc > 2 ? atoi(argv[2]) : 40;
+    const int runs = argc > 3 ? atoi(argv[3]) : 11;
+
+    DBCtrl::check4CoursesDB();
+    DBCtrl::check4DataDB();
+    if (!DBCtrl::createNewDBFile(QStringLiteral("Bench_2026")))
+        return 1;
+    fillSeason(golfers, events);
+    std::optional<QSqlQuery> course = DBCtrl::getCourseRec(QStringLiteral("1"));
+    if (!course)
+        return 1;
+    Globals2::gCurCourse = std::make_shared<myCourse>(*course);
+    // The Stableford points dialog is confirmed at once, as by a press on Set.
+    Modal::setHandler([](const Modal::Request &r) {
+        if (auto *d = qobject_cast<QDialog *>(r.widget))
+            d->accept();
+        Modal::Answer a;
+        a.accepted = true;
+        return a;
+    });
+
+    const qint64 eventID = events / 2;
+    statResultsCtr panel;
+    panel.setEvInfo(QStringLiteral("Bench"), QString::number(eventID));
+    panel.show();
+
+    QList<double> base;
+    for (int run = 0; run < runs; ++run)
+        base << bareRead(eventID);
+    const double baseline = median(base);
+    std::printf("statistics panel, event of %d golfers in a season of %d events, %d runs (median):\n", golfers,
+                events, runs);
+    std::printf("  %-22s %8.2f ms\n", "bare read (baseline)", baseline);
+
+    double all = 0;
+    for (int stat = EventStats::LowScore; stat <= EventStats::Stableford; ++stat) {
+        QList<double> times;
+        for (int run = 0; run < runs; ++run) {
+            panel.reinit();
+            QElapsedTimer clock;
+            clock.start();
+            panel.selectStatPop()->setCurrentIndex(stat);
+            times << clock.nsecsElapsed() / 1e6;
+        }
+        if (stat != EventStats::Skins && panel.statResultsLB()->rowCount() != golfers) {
+            std::fprintf(stderr, "%s listed %d rows\n", qPrintable(EventStats::statNames().at(stat)),
+                         panel.statResultsLB()->rowCount());
+            return 1;
+        }
+        const double m = median(times);
+        all += m;
+        std::printf("  %-22s %8.2f ms  (%5.1f x baseline)\n", qPrintable(EventStats::statNames().at(stat)), m,
+                    baseline > 0 ? m / baseline : 0.0);
+    }
+    std::printf("  %-22s %8.2f ms  (%5.1f x baseline)\n", "every statistic", all, baseline > 0 ? all / baseline : 0.0);
+
+    // Stableford shows its points dialog before it computes: the dialog alone, built and shown.
+    QList<double> dialog;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        getSBFPointsScrn d;
+        Modal::exec(&d);
+        dialog << clock.nsecsElapsed() / 1e6;
+    }
+    std::printf("  of which the Stableford points dialog: %.2f ms\n", median(dialog));
+    return 0;
+}
