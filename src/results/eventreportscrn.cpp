@@ -192,8 +192,12 @@ void EventReportScrn::openEvent()
     if (!event)
         return;
     reinit();
-    if (std::optional<QSqlQuery> course = DBCtrl::getCourseRec(event->courseID);
-        course && !event->courseID.trimmed().isEmpty() && event->courseID.trimmed() != QStringLiteral("0")) {
+    // "0" would ask for every course: an event without a course id has no course.
+    const QString courseID = event->courseID.trimmed();
+    std::optional<QSqlQuery> course;
+    if (!courseID.isEmpty() && courseID != QStringLiteral("0"))
+        course = DBCtrl::getCourseRec(courseID);
+    if (course) {
         Globals2::gCurCourse = std::make_shared<myCourse>(*course);
         courseLbl_->setText(Globals2::gCurCourse->CrsName);
     } else {

@@ -110,7 +110,19 @@ tmpResultsScrn::tmpResultsScrn(const QString &evName, const QString &evID, QWidg
     setLBInfo();
 }
 
-tmpResultsScrn::~tmpResultsScrn() = default;
+tmpResultsScrn::~tmpResultsScrn()
+{
+    // Deleted without a close (with the window that owns it): typed amounts are still stored
+    // when every one of them can be read. Nothing can be asked any more.
+    if (!isDirty)
+        return;
+    for (int row = 0; row < winningsLB_->rowCount(); ++row)
+        if (!Money::parse(winningsLB_->cell(row, 1)))
+            return;
+    QSqlError error;
+    if (!updateDBTotals(&error))
+        qWarning("Money totals not saved: %s", qPrintable(error.text()));
+}
 
 void tmpResultsScrn::CreateControls()
 {

@@ -224,6 +224,17 @@ private slots:
         QCOMPARE(stored(second), 4.0);
     }
 
+    void deletedWithItsOwnerStillStores()
+    {
+        auto *owner = new QWidget;
+        auto *w = new tmpResultsScrn(QStringLiteral("Week 3"), QStringLiteral("3"), owner);
+        w->show();
+        QVERIFY(w->isWindow());
+        typeAmount(w, QStringLiteral("$7.25"));
+        delete owner;
+        QCOMPARE(stored(ann), 7.25);
+    }
+
     void aFailedWriteStoresNothingAndAsks()
     {
         TestSupport::Prompts prompts;
