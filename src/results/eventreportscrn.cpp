@@ -183,6 +183,7 @@ void EventReportScrn::reinit()
     courseLbl_->clear();
     dateLbl_->clear();
     playerResultsLB_->deleteAllRows();
+    ResultsLists::showUnsorted(playerResultsLB_);   // an event's rows come in group order
     myStatResultsCtr_->reinit();
 }
 

@@ -74,6 +74,7 @@ void statResultsCtr::setEvInfo(const QString &evName, const QString &evID)
 void statResultsCtr::reinit()
 {
     statResultsLB_->deleteAllRows();
+    ResultsLists::showUnsorted(statResultsLB_);
     if (selectStatPop_->currentIndex() != 0)
         selectStatPop_->setCurrentIndex(0);   // runs the change: nothing to compute, List Actions off
     printStatsBtrn_->setEnabled(false);

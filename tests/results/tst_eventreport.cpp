@@ -215,6 +215,11 @@ private slots:
         QCOMPARE(column(2), (QStringList{"", "68", "79", "81"}));
         clickHeading(3);   // winnings sort as text
         QCOMPARE(column(3), (QStringList{"", "$0.00", "$12.50", "$2.35"}));
+        // Another event comes in group order again.
+        w->selectEventPop()->setCurrentIndex(0);
+        w->selectEventPop()->setCurrentIndex(1);
+        QCOMPARE(column(0), (QStringList{"Ann Lee", "Bob Ray", "Cy Dunn", "Dee Fox"}));
+        QVERIFY(!w->PlayerResultsLB()->header()->isSortIndicatorShown());
     }
 
     void aMissingCourse()
