@@ -1,0 +1,78 @@
+#include "scorecard/cardrounds.h"
+
+#include "store/dbctrl.h"
+#include "store/scorestore.h"
+
+
+namespace {
+
+void setError(QSqlError *error, const QSqlError &e)
+{
+    if (error)
+        *error = e;
+}
+
+} // namespace
+
+QList<std::optional<RoundRecord>> CardRounds::load(const QStringList &golferIDs, qint64 courseID, qint64 eventID,
+                                                   QSqlError *error) const
+{
+    QList<std::optional<RoundRecord>> out;
+    const ScoreStore store(db_);
+    for (const QString &id : golferIDs) {
+        bool ok = false;
+        const qint64 golferID = id.trimmed().toLongLong(&ok);
+        if (!ok) {
+            out << std::nullopt;
+            continue;
+        }
+        QSqlError e;
+        out << store.find(golferID, courseID, eventID, &e);
+        if (e.isValid()) {
+            setError(error, e);
+            return {};
+        }
+    }
+    return out;
+}
+
+bool CardRounds::save(QList<RoundRecord> &rounds, QSqlError *error) const
+{
+    for (const RoundRecord &r : rounds)
+        if (r.eventID <= 0) {
+            setError(error, QSqlError(QString(), QStringLiteral("The event has not been stored yet."),
+                                      QSqlError::StatementError, QStringLiteral("0")));
+            return false;
+        }
+
+    DBCtrl::Transaction tx(db_);
+    if (!tx.isActive()) {
+        setError(error, tx.lastError());
+        return false;
+    }
+    const ScoreStore store(db_);
+    QList<RoundRecord> written = rounds;
+    for (RoundRecord &r : written) {
+        QSqlError e;
+        bool stored = false;
+        if (r.dataID > 0) {
+            stored = store.byId(r.dataID, &e).has_value();
+            if (e.isValid()) {
+                setError(error, e);
+                return false;
+            }
+        }
+        // A row deleted since the card was opened is written anew.
+        const bool ok = stored ? store.update(r, &e) : store.insert(r, &e);
+        if (!ok) {
+            setError(error, e);
+            return false;
+        }
+    }
+    if (!tx.commit()) {
+        setError(error, tx.lastError());
+        return false;
+    }
+    rounds = written;
+    return true;
+}
