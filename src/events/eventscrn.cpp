@@ -13,7 +13,9 @@
 #include "events/finalizestartscrn.h"
 #include "events/openeventscrn.h"
 #include "golfers/playerslistscrn.h"
+#include "grouping/groupctr.h"
 #include "help/helpscrn2.h"
+#include "results/tmpresultsscrn.h"
 #include "store/dbctrl.h"
 #include "store/partidict.h"
 #include "store/prefs.h"
@@ -46,10 +48,6 @@
 #include <exception>
 #include <functional>
 
-#if __has_include("grouping/groupctr.h")
-#define TOLVANE_EVENT_BOXES 1
-#include "grouping/groupctr.h"
-#endif
 
 using EventTexts::kMaxBoxes;
 
@@ -869,14 +867,10 @@ void EventScrn::recomputeHandicaps(bool boxesToo)
         info = EventRoster::hdcpInfo(DBCtrl::VextData());
     for (int r = 0; r < partiList->rowCount(); ++r)
         partiList->setCell(r, 2, EventRoster::courseHandicap(crsTeeSlopes_, info, partiList->rowTag(r).toLongLong()));
-#ifdef TOLVANE_EVENT_BOXES
     if (boxesToo)
         for (groupCtr *box : cc)
             if (box->countMyGolfers() > 0)
                 box->updateMyHdcps();
-#else
-    Q_UNUSED(boxesToo);
-#endif
 }
 
 void EventScrn::hideNoParti()
@@ -998,19 +992,16 @@ void EventScrn::selectTeamPop_Change()
 
 void EventScrn::initGroupBoxes()
 {
-#ifdef TOLVANE_EVENT_BOXES
     for (int b = 1; b <= kMaxBoxes; ++b) {
         auto *box = new groupCtr(b, this, tabPages_.at(b <= 15 ? 0 : 1));
         box->setVisible(false);
         cc << box;
     }
     placeGroupBoxes();
-#endif
 }
 
 void EventScrn::placeGroupBoxes()
 {
-#ifdef TOLVANE_EVENT_BOXES
     // Five boxes a row, three rows a page, from 10, 28 of the tab panel: 170 across, 154 down.
     for (int i = 0; i < cc.size(); ++i) {
         groupCtr *box = cc.at(i);
@@ -1018,26 +1009,22 @@ void EventScrn::placeGroupBoxes()
         const QPoint inPanel(10 + 170 * (k % 5), 28 + 154 * (k / 5));
         box->move(inPanel - box->parentWidget()->mapTo(myTabPanel, QPoint(0, 0)));
     }
-#endif
 }
 
 QList<groupCtr *> EventScrn::boxesInUse() const
 {
     QList<groupCtr *> out;
-#ifdef TOLVANE_EVENT_BOXES
     for (groupCtr *box : cc) {
         if (box->isHidden())
             break;
         out << box;
     }
-#endif
     return out;
 }
 
 QList<QList<qint64>> EventScrn::boxGolferIDs() const
 {
     QList<QList<qint64>> out;
-#ifdef TOLVANE_EVENT_BOXES
     for (groupCtr *box : boxesInUse()) {
         QList<qint64> ids;
         if (const std::optional<QStringList> a = box->getMyPlayerIDsAsArray())
@@ -1045,17 +1032,14 @@ QList<QList<qint64>> EventScrn::boxGolferIDs() const
                 ids << EventTexts::leadingWhole(id);
         out << ids;
     }
-#endif
     return out;
 }
 
 int EventScrn::lastFilledBoxNumber() const
 {
-#ifdef TOLVANE_EVENT_BOXES
     for (int i = int(cc.size()) - 1; i >= 0; --i)
         if (cc.at(i)->countMyGolfers() > 0)
             return i + 1;
-#endif
     return 0;
 }
 
@@ -1066,10 +1050,8 @@ void EventScrn::calcTotalParti()
         if (partiList->cellCheck(r, 0))
             ++j;
     int g = 0;
-#ifdef TOLVANE_EVENT_BOXES
     for (groupCtr *box : boxesInUse())
         g += box->countMyGolfers();
-#endif
     totalPartiFld->setText(QString::number(j + g));
     manCreateGroupsBtn->setEnabled(j >= 1);
     autoCreateGroupsBtn->setEnabled(j >= 5);
@@ -1086,7 +1068,6 @@ void EventScrn::manageGroupBoxes()
         myGroups->getTotalGroupsNeeded(int(total));
 #endif
     const int n = EventTexts::boxesToShow(total, lastFilledBoxNumber());
-#ifdef TOLVANE_EVENT_BOXES
     for (int i = 0; i < cc.size(); ++i) {
         groupCtr *box = cc.at(i);
         if (i < n) {
@@ -1096,63 +1077,46 @@ void EventScrn::manageGroupBoxes()
             box->setVisible(false);
         }
     }
-#else
-    Q_UNUSED(n);
-#endif
 }
 
 void EventScrn::clearGroupBoxes()
 {
-#ifdef TOLVANE_EVENT_BOXES
     for (groupCtr *box : cc)
         box->reinitLB();
-#endif
     forgetMove();
 }
 
 void EventScrn::setSavedGroups(const QStringList &groups)
 {
-#ifdef TOLVANE_EVENT_BOXES
     for (int i = 0; i < groups.size() && i < cc.size(); ++i) {
         cc.at(i)->loadMyPlayers(groups.at(i));
         cc.at(i)->setVisible(true);
     }
-#else
-    Q_UNUSED(groups);
-#endif
 }
 
 void EventScrn::setAutoGroups(const QStringList &groups)
 {
-#ifdef TOLVANE_EVENT_BOXES
     for (int i = 0; i < groups.size() && i < cc.size(); ++i) {
         cc.at(i)->reinitLB();
         cc.at(i)->setMyPlayers(groups.at(i));
         cc.at(i)->setResultsState(resultsFinal_);
         cc.at(i)->setVisible(true);
     }
-#else
-    Q_UNUSED(groups);
-#endif
 }
 
 QString EventScrn::getGroups() const
 {
     QList<EventTexts::GroupBox> boxes;
-#ifdef TOLVANE_EVENT_BOXES
     for (groupCtr *box : boxesInUse())
         boxes << EventTexts::parseGroupText(box->getMyPlayerInfo());
-#endif
     return EventTexts::groupsText(boxes);
 }
 
 QStringList EventScrn::getAnyPrevPlacements() const
 {
     QStringList out;
-#ifdef TOLVANE_EVENT_BOXES
     for (groupCtr *box : boxesInUse())
         out << box->getMyPlayerIDsAsArray().value_or(QStringList()).join(u',');
-#endif
     return out;
 }
 
@@ -1161,14 +1125,7 @@ QMimeData *EventScrn::partiList_DragRow(int row)
     if (!createGroupsON_ || resultsFinal_ || row < 0 || row >= partiList->rowCount() || !partiList->cellCheck(row, 0))
         return nullptr;
     mDragRow = row;
-    const QString name = partiList->cell(row, 1);
-    const QString id = partiList->rowTag(row).toString();
-    auto *mime = new QMimeData;
-    QByteArray data = name.toUtf8();
-    data.append('\0');
-    data.append(id.toUtf8());
-    mime->setData(QLatin1String(GroupBoxHost::kGolferMimeType), data);
-    return mime;
+    return groupCtr::mimeForGolfer(partiList->cell(row, 1), partiList->rowTag(row).toString());
 }
 
 void EventScrn::removeDraggedRow(int boxNumber)
@@ -1178,13 +1135,11 @@ void EventScrn::removeDraggedRow(int boxNumber)
         return;
     }
     const QString id = partiList->rowTag(mDragRow).toString();
-#ifdef TOLVANE_EVENT_BOXES
     // Only the golfer the box took leaves the list.
     if (!cc.at(boxNumber - 1)->getMyPlayerIDsAsArray().value_or(QStringList()).contains(id)) {
         mDragRow = -1;
         return;
     }
-#endif
     lastGroupDrop_ = boxNumber;
     myGolfer_ = golfer(partiList->cell(mDragRow, 1), id, 0, 0, 0, partiList->cell(mDragRow, 2));
     partiList->removeRow(mDragRow);
@@ -1204,13 +1159,9 @@ bool EventScrn::_EditUndo_Action()
     const golfer g = *myGolfer_;
     const int box = lastGroupDrop_;
     forgetMove();
-#ifdef TOLVANE_EVENT_BOXES
     // Only the remembered golfer leaves the box he was dropped in.
     if (box < 1 || box > cc.size() || !cc.at(box - 1)->removeGolfer(g.gID))
         return true;
-#else
-    Q_UNUSED(box);
-#endif
     appendParticipant(g.gID.toLongLong(), g.fullName, g.mCrsHdcp);
     isSelDict_.insert(g.gID, true);
     if (!resultsFinal_)
@@ -1340,10 +1291,8 @@ void EventScrn::hndlNewEvent()
 void EventScrn::showFinalState()
 {
     resultsFinal_ = true;
-#ifdef TOLVANE_EVENT_BOXES
     for (groupCtr *box : boxesInUse())
         box->setResultsState(true);
-#endif
     releaseManualMode();
     SetBtnVisState(true);
     setDirty(false);
@@ -1424,12 +1373,8 @@ void EventScrn::viewResultsCnv_MouseUp()
         return;
     if (!checkForMissingScores())
         return;
-#ifdef TOLVANE_EVENT_RESULTS
     auto *w = new tmpResultsScrn(EventNmFld->text(), evIDFld->text());
     w->show();
-#else
-    Globals2::gShowMsg(false, QStringLiteral("The money totals are not available yet."), QString());
-#endif
 }
 
 void EventScrn::openScoreCard(const QString &players, const QList<int> &crsHdcps, int groupNumber, bool resultsFinal)

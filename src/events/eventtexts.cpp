@@ -1,6 +1,7 @@
 #include "events/eventtexts.h"
 
 #include "app/globals2.h"
+#include "grouping/coursehandicap.h"
 
 #include <cmath>
 #include <limits>
@@ -156,27 +157,14 @@ int boxesToShow(qint64 total, int lastFilled)
     return qBound(0, qMax(groupsNeeded(total), lastFilled), kMaxBoxes);
 }
 
-qint64 roundedHandicap(qint64 slope, double index)
-{
-    const double v = double(slope) * index / 113.0;
-    if (!std::isfinite(v))
-        return 0;
-    return qint64(std::round(v));   // halves away from zero
-}
-
 QString courseHandicap(const QList<qint64> &slopes, qint64 teePref1, qint64 teePref2, double index)
 {
-    if (slopes.isEmpty())
-        return {};
-    auto slopeOf = [&slopes](qint64 slot) -> qint64 {
-        return slot >= 0 && slot < slopes.size() ? slopes.at(slot) : 0;
-    };
-    qint64 slope = slopeOf(teePref1);
-    if (slope == 0)
-        slope = slopeOf(teePref2);
-    if (slope == 0)
-        return QStringLiteral("--");
-    return QString::number(roundedHandicap(slope, index));
+    // The first preferred tee with a slope; the rule and its rounding are the group boxes' own.
+    auto slot = [](qint64 tee) { return tee >= 0 && tee <= 4 ? int(tee) : -1; };
+    const QString first = CourseHandicap::text(slopes, slot(teePref1), index);
+    if (first != QLatin1String(CourseHandicap::kNoSlope))
+        return first;
+    return CourseHandicap::text(slopes, slot(teePref2), index);
 }
 
 } // namespace EventTexts

@@ -11,7 +11,8 @@
 // Events.EventTime: the start time as typed for "AM"; for "PM" the hour plus 12, ":", and the
 //     minutes as typed ("1:05" PM is stored "13:05").
 // Course handicap: slope x index / 113 rounded to the nearest whole number, halves away from
-//     zero; "--" when neither preferred tee has a slope; "" while the event has no course slopes.
+//     zero (grouping/coursehandicap.h); "--" when neither preferred tee has a slope; "" while the
+//     event has no course slopes.
 
 #include <QList>
 #include <QString>
@@ -75,9 +76,8 @@ int groupsNeeded(qint64 total);
 // at most 30.
 int boxesToShow(qint64 total, int lastFilled);
 // The course handicap text for a golfer (tee slots 0 to 4; a slot outside counts as a tee
-// without slope) on a course with `slopes` (slots 0 to 4; empty: no course).
+// without slope) on a course with `slopes` (slots 0 to 4; empty: no course): his first preferred
+// tee, or the second when the first has no slope (CourseHandicap, as the group boxes show it).
 QString courseHandicap(const QList<qint64> &slopes, qint64 teePref1, qint64 teePref2, double index);
-// Slope x index / 113, rounded halves away from zero.
-qint64 roundedHandicap(qint64 slope, double index);
 
 } // namespace EventTexts

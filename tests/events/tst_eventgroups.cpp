@@ -1,0 +1,359 @@
+// The group boxes of the event window: golfers dropped from the participant list, Undo Move, the
+// groups stored with their box positions and read back, the recount that never hides a filled
+// box, the team filter, the results picture, the score-card button and finalising with the
+// missing-score check and the new handicap indexes.
+
+#include "eventfixture.h"
+
+#include "events/finalizestartscrn.h"
+#include "grouping/groupctr.h"
+#include "mainwindow/mainscrn.h"
+#include "results/tmpresultsscrn.h"
+#include "testlib/gestures.h"
+#include "ui/mrwcheckbox.h"
+#include "ui/newmrwbtn.h"
+#include "ui/okcancelctr.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace EventFixture;
+using TestSupport::press;
+using TestSupport::Prompts;
+using TestSupport::typeInto;
+
+namespace {
+
+const QString k18 = "4,5,3,4,4,5,3,4,4,4,5,3,4,4,5,3,4,4";
+
+// Drags participant `name` from the list and drops it on box `boxNumber`, as the mouse does:
+// the drag carries what the list puts on it, the box's list takes the drop.
+bool dropInto(EventScrn *w, const QString &name, int boxNumber)
+{
+    const int row = rowOf(w->partiList, name);
+    QMimeData *mime = w->partiList_DragRow(row);
+    if (!mime)
+        return false;
+    groupCtr *box = w->cc.at(boxNumber - 1);
+    QWidget *target = box->groupLB()->viewport();
+    const QPoint at(20, 30);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();   // the box places the golfer once the drag has ended
+    delete mime;
+    return drop.isAccepted();
+}
+
+// "id:handicap:tee" of every golfer in box `n`.
+QStringList boxRows(EventScrn *w, int n)
+{
+    QStringList out;
+    groupCtr *box = w->cc.at(n - 1);
+    for (int r = 0; r < box->countMyGolfers(); ++r)
+        out << box->rowGolferID(r) + u':' + box->rowCrsHdcp(r) + u':' + box->rowTee(r);
+    return out;
+}
+
+int shownBoxes(EventScrn *w)
+{
+    int n = 0;
+    for (groupCtr *box : w->cc)
+        n += box->isHidden() ? 0 : 1;
+    return n;
+}
+
+void addRound(qint64 golfer, qint64 event, int group, const QString &gross, const QString &diff = "10.0")
+{
+    RoundRecord r;
+    r.golferID = golfer;
+    r.eventID = event;
+    r.groupID = group;
+    r.grossScores = gross;
+    r.weeklyHdcps = diff;
+    QVERIFY(ScoreStore(league()).insert(r));
+}
+
+// A stored event (recID 1) at Dunes with 12 participants, in manual grouping mode.
+EventScrn *manualEvent(Prompts &prompts)
+{
+    EventScrn *w = openWindow(prompts);
+    typeInto(w->EventNmFld, "Groups Day");
+    chooseCourse(w, "Dunes");
+    typeInto(w->dateFld, "June 6, 2026");
+    QTest::mouseClick(w->manCreateGroupsBtn, Qt::LeftButton);   // stores the event first
+    return w;
+}
+
+void chooseFinalize(Prompts &prompts, bool skipCheck)
+{
+    prompts.pushDialog([skipCheck](QDialog *d) {
+        auto *f = qobject_cast<finalizeStartScrn *>(d);
+        QVERIFY(f);
+        f->noCheckBox()->value = skipCheck;
+        press(f->OK_CancelCtr1()->myOKBtn());
+    });
+}
+
+} // namespace
+
+class TestEventGroups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY(freshLeague());
+        // Five more golfers, all with a usable first tee: twelve in all, three boxes.
+        for (int i = 8; i <= 12; ++i)
+            addGolfer(i, "Golfer", QString::number(i), 10, 0, 0, "Hawks");
+        delete mainScrn::existing();
+    }
+    void cleanup()
+    {
+        if (EventScrn *w = EventScrn::existing())
+            closeWindow(w);
+        delete mainScrn::existing();
+    }
+    void cleanupTestCase() { DBCtrl::closeAll(); }
+
+    void theThirtyBoxes()
+    {
+        Prompts prompts;
+        EventScrn *w = openWindow(prompts);
+        QCOMPARE(w->cc.size(), 30);
+        QCOMPARE(w->cc.at(0)->objectName(), QString("cc(0)"));
+        QCOMPARE(w->cc.at(0)->index, 1);
+        QCOMPARE(w->cc.at(15)->parentWidget(), w->myTabPanel->widget(1));
+        // Five a row, 170 apart across and 154 down, from 10, 28 of the tab panel.
+        const auto inPanel = [w](int n) { return w->cc.at(n - 1)->mapTo(w->myTabPanel, QPoint(0, 0)); };
+        w->myTabPanel->setCurrentIndex(0);
+        QCOMPARE(inPanel(1), QPoint(10, 28));
+        QCOMPARE(inPanel(7), QPoint(180, 182));
+        QCOMPARE(inPanel(15), QPoint(690, 336));
+        QCOMPARE(w->cc.at(0)->size(), QSize(160, 143));
+        // Twelve participants need three boxes.
+        QCOMPARE(w->totalPartiFld->text(), QString("12"));
+        QCOMPARE(shownBoxes(w), 3);
+        // 9 golfers: three boxes; none: no box, both buttons off.
+        for (int r = 0; r < 3; ++r)
+            tick(w->partiList, r, false);
+        QTRY_COMPARE(w->totalPartiFld->text(), QString("9"));
+        QCOMPARE(shownBoxes(w), 3);
+        QTest::mouseClick(w->selAllBtn, Qt::LeftButton);
+        QCOMPARE(w->totalPartiFld->text(), QString("0"));
+        QCOMPARE(shownBoxes(w), 0);
+        QVERIFY(!w->manCreateGroupsBtn->isEnabled() && !w->autoCreateGroupsBtn->isEnabled());
+    }
+
+    void dropsAndUndoMove()
+    {
+        Prompts prompts;
+        EventScrn *w = manualEvent(prompts);
+        QVERIFY(w->createGroupsON());
+        QVERIFY(w->totalPartiFld->isHidden());
+        QVERIFY(!w->isDirty());
+
+        // Outside manual mode, or for an unticked participant, no drag starts.
+        tick(w->partiList, rowOf(w->partiList, "Ed Ox"), false);
+        QVERIFY(!w->partiList_DragRow(rowOf(w->partiList, "Ed Ox")));
+
+        QVERIFY(dropInto(w, "Ann Lee", 1));
+        QVERIFY(dropInto(w, "Bo Li", 1));
+        QCOMPARE(boxRows(w, 1), QStringList({"1:11:1", "2:13:3"}));
+        QCOMPARE(rowOf(w->partiList, "Bo Li"), -1);
+        QVERIFY(w->isDirty());
+        QCOMPARE(w->lastGroupDrop(), 1);
+        w->Event_EnableMenuItems();
+        QAction *undo = w->menuItem("EditUndo");
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), QString("Undo Move"));
+
+        // Undo Move puts back only the golfer dropped last, even after the box was reordered.
+        w->cc.at(0)->reinitLB();
+        w->cc.at(0)->loadMyPlayers("2^13^3,1^11^1");
+        press(w->actionBtn);
+        QVERIFY(!w->isDirty());
+        undo->trigger();
+        QCOMPARE(boxRows(w, 1), QStringList({"1:11:1"}));
+        QCOMPARE(rows(w->partiList).last(), QString("Bo Li:13:x"));
+        QVERIFY(w->isDirty());
+        w->Event_EnableMenuItems();
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(undo->text(), QString("Undo Move"));
+
+        // Any other change of the boxes forgets the move: a golfer taken out of a box.
+        QVERIFY(dropInto(w, "Di Ng", 2));
+        prompts.pushButton(0);   // "Remove"
+        w->cc.at(0)->hndlRemovePlayer(0);
+        QCOMPARE(rows(w->partiList).last(), QString("Ann Lee:11:x"));
+        QVERIFY(!w->myGolfer());
+        undo->trigger();
+        QCOMPARE(boxRows(w, 2), QStringList({"4:-1:1"}));
+
+        // A drop that did not come from the list removes no participant.
+        const int before = w->partiList->rowCount();
+        QVERIFY(w->cc.at(2)->groupLB_DropObject("Ed Ox", "5"));
+        QCOMPARE(w->partiList->rowCount(), before);
+    }
+
+    void groupsKeepTheirBoxes()
+    {
+        Prompts prompts;
+        EventScrn *w = manualEvent(prompts);
+        QCOMPARE(shownBoxes(w), 3);
+        QVERIFY(dropInto(w, "Ann Lee", 1));
+        QVERIFY(dropInto(w, "Gus Ry", 1));
+        QVERIFY(dropInto(w, "Di Ng", 3));
+        press(w->actionBtn);
+        QCOMPARE(eventRow(1).value("Groups").toString(), QString("1^11^1,7^10^3\t\t4^-1^1"));
+        QCOMPARE(eventRow(1).value("ParticList").toString(),
+                 QString("2^13,3^--,5^5,6^24,8^10,9^10,10^10,11^10,12^10"));
+
+        // Leaving manual mode, then unticking: the count falls, box 3 stays shown and counted.
+        QTest::mouseClick(w->manCreateGroupsBtn, Qt::LeftButton);
+        QVERIFY(!w->createGroupsON());
+        QVERIFY(w->totalPartiFld->isVisible());
+        QTest::mouseClick(w->selAllBtn, Qt::LeftButton);   // Deselect All
+        QCOMPARE(w->totalPartiFld->text(), QString("3"));
+        QCOMPARE(shownBoxes(w), 3);
+        QCOMPARE(w->getGroups(), QString("1^11^1,7^10^3\t\t4^-1^1"));
+        QCOMPARE(w->getAnyPrevPlacements(), QStringList({"1,7", "", "4"}));
+        QVERIFY(w->checkIfPlayerInGroupOrList("4"));
+        QVERIFY(w->checkIfPlayerInGroupOrList("2"));   // listed, unticked
+        QVERIFY(!w->checkIfPlayerInGroupOrList("99"));
+
+        // The team filter never lists a golfer who is already in a box.
+        w->selectTeamPop->setCurrentIndex(2);   // Owls: Cy, Di (in box 3), Flo
+        QCOMPARE(rows(w->partiList), QStringList({"Cy Young:--:-", "Flo Po:24:-"}));
+        w->selectTeamPop->setCurrentIndex(0);
+
+        // Reopened: every group in the box it was saved from, the empty box kept.
+        closeWindow(w);
+        delete mainScrn::existing();
+        w = openWindow(prompts, openRow(1));
+        QCOMPARE(boxRows(w, 1), QStringList({"1:11:1", "7:10:3"}));
+        QVERIFY(boxRows(w, 2).isEmpty());
+        QCOMPARE(boxRows(w, 3), QStringList({"4:-1:1"}));
+        QCOMPARE(shownBoxes(w), 3);
+        QCOMPARE(w->totalPartiFld->text(), QString("12"));
+        QCOMPARE(w->partiList->rowCount(), 9);
+        QVERIFY(!w->isDirty());
+    }
+
+    void aCourseChangeRecomputesTheBoxes()
+    {
+        Prompts prompts;
+        EventScrn *w = manualEvent(prompts);
+        QVERIFY(dropInto(w, "Bo Li", 1));
+        QCOMPARE(boxRows(w, 1), QStringList({"2:13:3"}));
+        execSql(DBCtrl::CourseData(), "UPDATE Courses SET TeeSlope3 = 140 WHERE CourseID = 1");
+        chooseCourse(w, "Unfinished");   // refused: back to no course
+        chooseCourse(w, "Dunes");
+        QCOMPARE(boxRows(w, 1), QStringList({"2:15:3"}));
+        QCOMPARE(rows(w->partiList).at(rowOf(w->partiList, "Gus Ry")), QString("Gus Ry:11:x"));
+    }
+
+    void theScoreCardButtonStoresTheEventFirst()
+    {
+        Prompts prompts;
+        EventScrn *w = openWindow(prompts);
+        typeInto(w->EventNmFld, "Card Day");
+        chooseCourse(w, "Dunes");
+        typeInto(w->dateFld, "June 6, 2026");
+        w->cc.at(0)->setMyPlayers("1,2");
+        w->cc.at(0)->setVisible(true);
+        press(w->cc.at(0)->scBtn());
+        QCOMPARE(w->evIDFld->text(), QString("1"));
+        QCOMPARE(eventRow(1).value("Groups").toString(), QString("1^11^1,2^13^3"));
+    }
+
+    void theResultsPicture()
+    {
+        Prompts prompts;
+        EventScrn *w = openWindow(prompts);
+        typeInto(w->EventNmFld, "Money Day");
+        chooseCourse(w, "Dunes");
+        typeInto(w->dateFld, "June 6, 2026");
+        w->cc.at(0)->setMyPlayers("1,2");
+        w->cc.at(0)->setVisible(true);
+        prompts.clear();
+        press(w->viewResultsCnv);
+        // The event is stored first; the missing scores stop it there.
+        QCOMPARE(w->evIDFld->text(), QString("1"));
+        QCOMPARE(said(prompts), QStringList{"Group #1 has no scores entered."});
+        addRound(1, 1, 1, k18);
+        addRound(2, 1, 1, k18);
+        press(w->viewResultsCnv);
+        tmpResultsScrn *money = nullptr;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (auto *m = qobject_cast<tmpResultsScrn *>(t); m && m->isVisible())
+                money = m;
+        QVERIFY(money);
+        QCOMPARE(money->myEvName, QString("Money Day"));
+        QCOMPARE(money->myEvID, QString("1"));
+        money->close();
+    }
+
+    void finalisingChecksAndRecomputesTheGroupedGolfers()
+    {
+        Prompts prompts;
+        EventScrn *w = manualEvent(prompts);
+        QVERIFY(dropInto(w, "Ann Lee", 1));
+        QVERIFY(dropInto(w, "Bo Li", 1));
+        QVERIFY(dropInto(w, "Di Ng", 2));
+        // Older rounds: five differentials each for Ann and Di, one for Bo.
+        for (int i = 0; i < 5; ++i) {
+            addRound(1, 90, 1, k18, QString::number(20 + i) + ".0");
+            addRound(4, 90, 1, k18, "3.0");
+        }
+        addRound(1, 1, 1, k18, "8.0");
+
+        auto attempt = [&](const QString &expected) {
+            prompts.clear();
+            chooseFinalize(prompts, false);
+            QTest::mouseClick(w->finalizeBtn, Qt::LeftButton);
+            QCOMPARE(said(prompts), QStringList{expected});
+            QCOMPARE(eventRow(1).value("isFinal").toInt(), 0);
+        };
+        // The unsaved drops are stored before the dialog.
+        attempt("At least 1 golfer in Group #1 has no scores");
+        QCOMPARE(eventRow(1).value("Groups").toString(), QString("1^11^1,2^13^3\t4^-1^1"));
+        addRound(2, 1, 1, "4,5,,4,4,5,3,4,4,4,5,3,4,4,5,3,4,4");
+        attempt("There are missing scores in Group #1");
+        QVERIFY(prompts.seen().last().explanation == "Correct then try again to finalize");
+        addRound(2, 1, 1, k18, "");
+        attempt("Group #2 has no scores entered.");
+        QVERIFY(prompts.seen().last().isStop);
+
+        // With the check skipped it goes through: indexes of the grouped golfers, then the flag.
+        prompts.clear();
+        chooseFinalize(prompts, true);
+        QTest::mouseClick(w->finalizeBtn, Qt::LeftButton);
+        QCOMPARE(said(prompts), QStringList());
+        QCOMPARE(eventRow(1).value("isFinal").toInt(), 1);
+        QSqlQuery q(league());
+        QVERIFY(q.exec("SELECT GolferID, HdcpIndex FROM PersData WHERE GolferID IN (1, 2, 4, 5) ORDER BY GolferID"));
+        QStringList indexes;
+        while (q.next())
+            indexes << q.value(0).toString() + "=" + QString::number(q.value(1).toDouble());
+        // Ann: six differentials, the lowest (8.0) x 0.96; Bo: one, too few; Di: 3.0 x 0.96; Ed: not grouped.
+        QCOMPARE(indexes, QStringList({"1=7.6", "2=12.3", "4=2.8", "5=5"}));
+        QVERIFY(w->resultsFinal());
+        QVERIFY(w->cc.at(0)->resultsFinal() && w->cc.at(1)->resultsFinal());
+        QVERIFY(w->ResFinalCnv->isVisible() && w->finalizeBtn->isHidden());
+        QVERIFY(!w->partiList_DragRow(0));
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+};
+
+TOLVANE_TEST_MAIN(TestEventGroups)
+#include "tst_eventgroups.moc"
