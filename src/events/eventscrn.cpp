@@ -16,6 +16,7 @@
 #include "grouping/groupctr.h"
 #include "help/helpscrn2.h"
 #include "results/tmpresultsscrn.h"
+#include "scorecard/scorecard.h"
 #include "store/dbctrl.h"
 #include "store/partidict.h"
 #include "store/prefs.h"
@@ -1382,15 +1383,7 @@ void EventScrn::openScoreCard(const QString &players, const QList<int> &crsHdcps
     // Score records are stored under the event: a never-saved event is stored first.
     if (!ensureStored())
         return;
-#ifdef TOLVANE_EVENT_SCORECARD
     scoreCard::SetValues(players, crsHdcps, dateFld->text(), getEvID(), groupNumber, resultsFinal, is9Holes());
-#else
-    Q_UNUSED(players);
-    Q_UNUSED(crsHdcps);
-    Q_UNUSED(groupNumber);
-    Q_UNUSED(resultsFinal);
-    Globals2::gShowMsg(false, QStringLiteral("The score card is not available yet."), QString());
-#endif
 }
 
 void EventScrn::setPrintOpts()

@@ -9,6 +9,7 @@
 #include "grouping/groupctr.h"
 #include "mainwindow/mainscrn.h"
 #include "results/tmpresultsscrn.h"
+#include "scorecard/scorecard.h"
 #include "testlib/gestures.h"
 #include "ui/mrwcheckbox.h"
 #include "ui/newmrwbtn.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace EventFixture;
@@ -269,11 +271,29 @@ private slots:
         typeInto(w->EventNmFld, "Card Day");
         chooseCourse(w, "Dunes");
         typeInto(w->dateFld, "June 6, 2026");
-        w->cc.at(0)->setMyPlayers("1,2");
-        w->cc.at(0)->setVisible(true);
-        press(w->cc.at(0)->scBtn());
+        w->cc.at(1)->setMyPlayers("1,2");
+        w->cc.at(1)->setVisible(true);
+        QTest::mouseClick(w->totalHolesBtn(1), Qt::LeftButton);
+        qint64 cardEvent = -1;
+        int cardGroup = 0;
+        bool card9 = false;
+        prompts.pushDialog([&](QDialog *d) {
+            auto *card = qobject_cast<scoreCard *>(d);
+            QVERIFY(card);
+            cardEvent = card->mEvID;
+            cardGroup = card->mGroupID;
+            card9 = card->is9;
+            QCOMPARE(card->PlayersIDArray, QStringList({"1", "2"}));
+            QCOMPARE(card->plCrsHdcp, QList<int>({11, 13}));
+            card->reject();
+        });
+        press(w->cc.at(1)->scBtn());
         QCOMPARE(w->evIDFld->text(), QString("1"));
-        QCOMPARE(eventRow(1).value("Groups").toString(), QString("1^11^1,2^13^3"));
+        QCOMPARE(eventRow(1).value("Groups").toString(), QString("\t1^11^1,2^13^3"));
+        QCOMPARE(cardEvent, 1);
+        QCOMPARE(cardGroup, 2);
+        QVERIFY(card9);
+        QCOMPARE(prompts.unexpected(), 0);
     }
 
     void theResultsPicture()
