@@ -12,10 +12,15 @@ public:
     virtual ~GroupBoxHost() = default;
 
     // Drags of golfers from the participant list into a box carry this MIME type; its data is the
-    // golfer's display name, a NUL character and the golfer's id as decimal text (UTF-8).
+    // golfer's display name, a NUL character and the golfer's id as decimal text (UTF-8):
+    // groupCtr::mimeForGolfer(name, id) makes it. Start the drag with Qt::CopyAction offered: the
+    // box copies the golfer in and places him just after the drag has ended (placing him may ask
+    // for his tee in a modal chooser); then it calls removeDraggedRow, where the host removes the
+    // participant row. A drop the box refuses (a full box, other data) calls nothing.
     static constexpr const char *kGolferMimeType = "application/x-tolvane-golfer";
 
     // The slopes of the event's course, tee slots 0 to 4; empty while no course row is loaded.
+    // Course handicaps shown from them follow CourseHandicap (grouping/coursehandicap.h).
     virtual QList<qint64> crsTeeSlopes() const = 0;
     // Called after every drop on box `boxNumber` (1 to 30): the host removes the dragged golfer
     // from its participant list and remembers him for "Undo Move".
