@@ -55,22 +55,29 @@ std::optional<double> HdcpCalculator::differentialOf(const QString &stored)
     return v;
 }
 
-QString HdcpCalculator::indexFromStored(const QStringList &newestFirst, int minScores)
+HdcpCalculator::UsedDifferentials HdcpCalculator::usedDifferentials(const QStringList &newestFirst, int minScores)
 {
-    QList<double> values;
+    UsedDifferentials out;
     for (int row = 0; row < newestFirst.size() && row < kNewestRows; ++row) {
         if (const auto v = differentialOf(newestFirst.at(row)))
-            values << *v;
+            out.values << *v;
     }
-    const int count = int(values.size());
-    if (count == 0 || count < minScores)
+    std::sort(out.values.begin(), out.values.end());
+    const int count = int(out.values.size());
+    if (count > 0 && count >= minScores)
+        out.used = numScoresToUse(count);
+    return out;
+}
+
+QString HdcpCalculator::indexFromStored(const QStringList &newestFirst, int minScores)
+{
+    const UsedDifferentials d = usedDifferentials(newestFirst, minScores);
+    if (d.used == 0)
         return {};
-    const int n = numScoresToUse(count);
-    std::sort(values.begin(), values.end());
     double sum = 0;
-    for (int j = 0; j < n; ++j)
-        sum += values.at(j);
-    const double x = (sum / n) * 0.96;
+    for (int j = 0; j < d.used; ++j)
+        sum += d.values.at(j);
+    const double x = (sum / d.used) * 0.96;
     return Globals2::gCalcDblToNPlaces(x, 1);
 }
 

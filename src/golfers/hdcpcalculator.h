@@ -34,6 +34,14 @@ public:
     // The index text ("-#0.0") for stored values newest first (only the first 20 are looked at),
     // or an empty text when fewer than `minScores` differentials (or none) are among them.
     static QString indexFromStored(const QStringList &newestFirst, int minScores);
+    // The differentials the index looks at for stored values newest first (the same rows and
+    // the same skipping as indexFromStored), lowest first, and how many of the lowest it
+    // averages: 0 when fewer than `minScores` (or none) are there, so no index is computed.
+    struct UsedDifferentials {
+        QList<double> values;
+        int used = 0;
+    };
+    static UsedDifferentials usedDifferentials(const QStringList &newestFirst, int minScores);
     static int numScoresToUse(int count);
 
 private:

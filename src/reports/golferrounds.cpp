@@ -1,0 +1,162 @@
+#include "reports/golferrounds.h"
+
+#include "app/globals2.h"
+#include "golfers/hdcpcalculator.h"
+#include "store/scorestore.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace {
+
+void setError(QSqlError *error, const QSqlError &e)
+{
+    if (error)
+        *error = e;
+}
+
+// Two decimals, no thousands separator, whatever the user's locale.
+QString amountText(double amount)
+{
+    return QLocale::c().toString(std::abs(amount), 'f', 2);
+}
+
+// Course names by id, each looked up once per load.
+class CourseNames
+{
+public:
+    explicit CourseNames(const QSqlDatabase &courses) : db_(courses) {}
+
+    QString name(qint64 courseID)
+    {
+        const auto known = names_.constFind(courseID);
+        if (known != names_.constEnd())
+            return *known;
+        QString found = QStringLiteral("---");
+        if (db_.isOpen()) {
+            QSqlQuery q(db_);
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral("SELECT Name FROM Courses WHERE CourseID = ?"));
+            q.addBindValue(courseID);
+            if (q.exec() && q.next())
+                found = q.value(0).toString();
+        }
+        names_.insert(courseID, found);
+        return found;
+    }
+
+private:
+    QSqlDatabase db_;
+    QHash<qint64, QString> names_;
+};
+
+} // namespace
+
+QStringList GolferRound::cells() const
+{
+    return {QString::number(eventID), course, date, QString::number(gross), QString::number(net),
+            GolferRounds::winningsText(winnings)};
+}
+
+QList<GolferRound> GolferRounds::load(const QSqlDatabase &league, const QSqlDatabase &courses, qint64 golferID,
+                                      QSqlError *error)
+{
+    QSqlError readError;
+    const QList<RoundRecord> records = ScoreStore(league).byGolfer(golferID, &readError);
+    if (readError.isValid()) {
+        setError(error, readError);
+        return {};
+    }
+    CourseNames names(courses);
+    QList<GolferRound> out;
+    out.reserve(records.size());
+    for (const RoundRecord &r : records) {
+        GolferRound g;
+        g.dataID = r.dataID;
+        g.eventID = r.eventID;
+        g.course = names.name(r.courseID);
+        g.date = r.dateOfRound;
+        g.gross = Globals2::gParseTotsOfCSVArray(r.grossScores);
+        g.net = Globals2::gParseTotsOfCSVArray(r.netScores);
+        g.winnings = r.weeklyWinnings;
+        g.differential = r.weeklyHdcps;
+        g.partners = r.partners;
+        out << g;
+    }
+    return out;
+}
+
+QString GolferRounds::averageText(const QList<int> &totals)
+{
+    qint64 sum = 0;
+    qint64 n = 0;
+    for (int t : totals) {
+        if (t == 0)
+            continue;
+        sum += t;
+        ++n;
+    }
+    if (n == 0)
+        return QString();
+    return QString::number(sum / n);
+}
+
+QString GolferRounds::moneyText(double amount)
+{
+    return (amount < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + amountText(amount);
+}
+
+QString GolferRounds::winningsText(double amount)
+{
+    return (amount < 0 ? QStringLiteral("-/$") : QStringLiteral("/$")) + amountText(amount);
+}
+
+GolferRounds::History GolferRounds::history(const QStringList &differentialsOldestFirst, int minScores)
+{
+    QStringList newestFirst = differentialsOldestFirst;
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    const HdcpCalculator::UsedDifferentials d = HdcpCalculator::usedDifferentials(newestFirst, minScores);
+    History h;
+    for (double v : d.values)
+        h.values << Globals2::gCalcDblToNPlaces(v, 1);
+    h.used = d.used;
+    return h;
+}
+
+std::optional<double> GolferRounds::storedIndex(const QSqlDatabase &league, qint64 golferID, QSqlError *error)
+{
+    QSqlQuery q(league);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT HdcpIndex FROM PersData WHERE GolferID = ?"));
+    q.addBindValue(golferID);
+    if (!q.exec()) {
+        setError(error, q.lastError());
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    return Globals2::gItemValue(q.value(0).toString());
+}
+
+std::optional<QStringList> GolferRounds::partnersIn(const QSqlDatabase &league, qint64 golferID, qint64 eventID,
+                                                    QSqlError *error)
+{
+    QSqlQuery q(league);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM PersScores WHERE EvID = ? AND GolferID = ? ORDER BY DataID LIMIT 1"));
+    q.addBindValue(eventID);
+    q.addBindValue(golferID);
+    if (!q.exec()) {
+        setError(error, q.lastError());
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    QStringList ids;
+    for (const QString &piece : ScoreStore::fromQuery(q).partners.split(u','))
+        if (!piece.trimmed().isEmpty())
+            ids << piece.trimmed();
+    return ids;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// A seeded season for the report tests: golfers, events (final or not), courses and round
+// records written through the stores into a fresh league, and the card texts a round holds.
+
+#include "store/dbctrl.h"
+#include "store/eventstore.h"
+#include "store/scorestore.h"
+#include "testlib/dbfixture.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QtTest>
+
+namespace SeasonFixture {
+
+inline bool fresh() { return TestSupport::freshDatabases(QStringLiteral("Reports_2026"), QStringLiteral("/MRW")); }
+
+inline void addGolfer(qint64 id, const QString &first, const QString &last, const QString &index = QStringLiteral("10.0"))
+{
+    TestSupport::execSql(DBCtrl::VextData(),
+                         QStringLiteral("INSERT INTO PersData (GolferID, FName, LName, HdcpIndex, TeePref1, TeePref2) "
+                                        "VALUES (?,?,?,?,2,2)"),
+                         {id, first, last, index});
+}
+
+inline void addEvent(qint64 id, bool isFinal, const QString &name = QString())
+{
+    EventRecord e;
+    e.eventName = name.isEmpty() ? QStringLiteral("Week %1").arg(id) : name;
+    e.courseID = QStringLiteral("1");
+    e.eventDate = QStringLiteral("Friday, May %1, 2026").arg(id);
+    e.isFinal = isFinal;
+    QSqlError error;
+    QVERIFY2(EventStore(DBCtrl::VextData()).insert(e, id, &error), qPrintable(error.text()));
+}
+
+inline void addCourse(qint64 id, const QString &name)
+{
+    TestSupport::execSql(DBCtrl::CourseData(), QStringLiteral("INSERT INTO Courses (CourseID, Name) VALUES (?,?)"),
+                         {id, name});
+}
+
+inline qint64 addRound(RoundRecord r)
+{
+    QSqlError error;
+    if (!ScoreStore(DBCtrl::VextData()).insert(r, &error))
+        qWarning() << error.text();
+    return r.dataID;
+}
+
+// 18 hole scores: `front` spread over holes 1-9, `back` over holes 10-18.
+inline QString card(int front, int back)
+{
+    QStringList holes;
+    for (int i = 0; i < 9; ++i)
+        holes << QString::number(front / 9 + (i < front % 9 ? 1 : 0));
+    for (int i = 0; i < 9; ++i)
+        holes << QString::number(back / 9 + (i < back % 9 ? 1 : 0));
+    return holes.join(u',');
+}
+
+inline QString card(int total) { return card(total / 2 + total % 2, total / 2); }
+
+// A 9-hole card: nine scores and "X" on holes 10 to 18.
+inline QString nine(int front)
+{
+    QStringList holes = card(front, 0).split(u',').mid(0, 9);
+    for (int i = 0; i < 9; ++i)
+        holes << QStringLiteral("X");
+    return holes.join(u',');
+}
+
+} // namespace SeasonFixture
