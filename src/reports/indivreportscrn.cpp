@@ -106,22 +106,21 @@ void IndivReportScrn::CreateControls()
     dataLB_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dataLB_->header()->setSectionResizeMode(QHeaderView::Fixed);
     dataLB_->header()->setSectionsMovable(false);
-    for (int c = 1; c < 16; ++c)
+    for (int c = 1; c < 16; ++c) {
         dataLB_->setColumnAlignment(c, Qt::AlignCenter);
+        dataLB_->headerItem()->setTextAlignment(c, Qt::AlignCenter);
+    }
     dataLB_->setCompareRows([](const QTreeWidgetItem *a, const QTreeWidgetItem *b, int column) {
         return DataLB_CompareRows(a->text(column), b->text(column), column);
     });
-    // Sorted only when a heading is clicked: the rows start in golfer id order.
+    // Sorted only when a heading is clicked (a second click turns the order): the rows start
+    // in golfer id order.
     dataLB_->header()->setSectionsClickable(true);
-    dataLB_->header()->setSortIndicatorShown(false);
-    connect(dataLB_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        QHeaderView *h = dataLB_->header();
-        const Qt::SortOrder order = (h->isSortIndicatorShown() && h->sortIndicatorSection() == column
-                                     && h->sortIndicatorOrder() == Qt::AscendingOrder)
-                                        ? Qt::DescendingOrder
-                                        : Qt::AscendingOrder;
-        h->setSortIndicatorShown(true);
-        dataLB_->sortItems(column, order);
+    dataLB_->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    dataLB_->header()->setSortIndicatorShown(true);
+    connect(dataLB_->header(), &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
+        if (column >= 0)
+            dataLB_->sortItems(column, order);
     });
 
     struct Heading {

@@ -2,9 +2,11 @@
 
 #include "app/globals2.h"
 #include "store/eventstore.h"
-#include "store/scorestore.h"
 
-#include <QSqlQuery>
+#include <QSqlDriver>
+#include <QVariant>
+#include <memory>
+#include <sqlite3.h>
 #include <algorithm>
 #include <cmath>
 
@@ -16,10 +18,44 @@ void setError(QSqlError *error, const QSqlError &e)
         *error = e;
 }
 
+// The number a list item begins with (the program's rule, Globals2::gItemValue: 0 when there is
+// none). The table reads some four million items, nearly all of them small whole numbers: those
+// are read here in place; any other item (a decimal, a long number) goes to gItemValue itself.
+double itemValue(QStringView item)
+{
+    qsizetype i = 0;
+    const qsizetype n = item.size();
+    while (i < n && item.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < n && (item.at(i) == u'-' || item.at(i) == u'+')) {
+        negative = item.at(i) == u'-';
+        ++i;
+    }
+    const qsizetype digits = i;
+    qint64 value = 0;
+    while (i < n && i - digits < 15 && item.at(i) >= u'0' && item.at(i) <= u'9') {
+        value = value * 10 + (item.at(i).unicode() - u'0');
+        ++i;
+    }
+    if (i < n && (item.at(i) == u'.' || (item.at(i) >= u'0' && item.at(i) <= u'9')))
+        return Globals2::gItemValue(item.toString());
+    if (i == digits)
+        return 0.0;
+    return double(negative ? -value : value);
+}
+
+// A running total of list items, cut to a whole number toward zero after each addition (the
+// program's rule for sums of list items, as Globals2::gParseTotsOfCSVArray).
+struct Total {
+    qint64 value = 0;
+    void add(QStringView item) { value = qint64(std::trunc(double(value) + itemValue(item))); }
+};
+
 // A count or stroke number held in a list item: its leading number cut to a whole number.
 int wholeValue(QStringView item)
 {
-    return int(std::trunc(Globals2::gItemValue(item.toString())));
+    return int(std::trunc(itemValue(item)));
 }
 
 std::optional<double> quotient(qint64 sum, qint64 divisor)
@@ -29,50 +65,131 @@ std::optional<double> quotient(qint64 sum, qint64 divisor)
     return double(sum) / double(divisor);
 }
 
+// Calls f with each comma-separated item of a list text, in order, without copying them; an
+// empty text is one empty item, as a split gives it.
+template <class F>
+void forEachItem(QStringView text, F f)
+{
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype comma = text.indexOf(u',', from);
+        if (comma < 0) {
+            f(text.mid(from));
+            return;
+        }
+        f(text.mid(from, comma - from));
+        from = comma + 1;
+    }
+}
+
+// The first `max` items of a list text and how many there are.
+template <int max>
+struct Fields {
+    std::array<QStringView, max> at;
+    int count = 0;
+    explicit Fields(QStringView text)
+    {
+        forEachItem(text, [this](QStringView f) {
+            if (count < max)
+                at[count] = f;
+            ++count;
+        });
+    }
+};
+
+// Reads "SELECT GolferID, EvID, GrossScores, netScores, scoresByPar, scoreDist FROM PersScores"
+// straight through SQLite and calls f(golferID, eventID, texts) for every row; the texts are
+// valid during the call only. The season's tens of thousands of rows are read this way because
+// the general query path costs as much again as reading them.
+template <class F>
+bool eachRound(const QSqlDatabase &db, QSqlError *error, F f)
+{
+    auto fail = [error](const QString &text, int code) {
+        setError(error, QSqlError(QStringLiteral("Unable to read the round records"), text,
+                                  QSqlError::StatementError, QString::number(code)));
+        return false;
+    };
+    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return fail(QStringLiteral("The league database is not open."), 0);
+    sqlite3 *conn = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!conn)
+        return fail(QStringLiteral("The league database is not open."), 0);
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(conn, "SELECT GolferID, EvID, GrossScores, netScores, scoresByPar, scoreDist FROM PersScores",
+                           -1, &stmt, nullptr) != SQLITE_OK)
+        return fail(QString::fromUtf8(sqlite3_errmsg(conn)), sqlite3_errcode(conn));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> guard(stmt, sqlite3_finalize);
+    auto text = [stmt](int column) {
+        const auto *chars = static_cast<const char16_t *>(sqlite3_column_text16(stmt, column));
+        return chars ? QStringView(chars, sqlite3_column_bytes16(stmt, column) / 2) : QStringView();
+    };
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        SeasonStats::RoundTexts t;
+        t.gross = text(2);
+        t.net = text(3);
+        t.byPar = text(4);
+        t.dist = text(5);
+        f(sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1), t);
+    }
+    if (rc != SQLITE_DONE)
+        return fail(QString::fromUtf8(sqlite3_errmsg(conn)), rc);
+    return true;
+}
+
 } // namespace
 
 // --- one round ------------------------------------------------------------------------------------
 
-SeasonStats::Gross SeasonStats::grossOf(const QString &grossScores)
+SeasonStats::Gross SeasonStats::grossOf(QStringView grossScores)
 {
+    // An empty text is one empty field, as a split gives it.
+    Total total, front, back;
+    int count = 0;
+    forEachItem(grossScores, [&](QStringView hole) {
+        total.add(hole);
+        if (count < 9)
+            front.add(hole);
+        else if (count < 18)
+            back.add(hole);
+        ++count;
+    });
     Gross g;
-    const QStringList holes = grossScores.split(u',');
-    g.total = Globals2::gParseTotalsOfArray(holes);
-    if (holes.size() >= 9)
-        g.front = Globals2::gParseTotalsOfArray(holes.mid(0, 9));
-    if (holes.size() >= 18)
-        g.back = Globals2::gParseTotalsOfArray(holes.mid(9, 9));
+    g.total = int(total.value);
+    g.front = count >= 9 ? int(front.value) : 0;
+    g.back = count >= 18 ? int(back.value) : 0;
     return g;
 }
 
-std::optional<SeasonStats::ByPar> SeasonStats::byParOf(const QString &scoresByPar)
+std::optional<SeasonStats::ByPar> SeasonStats::byParOf(QStringView scoresByPar)
 {
-    const QStringList fields = scoresByPar.split(u',');
-    if (fields.size() < 3)
+    const Fields<3> fields(scoresByPar);
+    if (fields.count < 3)
         return std::nullopt;
     ByPar p;
     for (int j = 0; j < 3; ++j) {
-        const QString &f = fields.at(j);
+        const QStringView f = fields.at[j];
         const qsizetype slash = f.indexOf(u'/');
         if (slash < 0) {
             p.holes[j] = wholeValue(f);
             continue;
         }
-        p.holes[j] = wholeValue(QStringView(f).left(slash));
+        p.holes[j] = wholeValue(f.left(slash));
         const qsizetype next = f.indexOf(u'/', slash + 1);
-        p.strokes[j] = wholeValue(QStringView(f).mid(slash + 1, next < 0 ? -1 : next - slash - 1));
+        p.strokes[j] = wholeValue(next < 0 ? f.mid(slash + 1) : f.mid(slash + 1, next - slash - 1));
     }
     return p;
 }
 
-std::optional<std::array<int, 7>> SeasonStats::distOf(const QString &scoreDist)
+std::optional<std::array<int, 7>> SeasonStats::distOf(QStringView scoreDist)
 {
-    const QStringList fields = scoreDist.split(u',');
-    if (fields.size() != 7)
+    const Fields<7> fields(scoreDist);
+    if (fields.count != 7)
         return std::nullopt;
     std::array<int, 7> d{};
     for (int j = 0; j < 7; ++j)
-        d[j] = wholeValue(fields.at(j));
+        d[j] = wholeValue(fields.at[j]);
     return d;
 }
 
@@ -87,8 +204,13 @@ QString SeasonStats::averageText(const std::optional<double> &value)
 
 void SeasonStats::Golfer::add(const RoundRecord &round)
 {
+    add(RoundTexts{round.grossScores, round.netScores, round.scoresByPar, round.scoreDist});
+}
+
+void SeasonStats::Golfer::add(const RoundTexts &round)
+{
     ++rounds_;
-    const Gross g = grossOf(round.grossScores);
+    const Gross g = grossOf(round.gross);
     if (g.total > 0) {
         grossSum_ += g.total;
         ++grossN_;
@@ -101,18 +223,19 @@ void SeasonStats::Golfer::add(const RoundRecord &round)
         backSum_ += g.back;
         ++backN_;
     }
-    const int net = Globals2::gParseTotsOfCSVArray(round.netScores);
-    if (net > 0) {
-        netSum_ += net;
+    Total net;
+    forEachItem(round.net, [&net](QStringView hole) { net.add(hole); });
+    if (net.value > 0) {
+        netSum_ += net.value;
         ++netN_;
     }
-    if (const auto p = byParOf(round.scoresByPar)) {
+    if (const auto p = byParOf(round.byPar)) {
         for (int j = 0; j < 3; ++j) {
             parHoles_[j] += p->holes[j];
             parStrokes_[j] += p->strokes[j];
         }
     }
-    if (const auto d = distOf(round.scoreDist)) {
+    if (const auto d = distOf(round.dist)) {
         for (int j = 0; j < 7; ++j)
             dist_[j] += (*d)[j];
     }
@@ -162,23 +285,13 @@ QHash<qint64, bool> SeasonStats::finalFlags(const QSqlDatabase &db, QSqlError *e
 QList<SeasonRow> SeasonStats::rows(const QSqlDatabase &db, const QHash<qint64, bool> &evDict,
                                    const QHash<qint64, QString> &names, QSqlError *error)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM PersScores"))) {
-        setError(error, q.lastError());
-        return {};
-    }
     QHash<qint64, Golfer> golfers;
-    while (q.next()) {
-        const RoundRecord round = ScoreStore::fromQuery(q);
-        if (!evDict.value(round.eventID, false))
-            continue;
-        golfers[round.golferID].add(round);
-    }
-    if (q.lastError().isValid()) {
-        setError(error, q.lastError());
+    const bool read = eachRound(db, error, [&](qint64 golferID, qint64 eventID, const RoundTexts &round) {
+        if (evDict.value(eventID, false))
+            golfers[golferID].add(round);
+    });
+    if (!read)
         return {};
-    }
     QList<qint64> ids = golfers.keys();
     std::sort(ids.begin(), ids.end());
     QList<SeasonRow> out;

@@ -5,7 +5,8 @@
 // hole scores against par and his average gross, front-nine, back-nine and net totals.
 //
 // Only rounds of finalised events count; a round whose event is gone counts as not finalised.
-// The whole table comes from one pass over the PersScores rows (and one read of Events).
+// The whole table comes from one pass over the PersScores rows (and one read of Events), read
+// straight through SQLite: a season has tens of thousands of rows.
 //
 // Averages leave out what a round does not have: a card without gross scores is not averaged
 // into "Score", one without net scores (not counted toward the handicap) not into "Net", a nine
@@ -40,11 +41,17 @@ struct SeasonRow
 class SeasonStats
 {
 public:
+    // The list texts of one round the table reads.
+    struct RoundTexts {
+        QStringView gross, net, byPar, dist;
+    };
+
     // One golfer's figures while the rounds are walked.
     class Golfer
     {
     public:
         void add(const RoundRecord &round);
+        void add(const RoundTexts &round);
         SeasonRow row(qint64 golferID, const QString &name) const;
         int rounds() const { return rounds_; }
 
@@ -71,15 +78,15 @@ public:
         int front = 0;   // holes 1-9; 0 when the card has fewer than 9 fields
         int back = 0;    // holes 10-18; 0 when it has fewer than 18 fields
     };
-    static Gross grossOf(const QString &grossScores);
+    static Gross grossOf(QStringView grossScores);
     // Holes and strokes per par (3, 4, 5); none for a text of fewer than three fields.
     struct ByPar {
         std::array<int, 3> holes{};
         std::array<int, 3> strokes{};
     };
-    static std::optional<ByPar> byParOf(const QString &scoresByPar);
+    static std::optional<ByPar> byParOf(QStringView scoresByPar);
     // The seven distribution counts; none unless the text has exactly seven fields.
-    static std::optional<std::array<int, 7>> distOf(const QString &scoreDist);
+    static std::optional<std::array<int, 7>> distOf(QStringView scoreDist);
 
     // An average cell: cut to one decimal, "" for none.
     static QString averageText(const std::optional<double> &value);

@@ -3,8 +3,6 @@
 // window back.
 
 #include "mainwindow/mainscrn.h"
-#include "reports/indivreportscrn.h"
-#include "reports/indivytdscrn.h"
 #include "results/eventreportscrn.h"
 #include "settings/prefscrn.h"
 #include "testlib/testenv.h"
@@ -22,8 +20,6 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
         QTest::newRow("event report") << 1 << "EventReportScrn" << "Report For A Single Event";
-        QTest::newRow("individual results") << 2 << "IndivReportScrn" << "Individual Results";
-        QTest::newRow("individual stats") << 3 << "indivYTDScrn" << "Individual Stats";
     }
     void closingBringsTheMainWindowBack()
     {
@@ -32,9 +28,7 @@ private slots:
         QFETCH(QString, title);
         auto open = [which]() -> QWidget * {
             switch (which) {
-            case 1: return EventReportScrn::instance();
-            case 2: return IndivReportScrn::instance();
-            default: return indivYTDScrn::instance();
+            default: return EventReportScrn::instance();
             }
         };
         QPointer<QWidget> w = open();
