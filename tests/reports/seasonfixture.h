@@ -2,11 +2,17 @@
 // A seeded season for the report tests: golfers, events (final or not), courses and round
 // records written through the stores into a fresh league, and the card texts a round holds.
 
+#include "mainwindow/activityctr.h"
+#include "mainwindow/mainscrn.h"
 #include "store/dbctrl.h"
 #include "store/eventstore.h"
 #include "store/scorestore.h"
 #include "testlib/dbfixture.h"
+#include "testlib/gestures.h"
+#include "testlib/windows.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QtTest>
@@ -68,6 +74,27 @@ inline QString nine(int front)
     for (int i = 0; i < 9; ++i)
         holes << QStringLiteral("X");
     return holes.join(u',');
+}
+
+// The visible top-level window of that name, or none.
+inline QWidget *visibleWindow(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+// Brings up the main window on the open league, presses its activity button `button` and
+// returns the window called `name` that opens in its place (none when the main window stayed).
+inline QWidget *openFromMainWindow(int button, const QString &name)
+{
+    QPointer<mainScrn> main = TestSupport::openMainWindow();
+    main->show();
+    TestSupport::press(main->myActivitiesCtr->activityBtnAt(button));
+    if (!QTest::qWaitFor([&main] { return main.isNull(); }))
+        return nullptr;
+    return visibleWindow(name);
 }
 
 } // namespace SeasonFixture

@@ -5,7 +5,6 @@
 
 #include "app/globals2.h"
 #include "app/menubars.h"
-#include "mainwindow/activityctr.h"
 #include "mainwindow/mainscrn.h"
 #include "reports/indivreportscrn.h"
 #include "seasonfixture.h"
@@ -13,7 +12,6 @@
 #include "testlib/gestures.h"
 #include "testlib/pdftools.h"
 #include "testlib/testenv.h"
-#include "testlib/windows.h"
 #include "ui/newmrwbtn.h"
 #include "ui/listprintlayout.h"
 #include "ui/printinglb.h"
@@ -72,14 +70,6 @@ void seedSeason()
     addRound(R(5, 12, 44, 44));
 }
 
-QWidget *visibleWindow(const QString &name)
-{
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->objectName() == name && top->isVisible())
-            return top;
-    return nullptr;
-}
-
 QStringList column(printingLB *lb, int c)
 {
     QStringList out;
@@ -131,11 +121,7 @@ private slots:
     {
         seedSeason();
         Prompts prompts;
-        QPointer<mainScrn> main = TestSupport::openMainWindow();
-        main->show();
-        TestSupport::press(main->myActivitiesCtr->activityBtnAt(2));
-        QTRY_VERIFY(main.isNull());
-        auto *w = qobject_cast<IndivReportScrn *>(visibleWindow("IndivReportScrn"));
+        auto *w = qobject_cast<IndivReportScrn *>(openFromMainWindow(2, "IndivReportScrn"));
         QVERIFY(w);
         QCOMPARE(IndivReportScrn::instance(), w);
         QCOMPARE(w->windowTitle(), QString("Individual Results"));

@@ -7,7 +7,6 @@
 #include "app/globals2.h"
 #include "app/menubars.h"
 #include "help/helpscrn2.h"
-#include "mainwindow/activityctr.h"
 #include "mainwindow/mainscrn.h"
 #include "reports/indivytdscrn.h"
 #include "reports/scoregraphcnv.h"
@@ -16,7 +15,6 @@
 #include "testlib/gestures.h"
 #include "testlib/pdftools.h"
 #include "testlib/testenv.h"
-#include "testlib/windows.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
 
@@ -70,14 +68,6 @@ void seedSeason()
     addAnnRound(6, 40, 41, "9.5", 0, "2", true, 99);
     addAnnRound(5, 47, 46, "-1.5");
     addAnnRound(7, 44, 45, "13.0");
-}
-
-QWidget *visibleWindow(const QString &name)
-{
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->objectName() == name && top->isVisible())
-            return top;
-    return nullptr;
 }
 
 QStringList partnerRows(QListWidget *lb)
@@ -136,11 +126,7 @@ private slots:
     {
         seedSeason();
         Prompts prompts;
-        QPointer<mainScrn> main = TestSupport::openMainWindow();
-        main->show();
-        TestSupport::press(main->myActivitiesCtr->activityBtnAt(3));
-        QTRY_VERIFY(main.isNull());
-        auto *w = qobject_cast<indivYTDScrn *>(visibleWindow("indivYTDScrn"));
+        auto *w = qobject_cast<indivYTDScrn *>(openFromMainWindow(3, "indivYTDScrn"));
         QVERIFY(w);
         QCOMPARE(indivYTDScrn::instance(), w);
         QCOMPARE(w->windowTitle(), QString("Individual Stats"));
