@@ -717,6 +717,7 @@ void EventScrn::applyLoadedEvent(const LoadedEvent &ev)
     releaseManualMode();
     forgetMove();
     isSelDict_.clear();
+    partiList->deleteAllRows();
 
     evIDFld->setText(QString::number(ev.record.recID));
     EventNmFld->setText(ev.record.eventName);
@@ -727,7 +728,6 @@ void EventScrn::applyLoadedEvent(const LoadedEvent &ev)
     totalHolesBtn_.at(ev.is9 ? 1 : 0)->setChecked(true);
 
     partiList->setUpdatesEnabled(false);
-    partiList->deleteAllRows();
     for (const LoadedEvent::Participant &p : ev.participants)
         appendParticipant(p.golferID, p.name, p.crsHdcp);
     partiList->setUpdatesEnabled(true);
