@@ -13,7 +13,9 @@
 #include "events/finalizestartscrn.h"
 #include "events/openeventscrn.h"
 #include "golfers/playerslistscrn.h"
+#include "grouping/groupcreator.h"
 #include "grouping/groupctr.h"
+#include "grouping/groupingoptsscrn.h"
 #include "help/helpscrn2.h"
 #include "results/tmpresultsscrn.h"
 #include "scorecard/scorecard.h"
@@ -46,7 +48,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include <exception>
 #include <functional>
 
 
@@ -477,9 +478,7 @@ void EventScrn::Event_Open()
     }
     prohibitChg = false;
 
-#ifdef TOLVANE_EVENT_GROUPING
-    myGroups = new groupCreator;
-#endif
+    myGroups = std::make_unique<groupCreator>();
     initGroupBoxes();
     openTimer->start();
 }
@@ -1064,10 +1063,8 @@ void EventScrn::manageGroupBoxes()
         return;
     calcTotalParti();
     const qint64 total = EventTexts::leadingWhole(totalPartiFld->text());
-#ifdef TOLVANE_EVENT_GROUPING
-    if (myGroups)
-        myGroups->getTotalGroupsNeeded(int(total));
-#endif
+    // The engine keeps the group sizes for the next automatic grouping.
+    myGroups->getTotalGroupsNeeded(total);
     const int n = EventTexts::boxesToShow(total, lastFilledBoxNumber());
     for (int i = 0; i < cc.size(); ++i) {
         groupCtr *box = cc.at(i);
@@ -1219,12 +1216,6 @@ void EventScrn::autoCreateGroupsBtn_Action()
 
 void EventScrn::autoGroupCreate()
 {
-#ifdef TOLVANE_EVENT_GROUPING
-    const std::optional<groupOptions> opts = GroupingOptsScrn::getMyOptions();
-    if (!opts)
-        return;
-    if (isDirty_ && !saveEvent())
-        return;
     QStringList participants;
     for (int r = 0; r < partiList->rowCount(); ++r)
         if (partiList->cellCheck(r, 0))
@@ -1240,13 +1231,13 @@ void EventScrn::autoGroupCreate()
                                           "some participants, then create the groups again."));
         return;
     }
-    std::optional<QStringList> groups;
-    try {
-        myGroups->getTotalGroupsNeeded(int(total));
-        groups = myGroups->acquireGroups(participants, *opts, prev);
-    } catch (const std::exception &) {
-        groups.reset();
-    }
+    const std::optional<groupOptions> opts = GroupingOptsScrn::getMyOptions(this);
+    if (!opts)
+        return;
+    if (isDirty_ && !saveEvent())
+        return;
+    myGroups->getTotalGroupsNeeded(total);
+    const std::optional<QStringList> groups = myGroups->acquireGroups(participants, *opts, prev);
     if (!groups || groups->size() > kMaxBoxes) {
         Globals2::gShowMsg(true, QStringLiteral("There was an error in creating the groups."),
                            QStringLiteral("Try to create groups manually"));
@@ -1258,10 +1249,6 @@ void EventScrn::autoGroupCreate()
     autoCreateGroupsBtn->setEnabled(false);
     manCreateGroupsBtn->setEnabled(false);
     setDirty(true);
-#else
-    Globals2::gShowMsg(false, QStringLiteral("Automatic grouping is not available yet."),
-                       QStringLiteral("Please create the groups manually."));
-#endif
 }
 
 // ================================================================================================

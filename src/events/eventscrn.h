@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class MenuBar1;
@@ -220,7 +221,7 @@ private:
     QList<QRadioButton *> totalHolesBtn_;
     QList<QWidget *> tabPages_;
 
-    groupCreator *myGroups = nullptr;
+    std::unique_ptr<groupCreator> myGroups;
     int mDragRow = -1;
     std::optional<golfer> myGolfer_;
     int lastGroupDrop_ = 0;

@@ -7,6 +7,7 @@
 
 #include "events/finalizestartscrn.h"
 #include "grouping/groupctr.h"
+#include "grouping/groupingoptsscrn.h"
 #include "mainwindow/mainscrn.h"
 #include "results/tmpresultsscrn.h"
 #include "scorecard/scorecard.h"
@@ -16,6 +17,7 @@
 #include "ui/okcancelctr.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QDropEvent>
 #include <QLabel>
@@ -262,6 +264,71 @@ private slots:
         chooseCourse(w, "Dunes");
         QCOMPARE(boxRows(w, 1), QStringList({"2:15:3"}));
         QCOMPARE(rows(w->partiList).at(rowOf(w->partiList, "Gus Ry")), QString("Gus Ry:11:x"));
+    }
+
+    void automaticGrouping()
+    {
+        Prompts prompts;
+        EventScrn *w = openWindow(prompts);
+        typeInto(w->EventNmFld, "Auto Day");
+        chooseCourse(w, "Dunes");
+        typeInto(w->dateFld, "June 6, 2026");
+        tick(w->partiList, rowOf(w->partiList, "Cy Young"), false);
+
+        // Cancel in the options: nothing grouped, the non-participant is out of the list.
+        prompts.pushDialog([](QDialog *d) { qobject_cast<GroupingOptsScrn *>(d)->OK_CancelCtr1_CancelClicked(); });
+        QTest::mouseClick(w->autoCreateGroupsBtn, Qt::LeftButton);
+        QCOMPARE(rowOf(w->partiList, "Cy Young"), -1);
+        QCOMPARE(w->partiList->rowCount(), 11);
+        QCOMPARE(eventCount(), 0);
+        QVERIFY(w->isDirty());
+
+        // Ann already placed by hand stays in box 1; the event is stored before grouping.
+        QTest::mouseClick(w->manCreateGroupsBtn, Qt::LeftButton);
+        QCOMPARE(w->evIDFld->text(), QString("1"));
+        QVERIFY(dropInto(w, "Ann Lee", 1));
+        QTest::mouseClick(w->manCreateGroupsBtn, Qt::LeftButton);   // manual mode off
+        prompts.pushDialog([](QDialog *d) { qobject_cast<GroupingOptsScrn *>(d)->OK_CancelCtr1_OKClicked(); });
+        QTest::mouseClick(w->autoCreateGroupsBtn, Qt::LeftButton);
+        QCOMPARE(w->partiList->rowCount(), 0);
+        QVERIFY(!w->autoCreateGroupsBtn->isEnabled() && !w->manCreateGroupsBtn->isEnabled());
+        QVERIFY(w->isDirty());
+        QVERIFY(w->cc.at(0)->getMyPlayerIDsAsArray().value().contains("1"));
+        QStringList placed;
+        int boxes = 0;
+        for (groupCtr *box : w->boxesInUse()) {
+            ++boxes;
+            QVERIFY(box->countMyGolfers() >= 3 && box->countMyGolfers() <= 4);
+            placed += box->getMyPlayerIDsAsArray().value_or(QStringList());
+        }
+        QCOMPARE(boxes, 3);
+        std::sort(placed.begin(), placed.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(placed, QStringList({"1", "2", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+        QCOMPARE(w->totalPartiFld->text(), QString("11"));
+        press(w->actionBtn);
+        QCOMPARE(eventRow(1).value("Groups").toString().split('\t').size(), 3);
+        QCOMPARE(eventRow(1).value("ParticList").toString(), QString());
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
+    void moreThanThirtyGroupsAreRefused()
+    {
+        for (int i = 100; i < 220; ++i)
+            addGolfer(i, "Extra", QString::number(i), 10, 0, 0, "Owls");
+        Prompts prompts;
+        EventScrn *w = openWindow(prompts);
+        typeInto(w->EventNmFld, "Crowd");
+        chooseCourse(w, "Dunes");
+        typeInto(w->dateFld, "June 6, 2026");
+        QCOMPARE(w->totalPartiFld->text(), QString("132"));
+        QCOMPARE(w->boxesInUse().size(), 30);
+        prompts.clear();
+        QTest::mouseClick(w->autoCreateGroupsBtn, Qt::LeftButton);   // refused before the options
+        QCOMPARE(said(prompts), QStringList{"Too many golfers for the group boxes."});
+        QCOMPARE(prompts.seen().size(), 1);
+        QCOMPARE(w->partiList->rowCount(), 132);
+        for (groupCtr *box : w->cc)
+            QCOMPARE(box->countMyGolfers(), 0);
     }
 
     void theScoreCardButtonStoresTheEventFirst()
