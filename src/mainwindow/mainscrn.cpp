@@ -24,6 +24,7 @@
 #include "store/prefs.h"
 #include "support/aboutscrn.h"
 #include "support/checkversscrn.h"
+#include "support/versioncheck.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
 #include "ui/printinglb.h"
@@ -41,7 +42,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
@@ -53,8 +53,6 @@ namespace {
 QPointer<mainScrn> g_instance;
 bool g_quitting = false;
 bool g_updateCheckArmed = false;   // the automatic update check runs once per launch
-QUrl g_versionUrl(QStringLiteral("https://www.merrowind.com/Vext/vextNewVersInfo.txt"));
-bool g_versionUrlSet = false;
 
 const QString kAllTeams = QStringLiteral("All Teams");
 
@@ -249,17 +247,8 @@ void mainScrn::quitApp()
         QCoreApplication::quit();
 }
 
-QUrl mainScrn::versionFileUrl()
-{
-    // A test run points the check at a local address (TOLVANE_VERSION_URL), never at the maker.
-    const QString override = qEnvironmentVariable("TOLVANE_VERSION_URL");
-    return override.isEmpty() || g_versionUrlSet ? g_versionUrl : QUrl(override);
-}
-void mainScrn::setVersionFileUrl(const QUrl &url)
-{
-    g_versionUrl = url;
-    g_versionUrlSet = true;
-}
+QUrl mainScrn::versionFileUrl() { return VersionCheck::versionFileUrl(); }
+void mainScrn::setVersionFileUrl(const QUrl &url) { VersionCheck::setVersionFileUrl(url); }
 
 // ================================================================================================
 // Building
@@ -1199,19 +1188,23 @@ void mainScrn::checkVersTimer_Action()
 
 void mainScrn::checkVersSocket_PageReceived(const QUrl &, int httpStatus, const QByteArray &content)
 {
-    if (httpStatus != 200)
-        return;
-    const QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
-    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*(\\d+)"));
-    const auto m = leadingNumber.match(lines.value(0));
-    const qint64 offered = m.hasMatch() ? m.captured(1).toLongLong() : 0;
-    const qint64 running = QCoreApplication::applicationVersion().remove(QLatin1Char('.')).toLongLong();
-    const qint64 skipped = Globals2::gPrefs ? Globals2::gPrefs->prSkippedVersion : 0;
-    if (offered > running && offered != skipped) {
-        auto *window = new checkVersScrn(lines);
-        window->show();
-    } else if (userSelectedUpgrade) {
-        Modal::message(QStringLiteral("You have the latest version."), this);
+    App *app = App::instance();
+    const VersionCheck::Result r = VersionCheck::evaluate(
+        httpStatus, content, app ? app->Version() : QCoreApplication::applicationVersion(),
+        Globals2::gPrefs ? Globals2::gPrefs->prSkippedVersion : 0);
+    switch (r.outcome) {
+    case VersionCheck::Outcome::NewVersion:
+        (new checkVersScrn(r.lines))->show();
+        break;
+    case VersionCheck::Outcome::UpToDate:
+        if (userSelectedUpgrade)
+            Modal::message(QStringLiteral("You have the latest version."), this);
+        break;
+    case VersionCheck::Outcome::Failed:
+        // The automatic check stays silent; a check the organiser asked for says what went wrong.
+        if (userSelectedUpgrade)
+            Modal::message(r.message, this);
+        break;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/app.h"
 #include "app/globals2.h"
+#include "app/modal.h"
 #include "ui/newmrwbtn.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QDate>
@@ -120,7 +122,7 @@ expReporterScrn::expReporterScrn(const QString &report, QWidget *parent)
 
 expReporterScrn::~expReporterScrn() = default;
 
-QString expReporterScrn::supportAddress() { return QStringLiteral("support@tolvane.invalid"); }
+QString expReporterScrn::supportAddress() { return QStringLiteral(TOLVANE_SUPPORT_EMAIL); }
 
 QUrl expReporterScrn::reportMailUrl() const
 {
@@ -149,10 +151,17 @@ void expReporterScrn::quitBtn_Open() { quitBtn_->setCaption(QStringLiteral("Quit
 void expReporterScrn::reportBtn_MouseUp()
 {
     reportBtn_->hndlMouseUp();
+    if (!QDesktopServices::openUrl(reportMailUrl())) {
+        // No mail program took the report: the organiser can still copy it by hand.
+        Modal::message(QStringLiteral("No e-mail program could be opened for the report. Please copy "
+                                      "the text in the box and send it to ")
+                           + supportAddress() + QStringLiteral(" with your e-mail program."),
+                       this);
+        return;
+    }
     ignoreBtn_->myCaption = QStringLiteral("Continue");
     ignoreBtn_->repaint();
     reportBtn_->hide();
-    QDesktopServices::openUrl(reportMailUrl());
 }
 
 void expReporterScrn::ignoreBtn_MouseUp()

@@ -130,6 +130,75 @@ private slots:
         QCOMPARE(StackCleaner::CleanMangledFunction(frame), line);
     }
 
+    // Frames in the program's own symbol form: name % result codes % parameter codes.
+    void cleanSymbols_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("function") << "Ledger.Post%i8%o<Ledger>si8" << "Function Ledger.Post( string, int64 ) as int64";
+        QTest::newRow("fields after the third") << "Ledger.Post%i8%o<Ledger>si8%extra"
+                                                << "Function Ledger.Post( string, int64 ) as int64";
+        QTest::newRow("sub, owner only") << "Ledger.Reset%%o<Ledger>" << "Sub Ledger.Reset()";
+        QTest::newRow("window class keeps its owner") << "Pad.Pad.Resize%%o<Pad.Pad>i8i8"
+                                                      << "Sub Pad.Pad.Resize( Pad.Pad, int64, int64 )";
+        QTest::newRow("extends") << "Tally.$Sum%f8%A1f8" << "Function Tally.Sum( extends double() ) as double";
+        QTest::newRow("assigns") << "Grid.=Cell%%o<Grid>i8i8s" << "Sub Grid.Cell( int64, int64, assigns string )";
+        QTest::newRow("paramarray") << "Tally.*Merge%%A1s" << "Sub Tally.Merge( paramarray string() )";
+        QTest::newRow("event, byref") << "Board.#Refresh%%o<Board>&i4" << "Event Board.Refresh( byref int32 )";
+        QTest::newRow("event with result") << "Board.#Closing%b%o<Board>" << "Event Board.Closing() as boolean";
+        QTest::newRow("two dimensions") << "Grid.Fill%%o<Grid>A2u1c" << "Sub Grid.Fill( uint8(,), color )";
+        QTest::newRow("byref array") << "Grid.Swap%%o<Grid>&A1s&b" << "Sub Grid.Swap( byref string(), byref boolean )";
+        QTest::newRow("skipped code") << "Ledger.Rate%f4%o<Ledger>vs" << "Function Ledger.Rate( string ) as single";
+        QTest::newRow("empty parameter field") << "Tally.Count%u2%" << "Function Tally.Count() as uint16";
+        QTest::newRow("array result") << "Ledger.Names%A1s%o<Ledger>" << "Function Ledger.Names() as string()";
+        QTest::newRow("f with another size") << "Tally.Scale%%f2i8" << "Sub Tally.Scale( int64 )";
+        QTest::newRow("unfinished code dropped") << "Grid.Pick%%o<Grid>i" << "Sub Grid.Pick()";
+        QTest::newRow("several markers") << "Grid.$=Put%%A1si8" << "Sub Grid.Put( extends string(), assigns int64 )";
+        QTest::newRow("result of skipped codes") << "Ledger.Title%y%o<Ledger>" << "";
+        QTest::newRow("array mark without code") << "Grid.Load%%o<Grid>A1v" << "";
+        QTest::newRow("byref mark at the end") << "Grid.Load%%o<Grid>&" << "";
+        QTest::newRow("extension without parameter") << "Tally.$Clear%%" << "";
+        QTest::newRow("assigns without parameter") << "Ledger.=Name%%o<Ledger>" << "";
+        QTest::newRow("one field") << "Ledger.Post" << "";
+        QTest::newRow("two fields") << "Ledger.Post%i8" << "";
+        QTest::newRow("start-up: % main") << "% main" << "";
+        QTest::newRow("start-up: _Main") << "_Main" << "";
+        QTest::newRow("start-up: _NewAppInstance") << "_NewAppInstance" << "";
+        QTest::newRow("making the application object") << "./tolvane(_ZN3AppC1ERiPPc+0x1d) [0x55]" << "";
+    }
+    void cleanSymbols()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, line);
+        QCOMPARE(StackCleaner::CleanMangledFunction(symbol), line);
+    }
+
+    void parseParams_data()
+    {
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("empty") << "" << QStringList() << true;
+        QTest::newRow("integers") << "i1i2i4i8u1u2" << QStringList{"int8", "int16", "int32", "int64", "uint8", "uint16"} << true;
+        QTest::newRow("size that is no digit") << "ix" << QStringList{"int0"} << true;
+        QTest::newRow("mark reaches over skipped codes") << "&vs" << QStringList{"byref string"} << true;
+        QTest::newRow("three dimensions") << "A3f8" << QStringList{"double(,,)"} << true;
+        QTest::newRow("class name with dots") << "o<Pad.Pad>o<Grid>" << QStringList{"Pad.Pad", "Grid"} << true;
+        QTest::newRow("unfinished class name") << "so<Gri" << QStringList{"string"} << true;
+        QTest::newRow("brackets outside a class") << "y<sb>" << QStringList{"string", "boolean"} << true;
+        QTest::newRow("array mark at the end") << "sA1" << QStringList() << false;
+        QTest::newRow("byref mark at the end") << "s&" << QStringList() << false;
+    }
+    void parseParams()
+    {
+        QFETCH(QString, codes);
+        QFETCH(QStringList, names);
+        QFETCH(bool, ok);
+        bool decoded = !ok;
+        QCOMPARE(StackCleaner::ParseParams(codes, &decoded), names);
+        QCOMPARE(decoded, ok);
+    }
+
     void ownErrorsRecordWhereTheyWereThrown()
     {
         const std::exception_ptr e = ScoreCardProbe::failDeep(2);

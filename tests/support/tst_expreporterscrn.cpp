@@ -1,9 +1,12 @@
 #include "app/app.h"
 #include "support/expreporterscrn.h"
 #include "testlib/testenv.h"
+#include "testlib/urlcatcher.h"
 #include "ui/newmrwbtn.h"
+#include "version.h"
 
 #include <QDate>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLocale>
 #include <QTextEdit>
@@ -50,6 +53,56 @@ private slots:
         QCOMPARE(q.queryItemValue("body", QUrl::FullyDecoded),
                  QString("Error: EndException\nMy comment: it broke & then? 100%"));
         QCOMPARE(url.path(), expReporterScrn::supportAddress());
+    }
+
+    void reportHandsTheMailToTheMailProgram()
+    {
+        TestSupport::UrlCatcher mail({"mailto"});
+        TestSupport::Prompts prompts;
+        expReporterScrn w("Error: NilObjectException\n");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.errFld()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w.errFld(), " it broke");
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.reportBtn()->geometry().center());
+        QCOMPARE(mail.urls().size(), 1);
+        QCOMPARE(mail.urls().at(0).path(), QString(TOLVANE_SUPPORT_EMAIL));
+        const QUrlQuery q(mail.urls().at(0));
+        QVERIFY(q.queryItemValue("body", QUrl::FullyDecoded).endsWith("comments. it broke"));
+        QVERIFY(w.errFld()->toPlainText().endsWith(" it broke"));
+        QVERIFY(!w.reportBtn()->isVisible());
+        QCOMPARE(w.ignoreBtn()->myCaption, QString("Continue"));
+        QVERIFY(!w.ignoreBtn()->isDefault && w.quitBtn()->isDefault);
+        QCOMPARE(prompts.seen().size(), 0);
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.ignoreBtn()->geometry().center());
+        QVERIFY(!w.isVisible());
+    }
+
+    void reportWithoutAMailProgram()
+    {
+        // Offscreen no address can be opened: the organiser is told, and can try again.
+        TestSupport::Prompts prompts;
+        expReporterScrn w("Error: \n");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.reportBtn()->geometry().center());
+        QCOMPARE(prompts.messages().size(), 1);
+        QVERIFY(prompts.messages().at(0).contains(TOLVANE_SUPPORT_EMAIL));
+        QVERIFY(w.reportBtn()->isVisible());
+        QCOMPARE(w.ignoreBtn()->myCaption, QString("Ignore"));
+    }
+
+    void returnQuitsAtOnce()
+    {
+        expReporterScrn w("Error: \n");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QEventLoop loop;   // stands for the program's event loop, which the quit ends with code 0
+        QTimer::singleShot(0, &w, [&w] { QTest::keyClick(&w, Qt::Key_A); });
+        QTimer::singleShot(20, &w, [&w] { QTest::keyClick(&w, Qt::Key_Return); });
+        QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
+        QCOMPARE(loop.exec(), 0);
+        QVERIFY(!w.quitTimer()->isActive());   // no delay
     }
 
     void ignoreClosesQuitWaits()

@@ -1,0 +1,51 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 that the update-check, download and help tests start in
+// place of the maker's web host. Each path answers with the response set for it; any other
+// path answers 404.
+//
+//     TestSupport::LoopbackHttpServer server;
+//     server.set("/Vext/vextNewVersInfo.txt", {200, "9.0.0\nFaster\n&&\n..."});
+//     VersionCheck::setVersionFileUrl(server.url("/Vext/vextNewVersInfo.txt"));
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QTcpServer>
+#include <QUrl>
+
+namespace TestSupport {
+
+class LoopbackHttpServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Response {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "text/plain";
+        bool cutShort = false;   // announce the whole body, send half of it, hang up
+    };
+
+    LoopbackHttpServer();
+    ~LoopbackHttpServer() override;
+
+    void set(const QString &path, const Response &response);
+    QUrl url(const QString &path) const;
+    quint16 port() const;
+    // The paths asked for, in order.
+    QStringList requests() const { return requests_; }
+    int requestCount(const QString &path) const { return int(requests_.count(path)); }
+
+    // A loopback port on which nothing listens (a refused connection).
+    static quint16 closedPort();
+
+private:
+    void answer(class QTcpSocket *socket);
+
+    QTcpServer server_;
+    QHash<QString, Response> responses_;
+    QStringList requests_;
+};
+
+} // namespace TestSupport
