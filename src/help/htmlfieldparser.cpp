@@ -262,7 +262,8 @@ HtmlFieldParser::Document HtmlFieldParser::render(const QString &html, double te
 
     // The tag loop. Every pass takes at least one "<" out of the text for good (a tag and its
     // closing tag are removed, an element's content loses its tags, image texts and a "<"
-    // without ">" are parked), so the loop ends.
+    // without ">" are parked), so the loop ends; and text before the tag met is never touched
+    // again, so the offsets of earlier runs stay true.
     // Text before the tag met last is final and holds no "<": the search goes on from there.
     Runs runs;
     for (qsizetype from = 0;;) {
@@ -298,7 +299,8 @@ HtmlFieldParser::Document HtmlFieldParser::render(const QString &html, double te
         const qsizetype c = t.indexOf(closing, p, Qt::CaseInsensitive);
         if (c < 0 || t.indexOf(u'>', c + closing.size()) < 0)
             continue;   // never closed: styles nothing
-        const QString content = StripHTML(t.mid(p, c - p));
+        // A "<" left in the content (no ">" in it) is text: it stays as it stands.
+        const QString content = park(StripHTML(t.mid(p, c - p)));
         t.replace(p, c - p, content);
         const qsizetype e = p + content.size();
         t.remove(e, t.indexOf(u'>', e + closing.size()) - e + 1);

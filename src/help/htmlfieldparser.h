@@ -31,9 +31,9 @@ public:
         QString title;
         QStringList bolds, italics, headers, fonts, colors, sizes, links, anchors;
         bool bodyApplied = false;    // a closed <body> tag set the three colours
-        QRgb linkColor = 0x0000FF;   // from <body link=...>, else blue
-        QRgb backColor = 0xFFFFFF;   // from <body bgcolor=...>, else white
-        QRgb textColor = 0x000000;   // from <body text=...>, else black
+        QRgb linkColor = qRgb(0, 0, 255);       // from <body link=...>, else blue
+        QRgb backColor = qRgb(255, 255, 255);   // from <body bgcolor=...>, else white
+        QRgb textColor = qRgb(0, 0, 0);         // from <body text=...>, else black
     };
 
     // `textSize`: the field's text size, the base of relative font sizes ("+2").

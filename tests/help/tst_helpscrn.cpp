@@ -1,0 +1,369 @@
+// The help window offscreen with its real web view: the topic index, the pages loaded from a
+// loopback server standing in for the help folder, hiding the index, load failures and links.
+
+#include "app/globals2.h"
+#include "help/helpscrn2.h"
+#include "help/htmlfield.h"
+#include "help/indexctnr.h"
+#include "support/moderrors.h"
+#include "testlib/httpserver.h"
+#include "testlib/pdftools.h"
+#include "testlib/testenv.h"
+#include "testlib/urlcatcher.h"
+#include "ui/newmrwbtn.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+using TestSupport::LoopbackHttpServer;
+
+namespace {
+const QString kBase = QStringLiteral("/Vext_Help/");
+
+QByteArray page(const QString &title, const QString &body)
+{
+    return QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1>%2</body></html>")
+        .arg(title, body)
+        .toUtf8();
+}
+
+// The help folder: a page for every topic, titled after it.
+void serveHelpFolder(LoopbackHttpServer &server)
+{
+    for (const QString &entry : indexCtnr::topicTable()) {
+        const QString file = entry.section(u',', 1);
+        if (file != QLatin1String("folder"))
+            server.set(kBase + file, {200, page(entry.section(u',', 0, 0), "<p>Help text.</p>"), "text/html"});
+    }
+    server.set(kBase + "Index.html", {200, page("Tolvane Help", ""), "text/html"});
+}
+
+QString plainText(QWebEngineView *view)
+{
+    QString text;
+    QEventLoop loop;
+    view->page()->toPlainText([&](const QString &t) {
+        text = t;
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return text;
+}
+
+void release(newMRWBtn *b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+int helpRequests(const LoopbackHttpServer &server)
+{
+    int n = 0;
+    for (const QString &path : server.requests())
+        n += path.startsWith(kBase);
+    return n;
+}
+} // namespace
+
+class TestHelpScrn : public QObject
+{
+    Q_OBJECT
+
+    LoopbackHttpServer server;
+
+    // Waits until the window's `count`-th load ended; true when it brought a page (not a failure).
+    static bool loaded(QSignalSpy &spy, int count = 1)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (spy.size() < count && clock.elapsed() < 20000)
+            spy.wait(100);
+        return spy.size() >= count && spy.at(count - 1).at(0).toBool();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        serveHelpFolder(server);
+        qputenv("TOLVANE_HELP_URL", server.url(kBase).toString().toUtf8());
+        QCOMPARE(helpScrn2::helpBaseUrl(), server.url(kBase));
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<helpScrn2 *>(w))
+                delete w;
+    }
+
+    // --- the topic index ------------------------------------------------------------------------
+    void indexRows()
+    {
+        indexCtnr index;
+        QCOMPARE(index.size(), QSize(200, 540));
+        indexLB *list = index.myIndexLB;
+        QCOMPARE(list->rowCount(), 20);
+        QCOMPARE(list->geometry(), QRect(0, 32, 192, 508));
+        QCOMPARE(index.titleCnv->geometry(), QRect(20, 2, 160, 30));
+        for (int row = 0; row < 20; ++row) {
+            const QString entry = indexCtnr::topicTable().at(row);
+            const QTableWidgetItem *cell = list->item(row, 0);
+            const bool heading = entry.endsWith(QLatin1String(",folder"));
+            QCOMPARE(heading, row == 0 || row == 3 || row == 10 || row == 16);
+            QCOMPARE(cell->font().bold(), heading);
+            QCOMPARE(cell->text(), (heading ? QString() : QStringLiteral("   ")) + entry.section(u',', 0, 0));
+            QCOMPARE(index.rowTag(row), entry.section(u',', 1));
+            QCOMPARE(cell->background().color(), row % 2 ? QColor(0xDD, 0xEE, 0xFF) : QColor(Qt::white));
+        }
+        QCOMPARE(list->item(6, 0)->text(), QStringLiteral("   Printing Groups/Score Cards"));
+
+        QCOMPARE(index.getTopic(0), QStringLiteral("folder"));
+        QCOMPARE(index.getTopic(1), QStringLiteral("A_01.html"));
+        QCOMPARE(index.getTopic(6), QStringLiteral("B_03.html"));
+        QCOMPARE(index.getTopic(19), QStringLiteral("D_03.html"));
+        QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, index.getTopic(20));
+        QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, index.getTopic(-1));
+
+        QSignalSpy clicked(&index, &indexCtnr::linkClicked);
+        list->selectRow(1);
+        list->selectRow(0);
+        list->selectRow(13);
+        list->clearSelection();
+        QCOMPARE(clicked.size(), 3);
+        QCOMPARE(clicked.at(0).at(0).toString(), QStringLiteral("A_01.html"));
+        QCOMPARE(clicked.at(1).at(0).toString(), QStringLiteral("folder"));
+        QCOMPARE(clicked.at(2).at(0).toString(), QStringLiteral("C_03.html"));
+
+        list->populateMe({"Extra,E_01.html"});   // appended after the rows there
+        QCOMPARE(list->rowCount(), 21);
+        QCOMPARE(index.rowTag(20), QStringLiteral("E_01.html"));
+    }
+
+    void indexHeading()
+    {
+        indexCtnr index;
+        QImage img(index.titleCnv->size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        index.titleCnv->render(&img);
+        int blue = 0, black = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                blue += img.pixel(x, y) == qRgb(0x41, 0x75, 0xBD);
+                black += img.pixel(x, y) == qRgb(0, 0, 0);
+            }
+        QVERIFY(blue > 20 && black > 5);
+    }
+
+    // --- the window -----------------------------------------------------------------------------
+    void fromTheMainWindow_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::newRow("0") << 0;
+        QTest::newRow("-1") << -1;
+    }
+    void fromTheMainWindow()
+    {
+        QFETCH(int, topic);
+        const int before = helpRequests(server);
+        auto *w = new helpScrn2(topic);
+        w->show();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Help"));
+        QCOMPARE(w->size(), QSize(1100, 600));
+        QCOMPARE(w->minimumSize(), QSize(800, 580));
+        QVERIFY(w->indexVisible && w->myIndexCtnr->isVisible());
+        QCOMPARE(w->myIndexCtnr->geometry(), QRect(0, 0, 200, 540));
+        QCOMPARE(w->myHTML->geometry(), QRect(196, 0, 904, 540));
+        QCOMPARE(w->hideBtn->myCaption, QStringLiteral("Hide Index"));
+        QVERIFY(!w->hideBtn->isDefault);
+        QCOMPARE(w->closeBtn->myCaption, QStringLiteral("Close"));
+        QVERIFY(w->closeBtn->isDefault);
+        QCOMPARE(w->errLbl->text(), QString());
+        QCOMPARE(w->stylFld->geometry(), QRect(-364, 297, 32, 32));
+        QTest::qWait(200);
+        QCOMPARE(helpRequests(server), before);   // nothing is loaded
+        QCOMPARE(w->curDocName, QString());
+    }
+
+    void hideAndShowTheIndex()
+    {
+        auto *w = new helpScrn2(0);
+        w->show();
+        release(w->hideBtn);
+        QVERIFY(!w->indexVisible && !w->myIndexCtnr->isVisible());
+        QCOMPARE(w->myHTML->geometry(), QRect(0, 0, 1100, 540));
+        QCOMPARE(w->hideBtn->myCaption, QStringLiteral("Show Index"));
+        QVERIFY(!w->hideBtn->isDepressed);
+        w->resize(1200, 700);
+        QCOMPARE(w->myHTML->geometry(), QRect(0, 0, 1200, 640));
+        release(w->hideBtn);
+        QVERIFY(w->indexVisible && w->myIndexCtnr->isVisible());
+        QCOMPARE(w->myHTML->geometry(), QRect(196, 0, 1004, 640));
+        QCOMPARE(w->hideBtn->myCaption, QStringLiteral("Hide Index"));
+        QCOMPARE(w->myIndexCtnr->geometry(), QRect(0, 0, 200, 640));
+        QCOMPARE(w->hideBtn->geometry(), QRect(40, 644, 120, 32));
+        QCOMPARE(w->closeBtn->geometry(), QRect(196, 644, 120, 32));
+        QCOMPARE(w->errLbl->geometry(), QRect(328, 644, 710, 35));
+        w->resize(1100, 600);
+        QCOMPARE(w->myHTML->geometry(), QRect(196, 0, 904, 540));
+    }
+
+    void fromTheStatisticsWindow()
+    {
+        auto *w = new helpScrn2(13);
+        QSignalSpy pages(w, &helpScrn2::pageLoaded);
+        w->show();
+        QVERIFY(!w->indexVisible && !w->myIndexCtnr->isVisible());
+        QCOMPARE(w->myHTML->geometry(), QRect(0, 0, 1100, 540));
+        QCOMPARE(w->hideBtn->myCaption, QStringLiteral("Show Index"));
+        QVERIFY(loaded(pages));
+        QCOMPARE(w->curDocName, QStringLiteral("C_03.html"));
+        QCOMPARE(w->myHTML->url(), server.url(kBase + "C_03.html"));
+        QCOMPARE(w->myHTML->title(), QStringLiteral("Individual Stats"));
+        QVERIFY(plainText(w->myHTML).contains(QStringLiteral("Help text.")));
+    }
+
+    void fromTheEventWindowOpensCreatingEvents()
+    {
+        auto *w = new helpScrn2(3);   // the "Events" heading: its first topic
+        QSignalSpy pages(w, &helpScrn2::pageLoaded);
+        w->show();
+        QVERIFY(loaded(pages));
+        QCOMPARE(w->curDocName, QStringLiteral("B_01.html"));
+        QCOMPARE(w->myHTML->title(), QStringLiteral("Creating Events"));
+        QVERIFY(!w->indexVisible);
+    }
+
+    void pickingTopics()
+    {
+        auto *w = new helpScrn2(0);
+        QSignalSpy pages(w, &helpScrn2::pageLoaded);
+        w->show();
+        indexLB *list = w->myIndexCtnr->myIndexLB;
+        list->selectRow(1);
+        QVERIFY(loaded(pages, 1));
+        QCOMPARE(w->curDocName, QStringLiteral("A_01.html"));
+        QCOMPARE(w->myHTML->title(), QStringLiteral("Adding Golfers"));
+
+        list->selectRow(17);
+        QVERIFY(loaded(pages, 2));
+        QCOMPARE(w->curDocName, QStringLiteral("D_01.html"));
+        QCOMPARE(w->myHTML->title(), QStringLiteral("List Options"));
+        QVERIFY(w->indexVisible);
+
+        const int before = helpRequests(server);
+        list->selectRow(10);   // "Reports": a heading loads nothing
+        QTest::qWait(300);
+        QCOMPARE(helpRequests(server), before);
+        QCOMPARE(w->curDocName, QStringLiteral("D_01.html"));
+        QCOMPARE(w->myHTML->title(), QStringLiteral("List Options"));
+    }
+
+    void aPageThatCannotBeLoaded_data()
+    {
+        QTest::addColumn<bool>("serverUp");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not on the server") << true
+                                           << "The help page could not be loaded: the server answered with status 404.";
+        QTest::newRow("no server") << false << "The help page could not be loaded (";
+    }
+    void aPageThatCannotBeLoaded()
+    {
+        QFETCH(bool, serverUp);
+        QFETCH(QString, message);
+        LoopbackHttpServer empty;   // a help folder without pages
+        const QUrl base = serverUp ? empty.url(kBase)
+                                   : QUrl(QStringLiteral("http://127.0.0.1:%1/Vext_Help/").arg(LoopbackHttpServer::closedPort()));
+        qputenv("TOLVANE_HELP_URL", base.toString().toUtf8());
+        auto *w = new helpScrn2(1);
+        QSignalSpy pages(w, &helpScrn2::pageLoaded);
+        w->show();
+        QVERIFY(!loaded(pages));
+        QVERIFY2(w->errLbl->text().startsWith(message), qPrintable(w->errLbl->text()));
+        QVERIFY(w->errLbl->text().endsWith(QStringLiteral("\nHelp Files can be found at: ") + base.toString()
+                                           + QStringLiteral("Index.html")));
+        QCOMPARE(w->curDocName, QString());
+        // the view says so instead of staying blank
+        QCOMPARE(w->myHTML->title(), QStringLiteral("Help page not available"));
+        QVERIFY(plainText(w->myHTML).contains(QStringLiteral("This help page could not be loaded.")));
+
+        // A later good page leaves the message line as it was.
+        const QString said = w->errLbl->text();
+        qputenv("TOLVANE_HELP_URL", server.url(kBase).toString().toUtf8());
+        w->myIndexCtnr->myIndexLB->selectRow(2);
+        QVERIFY(loaded(pages, 2));
+        QCOMPARE(w->curDocName, QStringLiteral("A_02.html"));
+        QCOMPARE(w->errLbl->text(), said);
+    }
+
+    void linksLeavingTheHelpFolder()
+    {
+        server.set(kBase + "D_03.html",
+                   {200,
+                    page("Other Info", "<a id=out href=\"https://www.example.com/golf\">out</a>"
+                                       "<a id=local href=\"file:///etc/passwd\">file</a>"
+                                       "<a id=in href=\"A_02.html\">in</a>"),
+                    "text/html"});
+        TestSupport::UrlCatcher browser({"http", "https", "file"});
+        auto *w = new helpScrn2(19);
+        QSignalSpy pages(w, &helpScrn2::pageLoaded);
+        w->show();
+        QVERIFY(loaded(pages));
+        const auto clickLink = [w](const char *id) {
+            w->myHTML->page()->runJavaScript(QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(id)));
+        };
+        clickLink("out");
+        QTRY_COMPARE(browser.urls().size(), 1);
+        QCOMPARE(browser.urls().at(0), QUrl("https://www.example.com/golf"));
+        clickLink("local");
+        QTest::qWait(300);
+        QCOMPARE(browser.urls().size(), 1);   // never handed on
+        QCOMPARE(w->curDocName, QStringLiteral("D_03.html"));
+        QCOMPARE(w->myHTML->url(), server.url(kBase + "D_03.html"));
+        clickLink("in");
+        QVERIFY(loaded(pages, 2));
+        QCOMPARE(w->curDocName, QStringLiteral("A_02.html"));
+        QCOMPARE(browser.urls().size(), 1);
+    }
+
+    void keys()
+    {
+        QPointer<helpScrn2> w = new helpScrn2(0);
+        w->show();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(w && w->isVisible());
+        QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_VERIFY(w.isNull());
+        QPointer<helpScrn2> v = new helpScrn2(0);
+        v->show();
+        release(v->closeBtn);
+        QTRY_VERIFY(v.isNull());
+    }
+
+    void printTheStyledField()
+    {
+        TestSupport::Prompts prompts;
+        auto *w = new helpScrn2(0);
+        w->stylFld->Render("<b>Course handicaps</b> are worked out from the slope.");
+        Globals2::gPrinterSettings.clear();
+        prompts.pushCancel();   // page setup cancelled: nothing
+        QVERIFY(!w->printMe());
+        QCOMPARE(prompts.seen().size(), 1);
+
+        QTemporaryDir dir;
+        TestSupport::PrintScript script;
+        script.pdf = dir.filePath("help.pdf");
+        script.install();
+        QVERIFY(w->printMe());
+        QCOMPARE(TestSupport::pdfPageCount(script.pdf), 1);
+        QVERIFY(TestSupport::pdfText(script.pdf, false).contains(QStringLiteral("Course handicaps are worked out")));
+    }
+};
+
+TOLVANE_TEST_MAIN(TestHelpScrn)
+#include "tst_helpscrn.moc"
