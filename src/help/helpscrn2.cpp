@@ -117,6 +117,7 @@ helpScrn2::helpScrn2(int topic, QWidget *parent) : QWidget(parent, Qt::Window), 
 
     closeBtn_Open();
 
+    topic_ = topic;
     indexVisible = true;
     if (topic > 0) {
         setVisibles();

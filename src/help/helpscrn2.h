@@ -32,6 +32,8 @@ public:
     // when that is set.
     static QUrl helpBaseUrl();
 
+    int topic() const { return topic_; }   // the topic the window was opened on
+
     bool indexVisible = false;
     QString curDocName;   // the file name of the page loaded last; "" until one completed
 
@@ -68,5 +70,6 @@ private:
     void showLoadFailure(const QUrl &url, const QString &message);
 
     EdgeAnchors anchors_;
+    int topic_ = 0;
     bool showingMessage_ = false;
 };
