@@ -58,6 +58,9 @@ void HTMLField::Render(const QString &html)
 {
     nowRendering = true;
     setUpdatesEnabled(false);
+    // Rendering is no edit the organiser could undo.
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
 
     const HtmlFieldParser::Document doc =
         HtmlFieldParser::render(html, textSize(), [this](const QString &title) { emit GotTitle(title); });
@@ -90,6 +93,7 @@ void HTMLField::Render(const QString &html)
     setTextCursor(top);
     lastSelStart_ = 0;
 
+    document()->setUndoRedoEnabled(undo);
     setUpdatesEnabled(true);
     if (parentWidget())
         show();
@@ -99,6 +103,8 @@ void HTMLField::Render(const QString &html)
 void HTMLField::DoStyles()
 {
     const qint64 length = document()->characterCount() - 1;   // without the closing separator
+    QTextCursor c(document());
+    c.beginEditBlock();   // the text is laid out once, after the last run
     const auto apply = [&](const QStringList &runs, const auto &format) {
         for (const QString &entry : runs) {
             const HtmlFieldParser::Run r = HtmlFieldParser::readRun(entry);
@@ -109,7 +115,6 @@ void HTMLField::DoStyles()
             QTextCharFormat fmt;
             if (!format(r, fmt))
                 continue;
-            QTextCursor c(document());
             c.setPosition(int(start));
             c.setPosition(int(end), QTextCursor::KeepAnchor);
             c.mergeCharFormat(fmt);
@@ -154,6 +159,7 @@ void HTMLField::DoStyles()
         f.setFontUnderline(true);
         return true;
     });
+    c.endEditBlock();
 }
 
 void HTMLField::Event_SelChange()

@@ -51,6 +51,10 @@ indexLB::indexLB(QWidget *parent) : QTableWidget(0, 1, parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
+    setWordWrap(false);
+    // One line of text a row: the twenty entries fit the list without scrolling.
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
 }
 
 QColor indexLB::rowColor(int row)

@@ -48,10 +48,14 @@ bool isStartUpFrame(const QString &name)
         QStringLiteral("__libc_start_call_main")};
     if (exact.contains(name))
         return true;
-    // The making of the application object, and the event loops every handler runs inside.
+    // The making of the application object, and the event loop every handler runs inside with
+    // its delivery of events (the handler that received the event stays).
     static const QRegularExpression startUp(QStringLiteral(
         R"(^(?:(QCoreApplication|QGuiApplication|QApplication|App)::\1\(int&, char\*\*\)))"
-        R"(|^(?:QCoreApplication|QGuiApplication|QApplication|QEventLoop|QDialog)::exec\()"));
+        R"(|^(?:QCoreApplication|QGuiApplication|QApplication|QEventLoop|QDialog)::exec\()"
+        R"(|^QEventDispatcher\w*::processEvents\(|^g_main_(?:context_\w+|loop_run)$)"
+        R"(|^(?:QCoreApplication::notifyInternal2|QCoreApplicationPrivate::sendPostedEvents)\()"
+        R"(|^(?:QApplicationPrivate::notify_helper|QApplication::notify|App::notify)\()"));
     return startUp.match(name).hasMatch();
 }
 

@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
@@ -158,6 +159,29 @@ private slots:
                 black += img.pixel(x, y) == qRgb(0, 0, 0);
             }
         QVERIFY(blue > 20 && black > 5);
+    }
+
+    // The help folder handed to the web host has a page for every topic, titled after it, and
+    // an index that links to them all.
+    void theHelpFolderHasEveryPage()
+    {
+        const QString folder = qEnvironmentVariable("TOLVANE_SOURCE_DIR") + QStringLiteral("/help/");
+        if (!QFile::exists(folder + QStringLiteral("Index.html")))
+            QSKIP("TOLVANE_SOURCE_DIR does not name the source folder");
+        QFile indexFile(folder + QStringLiteral("Index.html"));
+        QVERIFY(indexFile.open(QIODevice::ReadOnly));
+        const QString index = QString::fromUtf8(indexFile.readAll());
+        for (const QString &entry : indexCtnr::topicTable()) {
+            const QString file = entry.section(u',', 1);
+            if (file == QLatin1String("folder"))
+                continue;
+            QFile page(folder + file);
+            QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(file));
+            const QString html = QString::fromUtf8(page.readAll());
+            QVERIFY2(html.contains(QStringLiteral("<title>") + entry.section(u',', 0, 0).toHtmlEscaped() + QStringLiteral("</title>")),
+                     qPrintable(file));
+            QVERIFY2(index.contains(QStringLiteral("href=\"") + file + u'"'), qPrintable(file));
+        }
     }
 
     // --- the window -----------------------------------------------------------------------------

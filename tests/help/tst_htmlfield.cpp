@@ -78,6 +78,7 @@ private slots:
         QCOMPARE(formatAt(f, 19).fontFamilies().toStringList(), QStringList{"Serif"});
         QCOMPARE(clicked.size(), 0);   // styling raised nothing
         QCOMPARE(f.textCursor().position(), 0);
+        QVERIFY(!f.document()->isUndoAvailable());   // nothing to undo after a render
     }
 
     void laterRunsWin()

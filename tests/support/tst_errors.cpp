@@ -122,6 +122,10 @@ private slots:
         QTest::newRow("libc start") << "/lib/libc.so.6(__libc_start_main+0x85) [0x7f]" << "";
         QTest::newRow("event loop") << "libQt6Core.so.6(_ZN16QCoreApplication4execEv+0x96) [0x7f]" << "";
         QTest::newRow("dialog loop") << "libQt6Widgets.so.6(_ZN7QDialog4execEv+0x1) [0x7f]" << "";
+        QTest::newRow("event delivery") << "libtolvane_lib.so(_ZN3App6notifyEP7QObjectP6QEvent+0x2a) [0x7f]" << "";
+        QTest::newRow("posted events") << "libQt6Core.so.6(_ZN23QCoreApplicationPrivate16sendPostedEventsEP7QObjectiP11QThreadData+0x1) [0x7f]" << "";
+        QTest::newRow("glib dispatch") << "libglib-2.0.so.0(g_main_context_dispatch+0x1) [0x7f]" << "";
+        QTest::newRow("event receiver stays") << "libQt6Core.so.6(_ZN7QObject5eventEP6QEvent+0x1) [0x7f]" << "QObject::event(QEvent*)";
     }
     void cleanFrames()
     {

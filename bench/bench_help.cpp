@@ -1,0 +1,172 @@
+// Timing of the help viewer. Not run by CTest:
+//   build/bench/tolvane_bench_help [runs]
+//
+// Each figure is printed beside a baseline measured in the same run, since this machine is
+// shared and noisy:
+//   - rendering a large help page with the HTML field's renderer, against Qt's own HTML reader
+//     (QTextDocument::setHtml) on the same page;
+//   - the HTML field's Render (text, runs and styles) against QTextEdit::setHtml;
+//   - opening a help window (topic index and web view), against an empty window;
+//   - loading a help page from a loopback server into the window, against a bare HTTP GET of
+//     the same page.
+
+#include "app/app.h"
+#include "help/helpscrn2.h"
+#include "help/htmlfield.h"
+#include "help/htmlfieldparser.h"
+#include "testlib/httpserver.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+// Milliseconds of one call of `f`, median of `runs`.
+double timeIt(int runs, const std::function<void()> &f)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        f();
+        times << clock.nsecsElapsed() / 1e6;
+    }
+    return median(times);
+}
+
+void report(const char *what, double ms, const char *baseline, double baseMs)
+{
+    std::printf("%-44s %9.2f ms   %-34s %9.2f ms   ratio %6.2f\n", what, ms, baseline, baseMs,
+                baseMs > 0 ? ms / baseMs : 0.0);
+}
+
+// A help page of about 60 KB: headings, paragraphs, lists, links and entities, without the
+// enclosing html element, so every element is met.
+QString largePage()
+{
+    QString page = QStringLiteral("<title>Entering Scores</title>");
+    for (int s = 0; s < 60; ++s) {
+        page += QStringLiteral("<h2>Section %1</h2>\n<p>Type each golfer&rsquo;s gross score hole by hole. "
+                               "The <b>net score</b> and the <i>differential</i> follow at once; see "
+                               "<a href=\"B_05.html\">Determining Winnings</a> &amp; "
+                               "<a href=\"#top\">the top</a>.</p>\n<ul><li>Strokes received<li>Equitable "
+                               "stroke control<li><font color=#AA0000 size=+2>Money won</font></ul>\n")
+                    .arg(s);
+    }
+    return page;
+}
+
+bool waitFor(QSignalSpy &spy, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (spy.isEmpty() && clock.elapsed() < ms)
+        spy.wait(20);
+    return !spy.isEmpty();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+
+    App app(argc, argv);
+    app.Event_Open();
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+
+    const QString page = largePage();
+    std::printf("help page: %lld characters, %d runs each (medians)\n", qlonglong(page.size()), runs);
+    {
+        const double ours = timeIt(runs, [&] { HtmlFieldParser::render(page, 12); });
+        const double qt = timeIt(runs, [&] {
+            QTextDocument doc;
+            doc.setHtml(page);
+        });
+        report("HtmlFieldParser::render", ours, "QTextDocument::setHtml", qt);
+    }
+    {
+        QWidget host;
+        host.resize(600, 400);
+        HTMLField field(&host);
+        field.resize(600, 400);
+        QTextEdit plain(&host);
+        plain.resize(600, 400);
+        host.show();
+        const double ours = timeIt(runs, [&] { field.Render(page); });
+        const double qt = timeIt(runs, [&] { plain.setHtml(page); });
+        report("HTMLField::Render (text, runs, styles)", ours, "QTextEdit::setHtml", qt);
+    }
+
+    TestSupport::LoopbackHttpServer server;
+    server.set(QStringLiteral("/Vext_Help/C_03.html"), {200, page.toUtf8(), "text/html"});
+    qputenv("TOLVANE_HELP_URL", server.url(QStringLiteral("/Vext_Help/")).toString().toUtf8());
+
+    {
+        QElapsedTimer clock;
+        clock.start();
+        auto *first = new helpScrn2(0);
+        first->show();
+        QCoreApplication::processEvents();
+        const double firstMs = clock.nsecsElapsed() / 1e6;
+        delete first;
+        const double window = timeIt(runs, [] {
+            auto *w = new helpScrn2(0);
+            w->show();
+            QCoreApplication::processEvents();
+            delete w;
+        });
+        const double empty = timeIt(runs, [] {
+            auto *w = new QWidget;
+            w->resize(1100, 600);
+            w->show();
+            QCoreApplication::processEvents();
+            delete w;
+        });
+        std::printf("first help window (starts the web engine) %9.2f ms\n", firstMs);
+        report("help window made and shown", window, "empty window made and shown", empty);
+    }
+    {
+        const double load = timeIt(runs, [] {
+            auto *w = new helpScrn2(13);
+            QSignalSpy pages(w, &helpScrn2::pageLoaded);
+            w->show();
+            if (!waitFor(pages, 20000))
+                std::printf("page did not load\n");
+            delete w;
+        });
+        QNetworkAccessManager net;
+        const QUrl url = server.url(QStringLiteral("/Vext_Help/C_03.html"));
+        const double get = timeIt(runs, [&] {
+            QNetworkReply *reply = net.get(QNetworkRequest(url));
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+            reply->deleteLater();
+        });
+        report("help window opened on a page, page loaded", load, "bare GET of the page", get);
+    }
+    return 0;
+}
