@@ -4,6 +4,7 @@
 #include "app/globals2.h"
 #include "app/modal.h"
 #include "ui/newmrwbtn.h"
+#include "ui/spellhighlighter.h"
 #include "version.h"
 
 #include <QApplication>
@@ -82,6 +83,7 @@ expReporterScrn::expReporterScrn(const QString &report, QWidget *parent)
     errFld_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     errFld_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     errFld_->setStyleSheet(QStringLiteral("QTextEdit { color: black; background: white; }"));
+    new SpellHighlighter(errFld_);   // the organiser's comments are checked as they are typed
 
     reportBtn_ = new newMRWBtn(this);
     reportBtn_->setObjectName(QStringLiteral("reportBtn"));

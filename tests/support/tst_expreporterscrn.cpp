@@ -3,6 +3,7 @@
 #include "testlib/testenv.h"
 #include "testlib/urlcatcher.h"
 #include "ui/newmrwbtn.h"
+#include "ui/spellhighlighter.h"
 #include "version.h"
 
 #include <QDate>
@@ -29,6 +30,7 @@ private slots:
                                  + "\n *Please feel free to add your comments.";
         QCOMPARE(w.errFld()->toPlainText(), expected);
         QVERIFY(!w.errFld()->isReadOnly());
+        QVERIFY(w.errFld()->findChild<SpellHighlighter *>() || w.errFld()->document()->findChild<SpellHighlighter *>());
         QCOMPARE(w.errVersTxt()->text(), App::instance()->getNameAndVers());
         QVERIFY(w.errVersTxt()->text().endsWith(App::instance()->Version() + " "));
         QCOMPARE(w.StaticText1()->text(), QString("An Error Has Occurred"));
