@@ -17,21 +17,26 @@ void setError(QSqlError *error, const QSqlError &e)
 QList<std::optional<RoundRecord>> CardRounds::load(const QStringList &golferIDs, qint64 courseID, qint64 eventID,
                                                    QSqlError *error) const
 {
-    QList<std::optional<RoundRecord>> out;
-    const ScoreStore store(db_);
+    QList<qint64> ids;
     for (const QString &id : golferIDs) {
         bool ok = false;
         const qint64 golferID = id.trimmed().toLongLong(&ok);
-        if (!ok) {
-            out << std::nullopt;
-            continue;
-        }
-        QSqlError e;
-        out << store.find(golferID, courseID, eventID, &e);
-        if (e.isValid()) {
-            setError(error, e);
-            return {};
-        }
+        ids << (ok ? golferID : -1);
+    }
+    // One walk of the table serves the whole group.
+    QSqlError e;
+    const QList<RoundRecord> rows = ScoreStore(db_).byEventGolfers(eventID, courseID, ids, &e);
+    if (e.isValid()) {
+        setError(error, e);
+        return {};
+    }
+    QList<std::optional<RoundRecord>> out;
+    for (qint64 golferID : ids) {
+        std::optional<RoundRecord> found;
+        for (const RoundRecord &r : rows)   // in DataID order: the newest row wins
+            if (r.golferID == golferID)
+                found = r;
+        out << found;
     }
     return out;
 }

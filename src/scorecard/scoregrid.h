@@ -22,12 +22,12 @@
 //     a click on the list is refused: beep, no selection, no editing
 
 #include <QColor>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
 #include <functional>
 
-class QLineEdit;
 class QPainter;
 
 class ScoreGrid : public QTableWidget

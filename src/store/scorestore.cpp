@@ -112,6 +112,22 @@ std::optional<RoundRecord> ScoreStore::byId(qint64 dataID, QSqlError *error) con
     return rows.first();
 }
 
+QList<RoundRecord> ScoreStore::byEventGolfers(qint64 eventID, qint64 courseID, const QList<qint64> &golferIDs,
+                                              QSqlError *error) const
+{
+    if (golferIDs.isEmpty())
+        return {};
+    QVariantList values{eventID, courseID};
+    QStringList marks;
+    for (qint64 id : golferIDs) {
+        values << id;
+        marks << QStringLiteral("?");
+    }
+    return select(QStringLiteral(" WHERE EvID = ? AND plCourseID = ? AND GolferID IN (") + marks.join(u',')
+                      + QStringLiteral(")"),
+                  values, error);
+}
+
 std::optional<RoundRecord> ScoreStore::find(qint64 golferID, qint64 courseID, qint64 eventID, QSqlError *error) const
 {
     const QList<RoundRecord> rows =

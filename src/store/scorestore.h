@@ -25,6 +25,10 @@ public:
     QList<RoundRecord> byEventGroup(qint64 eventID, int groupID, QSqlError *error = nullptr) const;
     QList<RoundRecord> byGolfer(qint64 golferID, QSqlError *error = nullptr) const;
     std::optional<RoundRecord> byId(qint64 dataID, QSqlError *error = nullptr) const;
+    // The rows of the given golfers' rounds on one course in one event, found in one walk of the
+    // table; none for an empty list.
+    QList<RoundRecord> byEventGolfers(qint64 eventID, qint64 courseID, const QList<qint64> &golferIDs,
+                                      QSqlError *error = nullptr) const;
     // The row of one golfer's round on one course in one event (the newest when several exist).
     std::optional<RoundRecord> find(qint64 golferID, qint64 courseID, qint64 eventID,
                                     QSqlError *error = nullptr) const;

@@ -46,6 +46,11 @@ private slots:
         QCOMPARE(store.byGolfer(2), QList<RoundRecord>{c});
         QCOMPARE(store.find(1, 7, 3)->dataID, b.dataID);
         QVERIFY(!store.find(1, 8, 3));
+        // A group's rounds in one read: only the golfers asked for, on that course in that event.
+        QCOMPARE(store.byEventGolfers(3, 7, {1, 2, 9}), (QList<RoundRecord>{a, b}));
+        QCOMPARE(store.byEventGolfers(4, 7, {1, 2}), QList<RoundRecord>{c});
+        QVERIFY(store.byEventGolfers(4, 8, {2}).isEmpty());
+        QVERIFY(store.byEventGolfers(3, 7, {}).isEmpty());
 
         // Two rows of one golfer: each is written by its own id.
         QVERIFY(store.updateWinnings(a.dataID, 1234.5, &err));
