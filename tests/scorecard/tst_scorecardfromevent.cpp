@@ -5,6 +5,7 @@
 // With TOLVANE_SCREENSHOT set to a file path (and a real display, e.g. under xvfb-run with
 // QT_QPA_PLATFORM=xcb), the filled card is photographed over the event window.
 
+#include "cardfixture.h"
 #include "events/eventfixture.h"
 
 #include "grouping/groupctr.h"
@@ -25,33 +26,11 @@ using namespace EventFixture;
 using TestSupport::press;
 using TestSupport::Prompts;
 using TestSupport::typeInto;
+using CardFixture::clickCell;
+using CardFixture::typeHoles;
+using CardFixture::typeKeys;
 
 namespace {
-
-void clickCell(scoreCard *card, int row, int col)
-{
-    ScoreGrid *grid = card->mScoreBox();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, col)).center());
-}
-
-bool typeKeys(scoreCard *card, const QString &text)
-{
-    for (const QChar ch : text) {
-        QLineEdit *ed = card->mScoreBox()->openEditor();
-        if (!ed)
-            return false;
-        QTest::keyClick(ed, ch.toLatin1());
-    }
-    return true;
-}
-
-bool typeHoles(scoreCard *card, const QString &csv)
-{
-    for (const QString &h : csv.split(u','))
-        if (!typeKeys(card, h))
-            return false;
-    return true;
-}
 
 // Dunes pars: 4,4,3,5,4,4,3,5,4 / 4,4,3,5,4,4,3,5,4.
 const QString kAnn = QStringLiteral("5,4,4,6,5,4,3,6,5,4,5,4,6,5,4,4,6,5");   // 42 + 43
@@ -110,7 +89,7 @@ private slots:
             QVERIFY(typeHoles(card, kEd));
             QVERIFY(typeHoles(card, kGus));
             clickCell(card, 2, RoundCalc::kMoneyCol);
-            QVERIFY(typeKeys(card, "15"));
+            QVERIFY(typeKeys(card, QStringLiteral("15")));
             clickCell(card, 0, 0);
             if (!screenshotPath().isEmpty()) {
                 QTest::qWait(500);
@@ -149,7 +128,7 @@ private slots:
             QCOMPARE(card->mScoreBox()->cell(2, RoundCalc::kMoneyCol), QStringLiteral("15"));
             QCOMPARE(card->mScoreBox()->cell(0, RoundCalc::kNetCol), QStringLiteral("74"));
             clickCell(card, 1, 10);
-            QVERIFY(typeKeys(card, "7"));
+            QVERIFY(typeKeys(card, QStringLiteral("7")));
             QCOMPARE(card->mScoreBox()->cell(1, RoundCalc::kInCol), QStringLiteral("40"));
             press(card->OK_CancelCtr1()->myOKBtn());
         });
