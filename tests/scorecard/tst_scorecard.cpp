@@ -478,6 +478,30 @@ private slots:
         QCOMPARE(prompts.unexpected(), 0);
     }
 
+    // Escape outside a cell closes like Cancel, with one question; Return there is Done.
+    void escapeAndReturnOutsideACell()
+    {
+        TestSupport::Prompts prompts;
+        openCard(prompts, QStringLiteral("101^1"), {10}, evID, [&](scoreCard *card) {
+            clickCell(card, 0, 0);
+            QVERIFY(typeKeys(card, QStringLiteral("5")));
+            clickCell(card, 4, 4);   // refused: the open cell closes, nothing opens
+            QVERIFY(!card->mScoreBox()->openEditor());
+            prompts.pushButton(1);
+            QTest::keyClick(card->mScoreBox(), Qt::Key_Escape);
+            QVERIFY(card->isVisible());
+            QCOMPARE(notices(prompts).size(), 0);
+            int questions = 0;
+            for (const auto &s : prompts.seen())
+                questions += s.kind == Modal::Kind::Question ? 1 : 0;
+            QCOMPARE(questions, 1);
+            QTest::keyClick(card->mScoreBox(), Qt::Key_Return);
+            QVERIFY(!card->isVisible());
+        });
+        QCOMPARE(rounds(evID).size(), 1);
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
     // A league file that cannot be written: the card says so and stays open and dirty, and the
     // close question's Save does not close it either.
     void failedWriteKeepsTheCardOpen()
