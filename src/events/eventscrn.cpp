@@ -742,8 +742,8 @@ void EventScrn::applyLoadedEvent(const LoadedEvent &ev)
     resultsFinal_ = ev.record.isFinal;
 
     recomputeHandicaps(false);
-    manageGroupBoxes();
     SetBtnVisState(resultsFinal_);
+    manageGroupBoxes();   // the group buttons by the count of participants
     setDirty(false);
     EventNmFld->setFocus();
     Event_EnableMenuItems();
