@@ -204,7 +204,7 @@ int main(int argc, char **argv)
 
     QStringList grossTexts;
     for (int r = 0; r < 4; ++r)
-        grossTexts << RoundCalc::grossList(kept->mScoreBox()->rowCells(r));
+        grossTexts << RoundCalc::CalcGrossScores(kept->mScoreBox()->rowCells(r));
     const double bareSum = timeRuns(runs, [&] {
         int total = 0;
         for (const QString &g : grossTexts)

@@ -43,9 +43,9 @@ ParsState teeParsAndGross(const myCourse *course, const QString &tee, const QStr
 
 // ---- grid positions and sums -----------------------------------------------------------------
 
-int RoundCalc::frontNine(const QStringList &row) { return truncatingSum(row, 0, 8); }
+int RoundCalc::CalcFrontNine(const QStringList &row) { return truncatingSum(row, 0, 8); }
 
-int RoundCalc::backNine(const QStringList &row) { return truncatingSum(row, 10, 18); }
+int RoundCalc::CalcBackNine(const QStringList &row) { return truncatingSum(row, 10, 18); }
 
 QStringList RoundCalc::holeCells(const QStringList &row)
 {
@@ -61,7 +61,7 @@ QStringList RoundCalc::splitList(const QString &text)
     return text.isEmpty() ? QStringList() : text.split(u',');
 }
 
-QString RoundCalc::netTotal(const QStringList &netItems)
+QString RoundCalc::getNetScoresTotal(const QStringList &netItems)
 {
     return QString::number(Globals2::gParseTotalsOfArray(netItems));
 }
@@ -83,7 +83,7 @@ int RoundCalc::strokesReceived(int courseHdcp, qint64 rank)
     return strokes;
 }
 
-QString RoundCalc::grossList(const QStringList &row)
+QString RoundCalc::CalcGrossScores(const QStringList &row)
 {
     const QStringList cells = holeCells(row);
     if (cells.first().isEmpty())
@@ -95,7 +95,7 @@ QString RoundCalc::grossList(const QStringList &row)
     return fields.join(u',');
 }
 
-RoundCalc::NetResult RoundCalc::netList(const QStringList &holes, int courseHdcp, const QList<qint64> &ranks)
+RoundCalc::NetResult RoundCalc::CalcNetScores(const QStringList &holes, int courseHdcp, const QList<qint64> &ranks)
 {
     NetResult out;
     QStringList fields;
@@ -133,7 +133,7 @@ int RoundCalc::escCap(int courseHdcp, double par)
     return 10;
 }
 
-QStringList RoundCalc::adjustByESC(const QStringList &holes, int courseHdcp, const QStringList &pars,
+QStringList RoundCalc::adjustGrossByESC(const QStringList &holes, int courseHdcp, const QStringList &pars,
                                    const QList<qint64> &ranks, bool is9)
 {
     QStringList out = holes;
@@ -151,7 +151,7 @@ QStringList RoundCalc::adjustByESC(const QStringList &holes, int courseHdcp, con
     return out;
 }
 
-RoundCalc::DiffResult RoundCalc::differential(int adjustedTotal, double rating, qint64 slope, bool is9)
+RoundCalc::DiffResult RoundCalc::CalcWeeklyDifferential(int adjustedTotal, double rating, qint64 slope, bool is9)
 {
     DiffResult out;
     if (!(rating > 0.0) || slope <= 0) {
@@ -189,7 +189,7 @@ RoundCalc::Notice RoundCalc::teeUnsetNotice()
 
 // ---- statistics columns ----------------------------------------------------------------------
 
-RoundCalc::TextResult RoundCalc::scoresByPar(const myCourse *course, const QString &tee, const QString &gross)
+RoundCalc::TextResult RoundCalc::CalcScoresByPar(const myCourse *course, const QString &tee, const QString &gross)
 {
     TextResult out;
     QStringList pars, holes;
@@ -223,7 +223,7 @@ RoundCalc::Notice RoundCalc::courseInfoNotice()
             QStringLiteral("Please correct this course info")};
 }
 
-QString RoundCalc::scoreDist(const myCourse *course, const QString &tee, const QString &gross)
+QString RoundCalc::CalcScoreDist(const myCourse *course, const QString &tee, const QString &gross)
 {
     QStringList pars, holes;
     if (teeParsAndGross(course, tee, gross, &pars, &holes) != ParsState::Ok)
@@ -242,7 +242,7 @@ QString RoundCalc::scoreDist(const myCourse *course, const QString &tee, const Q
     return out.join(u',');
 }
 
-QString RoundCalc::partners(const QStringList &playerIDs, int row)
+QString RoundCalc::CalcPartners(const QStringList &playerIDs, int row)
 {
     QStringList others;
     for (int i = 0; i < playerIDs.size(); ++i)
@@ -251,7 +251,7 @@ QString RoundCalc::partners(const QStringList &playerIDs, int row)
     return others.join(u',');
 }
 
-QString RoundCalc::winningsText(const QString &cell) { return cell.isEmpty() ? QStringLiteral("0") : cell; }
+QString RoundCalc::CalcWinnings(const QString &cell) { return cell.isEmpty() ? QStringLiteral("0") : cell; }
 
 QString RoundCalc::moneyText(double amount)
 {
@@ -282,8 +282,8 @@ QList<qint64> RoundCalc::teeRanks(const myCourse *course, int tee)
 
 QString RoundCalc::rowNetTotal(const CardSheet &sheet, int row, QList<Notice> *notices)
 {
-    const QString gross = grossList(sheet.rows.value(row));
-    const NetResult net = netList(splitList(gross), courseHdcp(sheet.hdcps.value(row)),
+    const QString gross = CalcGrossScores(sheet.rows.value(row));
+    const NetResult net = CalcNetScores(splitList(gross), courseHdcp(sheet.hdcps.value(row)),
                                   teeRanks(sheet.course, teeNumber(sheet.tees.value(row))));
     if (net.ranksUnset && notices)
         notices->append(ranksUnsetNotice());
@@ -300,7 +300,7 @@ RoundCalc::RowResult RoundCalc::roundRecord(const CardSheet &sheet, int row)
     rec.eventID = sheet.eventID;
     rec.groupID = sheet.groupID;
     rec.dateOfRound = sheet.evDate;
-    rec.grossScores = grossList(cells);
+    rec.grossScores = CalcGrossScores(cells);
     rec.weeklyWinnings = gItemValue(cellAt(cells, kMoneyCol));
     out.hasScores = !rec.grossScores.isEmpty();
     if (!out.hasScores)
@@ -313,26 +313,26 @@ RoundCalc::RowResult RoundCalc::roundRecord(const CardSheet &sheet, int row)
         const QList<qint64> ranks = teeRanks(sheet.course, t);
         const QStringList holes = splitList(rec.grossScores);
 
-        const NetResult net = netList(holes, c, ranks);
+        const NetResult net = CalcNetScores(holes, c, ranks);
         if (net.ranksUnset)
             out.notices << ranksUnsetNotice();
         rec.netScores = net.list;
 
-        const TextResult byPar = scoresByPar(sheet.course, tee, rec.grossScores);
+        const TextResult byPar = CalcScoresByPar(sheet.course, tee, rec.grossScores);
         if (byPar.courseInfoBad)
             out.notices << courseInfoNotice();
         rec.scoresByPar = byPar.text;
-        rec.scoreDist = scoreDist(sheet.course, tee, rec.grossScores);
+        rec.scoreDist = CalcScoreDist(sheet.course, tee, rec.grossScores);
 
-        const QStringList adjusted = adjustByESC(holes, c, holeCells(sheet.parsRow), ranks, sheet.is9);
+        const QStringList adjusted = adjustGrossByESC(holes, c, holeCells(sheet.parsRow), ranks, sheet.is9);
         const bool teeKnown = sheet.course && t >= 1 && t <= 5;
-        const DiffResult diff = differential(Globals2::gParseTotalsOfArray(adjusted),
+        const DiffResult diff = CalcWeeklyDifferential(Globals2::gParseTotalsOfArray(adjusted),
                                              teeKnown ? sheet.course->teeRatings[t - 1] : 0.0,
                                              teeKnown ? sheet.course->teeSlopes[t - 1] : 0, sheet.is9);
         if (diff.teeUnset)
             out.notices << teeUnsetNotice();
         rec.weeklyHdcps = diff.text;
     }
-    rec.partners = partners(sheet.playerIDs, row);
+    rec.partners = CalcPartners(sheet.playerIDs, row);
     return out;
 }

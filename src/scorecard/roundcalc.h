@@ -6,7 +6,7 @@
 // to hole 9 and in column h from hole 10 (holeColumn). A cell's number is its leading number
 // (Globals2::gItemValue): 0 for an empty text, "X" and anything that does not start with one.
 //
-// Lists are texts of fields joined by "," without a trailing separator (scoresByPar excepted,
+// Lists are texts of fields joined by "," without a trailing separator (the scores by par excepted,
 // whose three pairs each end in ","):
 //   gross list   18 fields, hole 1 first; an empty or "0" cell gives an empty field, the "X" of
 //                holes 10-18 of a 9-hole event stays "X"; the whole text is empty when hole 1 is
@@ -52,14 +52,14 @@ public:
     static int itemColumn(int k) { return k <= 8 ? k : k + 1; }
     static bool isHoleColumn(int column) { return column >= 0 && column <= 18 && column != kOutCol; }
     // Truncating sums of columns 0-8 and 10-18 of a row (missing cells count 0).
-    static int frontNine(const QStringList &row);
-    static int backNine(const QStringList &row);
+    static int CalcFrontNine(const QStringList &row);
+    static int CalcBackNine(const QStringList &row);
     // The 18 hole cells of a row (columns 0-8, 10-18), hole 1 first.
     static QStringList holeCells(const QStringList &row);
     // Splits a stored list: an empty text gives no items.
     static QStringList splitList(const QString &text);
     // Truncating sum of the numbers of a list's items; "0" for none.
-    static QString netTotal(const QStringList &netItems);
+    static QString getNetScoresTotal(const QStringList &netItems);
 
     // ---- one player's round ----------------------------------------------------------------
     // Strokes a course handicap receives on the hole of stroke-index rank k (1..18): above 18
@@ -68,14 +68,14 @@ public:
     // unknown and gives none.
     static int strokesReceived(int courseHdcp, qint64 rank);
 
-    static QString grossList(const QStringList &row);
+    static QString CalcGrossScores(const QStringList &row);
 
     struct NetResult {
         QString list;
         bool ranksUnset = false;   // a played hole has no rank: the list is empty
     };
     // `holes`: the gross fields; `ranks`: the stroke-index ranks of the player's tee, hole 1 first.
-    static NetResult netList(const QStringList &holes, int courseHdcp, const QList<qint64> &ranks);
+    static NetResult CalcNetScores(const QStringList &holes, int courseHdcp, const QList<qint64> &ranks);
     static Notice ranksUnsetNotice();
 
     // Equitable stroke control's cap on a hole: below 10 the hole's par + 2, then 7, 8, 9 and
@@ -85,7 +85,7 @@ public:
     // most common tee). On an 18-hole card a hole left empty counts as its par plus the strokes
     // received on it (`ranks` of the player's tee); on a 9-hole card holes without a score
     // count 0.
-    static QStringList adjustByESC(const QStringList &holes, int courseHdcp, const QStringList &pars,
+    static QStringList adjustGrossByESC(const QStringList &holes, int courseHdcp, const QStringList &pars,
                                    const QList<qint64> &ranks, bool is9);
 
     struct DiffResult {
@@ -94,7 +94,7 @@ public:
     };
     // (total - rating) x 113 / slope, where a 9-hole card's total is doubled to its 18-hole
     // equivalent; written "00.0" with the sign kept ("-02.7").
-    static DiffResult differential(int adjustedTotal, double rating, qint64 slope, bool is9);
+    static DiffResult CalcWeeklyDifferential(int adjustedTotal, double rating, qint64 slope, bool is9);
     static QString formatDifferential(double d);
     static Notice teeUnsetNotice();
 
@@ -106,15 +106,15 @@ public:
     // "holes/strokes," for par 3, par 4 and other pars over the played holes, compared with the
     // pars of the player's own tee (`tee` the "T" cell, 1..5). "ERR" without a course or with a
     // tee outside 1..5; "" with courseInfoBad when a list lacks 18 fields.
-    static TextResult scoresByPar(const myCourse *course, const QString &tee, const QString &gross);
+    static TextResult CalcScoresByPar(const myCourse *course, const QString &tee, const QString &gross);
     static Notice courseInfoNotice();
     // Seven counts: 2+ under, 1 under, par, 1 over, 2 over, 3 over, 4+ over. "" where the
     // scores by par fail (no course, tee outside 1..5, a list lacking 18 fields).
-    static QString scoreDist(const myCourse *course, const QString &tee, const QString &gross);
+    static QString CalcScoreDist(const myCourse *course, const QString &tee, const QString &gross);
     // The other players' golfer ids, in row order.
-    static QString partners(const QStringList &playerIDs, int row);
+    static QString CalcPartners(const QStringList &playerIDs, int row);
     // The "$$" cell, "0" when empty.
-    static QString winningsText(const QString &cell);
+    static QString CalcWinnings(const QString &cell);
     // A stored money value as the card shows it: "12.5", "100", "0".
     static QString moneyText(double amount);
 

@@ -218,7 +218,7 @@ void scoreCard::fillCard(const QList<std::optional<RoundRecord>> &stored)
                     mScoreBox_->setCell(j, RoundCalc::kInCol, QString::number(CalcBackNine(j)));
                     mScoreBox_->setCell(j, RoundCalc::kTotCol, QString::number(CalcFrontNine(j) + CalcBackNine(j)));
                 }
-                mScoreBox_->setCell(j, RoundCalc::kNetCol, RoundCalc::netTotal(RoundCalc::splitList(rec->netScores)));
+                mScoreBox_->setCell(j, RoundCalc::kNetCol, RoundCalc::getNetScoresTotal(RoundCalc::splitList(rec->netScores)));
                 mScoreBox_->setCell(j, RoundCalc::kMoneyCol, RoundCalc::moneyText(rec->weeklyWinnings));
             }
         }
@@ -248,11 +248,11 @@ void scoreCard::fillCard(const QList<std::optional<RoundRecord>> &stored)
 
 // ---- sums and computations ---------------------------------------------------------------------
 
-int scoreCard::CalcFrontNine(int row) const { return RoundCalc::frontNine(mScoreBox_->rowCells(row)); }
+int scoreCard::CalcFrontNine(int row) const { return RoundCalc::CalcFrontNine(mScoreBox_->rowCells(row)); }
 
-int scoreCard::CalcBackNine(int row) const { return RoundCalc::backNine(mScoreBox_->rowCells(row)); }
+int scoreCard::CalcBackNine(int row) const { return RoundCalc::CalcBackNine(mScoreBox_->rowCells(row)); }
 
-QString scoreCard::CalcGrossScores(int row) const { return RoundCalc::grossList(mScoreBox_->rowCells(row)); }
+QString scoreCard::CalcGrossScores(int row) const { return RoundCalc::CalcGrossScores(mScoreBox_->rowCells(row)); }
 
 RoundCalc::CardSheet scoreCard::sheet() const
 {

@@ -78,13 +78,13 @@ private slots:
     void nineSums()
     {
         QStringList row = gridRow(list(QStringLiteral("4,5,3,6,4,4,3,5,2,4,4,4,4,4,4,4,4,5")));
-        QCOMPARE(RoundCalc::frontNine(row), 36);
-        QCOMPARE(RoundCalc::backNine(row), 37);
+        QCOMPARE(RoundCalc::CalcFrontNine(row), 36);
+        QCOMPARE(RoundCalc::CalcBackNine(row), 37);
         // "X" and empty count 0; the running total is cut toward zero after every addition.
         row = gridRow(list(QStringLiteral("4.5,4.5,,X,,,,,,X,X,X,X,X,X,X,X,X")));
-        QCOMPARE(RoundCalc::frontNine(row), 8);
-        QCOMPARE(RoundCalc::backNine(row), 0);
-        QCOMPARE(RoundCalc::frontNine(QStringList()), 0);
+        QCOMPARE(RoundCalc::CalcFrontNine(row), 8);
+        QCOMPARE(RoundCalc::CalcBackNine(row), 0);
+        QCOMPARE(RoundCalc::CalcFrontNine(QStringList()), 0);
     }
 
     void grossList_data()
@@ -104,7 +104,7 @@ private slots:
     {
         QFETCH(QString, holes);
         QFETCH(QString, gross);
-        QCOMPARE(RoundCalc::grossList(gridRow(list(holes))), gross);
+        QCOMPARE(RoundCalc::CalcGrossScores(gridRow(list(holes))), gross);
     }
 
     void netList_data()
@@ -144,10 +144,10 @@ private slots:
         QList<qint64> r;
         for (const QString &k : RoundCalc::splitList(ranks))
             r << k.toLongLong();
-        const RoundCalc::NetResult result = RoundCalc::netList(list(gross), hdcp, r);
+        const RoundCalc::NetResult result = RoundCalc::CalcNetScores(list(gross), hdcp, r);
         QCOMPARE(result.list, net);
         QCOMPARE(result.ranksUnset, ranksUnset);
-        QCOMPARE(RoundCalc::netTotal(RoundCalc::splitList(result.list)),
+        QCOMPARE(RoundCalc::getNetScoresTotal(RoundCalc::splitList(result.list)),
                  QString::number(Globals2::gParseTotsOfCSVArray(result.list)));
     }
 
@@ -214,7 +214,7 @@ private slots:
         QList<qint64> ranks;
         for (const QString &k : list(kRanks))
             ranks << k.toLongLong();
-        const QStringList out = RoundCalc::adjustByESC(list(gross), hdcp, list(pars), ranks, is9);
+        const QStringList out = RoundCalc::adjustGrossByESC(list(gross), hdcp, list(pars), ranks, is9);
         QCOMPARE(out.join(u','), adjusted);
         QCOMPARE(Globals2::gParseTotalsOfArray(out), total);
     }
@@ -245,7 +245,7 @@ private slots:
         QFETCH(bool, is9);
         QFETCH(QString, text);
         QFETCH(bool, teeUnset);
-        const RoundCalc::DiffResult d = RoundCalc::differential(total, rating, slope, is9);
+        const RoundCalc::DiffResult d = RoundCalc::CalcWeeklyDifferential(total, rating, slope, is9);
         QCOMPARE(d.text, text);
         QCOMPARE(d.teeUnset, teeUnset);
     }
@@ -300,25 +300,25 @@ private slots:
         QFETCH(bool, courseInfoBad);
         QFETCH(QString, dist);
         const myCourse c = course(pars);
-        const RoundCalc::TextResult r = RoundCalc::scoresByPar(&c, tee, gross);
+        const RoundCalc::TextResult r = RoundCalc::CalcScoresByPar(&c, tee, gross);
         QCOMPARE(r.text, byPar);
         QCOMPARE(r.courseInfoBad, courseInfoBad);
-        QCOMPARE(RoundCalc::scoreDist(&c, tee, gross), dist);
+        QCOMPARE(RoundCalc::CalcScoreDist(&c, tee, gross), dist);
     }
 
     void noCourse()
     {
-        QCOMPARE(RoundCalc::scoresByPar(nullptr, QStringLiteral("1"), kPar72).text, QStringLiteral("ERR"));
-        QCOMPARE(RoundCalc::scoreDist(nullptr, QStringLiteral("1"), kPar72), QString());
+        QCOMPARE(RoundCalc::CalcScoresByPar(nullptr, QStringLiteral("1"), kPar72).text, QStringLiteral("ERR"));
+        QCOMPARE(RoundCalc::CalcScoreDist(nullptr, QStringLiteral("1"), kPar72), QString());
     }
 
     void partnersAndMoney()
     {
-        QCOMPARE(RoundCalc::partners({QStringLiteral("12")}, 0), QString());
-        QCOMPARE(RoundCalc::partners({QStringLiteral("12"), QStringLiteral("7"), QStringLiteral("30")}, 1),
+        QCOMPARE(RoundCalc::CalcPartners({QStringLiteral("12")}, 0), QString());
+        QCOMPARE(RoundCalc::CalcPartners({QStringLiteral("12"), QStringLiteral("7"), QStringLiteral("30")}, 1),
                  QStringLiteral("12,30"));
-        QCOMPARE(RoundCalc::winningsText(QString()), QStringLiteral("0"));
-        QCOMPARE(RoundCalc::winningsText(QStringLiteral("12.50")), QStringLiteral("12.50"));
+        QCOMPARE(RoundCalc::CalcWinnings(QString()), QStringLiteral("0"));
+        QCOMPARE(RoundCalc::CalcWinnings(QStringLiteral("12.50")), QStringLiteral("12.50"));
         QCOMPARE(RoundCalc::moneyText(12.5), QStringLiteral("12.5"));
         QCOMPARE(RoundCalc::moneyText(100), QStringLiteral("100"));
         QCOMPARE(RoundCalc::moneyText(0), QStringLiteral("0"));

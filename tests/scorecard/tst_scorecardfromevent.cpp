@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(stored.at(0).partners, QStringLiteral("2,5,7"));
         // Ann: tee 1 (70.1 / 113), course handicap 11 (eleven strokes), no hole above the cap: 85 - 70.1.
         QCOMPARE(stored.at(0).weeklyHdcps, QStringLiteral("14.9"));
-        QCOMPARE(RoundCalc::netTotal(RoundCalc::splitList(stored.at(0).netScores)), QStringLiteral("74"));
+        QCOMPARE(RoundCalc::getNetScoresTotal(RoundCalc::splitList(stored.at(0).netScores)), QStringLiteral("74"));
         // Ed plays to par off tee 1 with a course handicap of 5.
         QCOMPARE(stored.at(2).golferID, 5);
         QCOMPARE(stored.at(2).scoresByPar, QStringLiteral("4/12,10/40,4/20,"));
