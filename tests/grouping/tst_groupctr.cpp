@@ -7,7 +7,6 @@
 #include "ui/printinglb.h"
 
 #include <QComboBox>
-#include <QDragEnterEvent>
 #include <QLabel>
 #include <QMimeData>
 
@@ -18,21 +17,13 @@ namespace {
 const std::array<QString, 5> kAllPars{kPars, kPars, kPars, kPars, kPars};
 const std::array<qint64, 5> kSlopes{120, 125, 130, 135, 140};
 
-// Drags `mime` over the box's list and drops it there, as the desktop delivers a drop, then lets
-// the box place the golfer. Answers whether the list took the drop.
+// Drops `mime` on the box's list, as the participant list's drag would, and lets the box place
+// the golfer.
 bool dropOn(groupCtr *box, QMimeData *mime)
 {
-    QWidget *vp = box->groupLB()->viewport();
-    const QPoint at(20, 30);
-    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(vp, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(vp, &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(vp, &drop);
-    QCoreApplication::processEvents();
+    const bool taken = TestSupport::dropOn(box->groupLB()->viewport(), mime);
     delete mime;
-    return enter.isAccepted() && drop.isAccepted();
+    return taken;
 }
 
 // Answers the next tee chooser with row `pick`; `rows` receives the rows it offered.

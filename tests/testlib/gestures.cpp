@@ -2,6 +2,7 @@
 
 #include "ui/printinglb.h"
 
+#include <QDropEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -30,6 +31,20 @@ void typeInto(QWidget *field, const QString &text)
 {
     field->setFocus();
     QTest::keyClicks(field, text);
+}
+
+bool dropOn(QWidget *target, const QMimeData *mime)
+{
+    const QPoint at(20, 30);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, actions, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), actions, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
+    return enter.isAccepted() && drop.isAccepted();
 }
 
 } // namespace TestSupport

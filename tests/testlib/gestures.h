@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QMimeData;
 class QTabWidget;
 class QWidget;
 class printingLB;
@@ -20,5 +21,10 @@ void clickTab(QTabWidget *tabs, int page);
 
 // Gives `field` the focus and types `text` into it.
 void typeInto(QWidget *field, const QString &text);
+
+// Drags `mime` into `target` (a list's viewport), moves it there and drops it, as the desktop
+// delivers a drag from another control, then runs what the drop queued. Answers whether the
+// target took the drop. `mime` stays the caller's.
+bool dropOn(QWidget *target, const QMimeData *mime);
 
 } // namespace TestSupport
