@@ -238,11 +238,7 @@ bool groupCtr::groupLB_DropObject(const QString &name, const QString &golferID)
 {
     if (countMyGolfers() >= kMaxGolfers || !isGolferID(golferID))
         return false;
-    appendRow(name, golferID, QString());
-    const int row = list_->lastIndex();
-    const QString tee = teeForNewRow(name, golferID);
-    list_->setCellTag(row, 0, tee);
-    list_->setCell(row, 1, crsHdcpFor(golferID, tee));
+    placeNewGolfer(name, golferID);
     if (host_)
         host_->removeDraggedRow(index);
     return true;
@@ -250,15 +246,25 @@ bool groupCtr::groupLB_DropObject(const QString &name, const QString &golferID)
 
 // --- rows -------------------------------------------------------------------------------------------
 
-void groupCtr::appendRow(const QString &name, const QString &golferID, const QString &tee)
+void groupCtr::appendRow(const QString &name, const QString &golferID, const QString &tee, const QString &crsHdcp)
 {
-    const int row = list_->addRow(QStringList{name, crsHdcpFor(golferID, tee)});
+    const int row = list_->addRow(QStringList{name, crsHdcp});
     list_->setRowTag(row, golferID);
     list_->setCellTag(row, 0, tee);
     if (QTreeWidgetItem *item = list_->rowItem(row)) {
         item->setSizeHint(0, QSize(0, kRowHeight));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
+}
+
+void groupCtr::placeNewGolfer(const QString &name, const QString &golferID)
+{
+    // The row stands in the box (without a handicap) while the tee chooser may ask for his tee.
+    appendRow(name, golferID, QString(), QString());
+    const int row = list_->lastIndex();
+    const QString tee = teeForNewRow(name, golferID);
+    list_->setCellTag(row, 0, tee);
+    list_->setCell(row, 1, crsHdcpFor(golferID, tee));
 }
 
 QString groupCtr::rowName(int row) const { return list_->cell(row, 0); }
@@ -307,11 +313,7 @@ void groupCtr::setMyPlayers(const QString &golferIDs)
             overflow << golferID + u'^' + crsHdcpFor(golferID, DBCtrl::getPlayersTeePref(golferID));
             continue;
         }
-        appendRow(name, golferID, QString());
-        const int row = list_->lastIndex();
-        const QString tee = teeForNewRow(name, golferID);
-        list_->setCellTag(row, 0, tee);
-        list_->setCell(row, 1, crsHdcpFor(golferID, tee));
+        placeNewGolfer(name, golferID);
     }
     giveBack(overflow);
 }
@@ -333,7 +335,7 @@ void groupCtr::loadMyPlayers(const QString &playerInfo)
         if (countMyGolfers() >= kMaxGolfers)
             overflow << golferID + u'^' + crsHdcpFor(golferID, tee);
         else
-            appendRow(name, golferID, tee);
+            appendRow(name, golferID, tee, crsHdcpFor(golferID, tee));
     }
     giveBack(overflow);
 }

@@ -103,7 +103,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void appendRow(const QString &name, const QString &golferID, const QString &tee);
+    void appendRow(const QString &name, const QString &golferID, const QString &tee, const QString &crsHdcp);
+    // Appends a golfer placed now (dropped, or from the automatic grouping) with his tee.
+    void placeNewGolfer(const QString &name, const QString &golferID);
     // The tee a golfer placed now plays: his first usable preferred tee, else the chooser's
     // answer; "" when he is not in the roster or the course has no usable tee.
     QString teeForNewRow(const QString &name, const QString &golferID) const;
