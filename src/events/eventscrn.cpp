@@ -17,6 +17,7 @@
 #include "grouping/groupctr.h"
 #include "grouping/groupingoptsscrn.h"
 #include "help/helpscrn2.h"
+#include "printing/eventprinting.h"
 #include "results/tmpresultsscrn.h"
 #include "scorecard/scorecard.h"
 #include "store/dbctrl.h"
@@ -1373,11 +1374,9 @@ void EventScrn::openScoreCard(const QString &players, const QList<int> &crsHdcps
     scoreCard::SetValues(players, crsHdcps, dateFld->text(), getEvID(), groupNumber, resultsFinal, is9Holes());
 }
 
-void EventScrn::setPrintOpts()
-{
-    Globals2::gShowMsg(false, QStringLiteral("Printing is not available yet."),
-                       QStringLiteral("Score cards, group lists and participant lists will be printed from here."));
-}
+void EventScrn::setPrintOpts() { EventPrinting::setPrintOpts(this); }
+
+void EventScrn::printStart(quint8 choice) { EventPrinting::printStart(this, choice); }
 
 void EventScrn::PrintResultsBtrn_Action() { setPrintOpts(); }
 

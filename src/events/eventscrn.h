@@ -163,8 +163,10 @@ public:
     void hndlNewEvent();
     void finalizeEvent();
     bool checkForMissingScores();
-    // Printing comes with the printing of score cards, group lists and participant lists.
+    // Print Selection, then score cards, the group list or the participant list (printing/eventprinting.h).
     void setPrintOpts();
+    // choice 0 score cards, 1 group list, 2 participant list.
+    void printStart(quint8 choice);
 
     // --- handlers --------------------------------------------------------------------------------
     void partiList_CellClick(int row, int column);

@@ -211,11 +211,31 @@ void ListPrintLayout::render(QPrinter &printer, QPainter &painter, const QList<P
         painter.resetTransform();
         painter.scale(scale, scale);
         const QColor defaultColor = painter.pen().color();
-        for (const PrintText &t : sheets.at(s).texts) {
+        const PrintSheet &sheet = sheets.at(s);
+        for (const PrintBox &b : sheet.boxes) {
+            const QColor c = b.color.isValid() ? b.color : defaultColor;
+            const QRect r(b.x, b.y, b.width, b.height);
+            if (b.filled) {
+                painter.fillRect(r, c);
+            } else {
+                painter.setPen(QPen(c, 1));
+                painter.setBrush(Qt::NoBrush);
+                // The outline runs along the rectangle's edges, as wide as the rectangle itself.
+                painter.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+            }
+        }
+        for (const PrintLine &l : sheet.lines) {
+            painter.setPen(QPen(l.color.isValid() ? l.color : defaultColor, l.width, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(QPoint(l.x1, l.y1), QPoint(l.x2, l.y2));
+        }
+        for (const PrintText &t : sheet.texts) {
             if (t.text.isEmpty())
                 continue;
             QFont font = t.family.isEmpty() ? QFont() : QFont(t.family);
             font.setPixelSize(t.size);   // one unit is one point after the scale above
+            font.setBold(t.bold);
+            if (t.stretch != 100)
+                font.setStretch(t.stretch);
             painter.setFont(font);
             painter.setPen(t.color.isValid() ? t.color : defaultColor);
             // One line per text: a TAB or line break inside a cell would drop or stack its rest.

@@ -36,10 +36,45 @@ struct PrintText {
     QString family;       // empty: the page's default font
     int size = 12;        // in points
     QColor color;         // invalid: the page's default colour
+    bool bold = false;
+    int stretch = 100;    // width of the letters, per cent of the font's own
 };
 
+// A straight line, one point wide unless told otherwise.
+struct PrintLine {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    QColor color;         // invalid: the page's default colour
+    int width = 1;
+};
+
+// A rectangle: filled in its colour, or outlined in it.
+struct PrintBox {
+    int x = 0, y = 0, width = 0, height = 0;
+    QColor color;         // invalid: the page's default colour
+    bool filled = false;
+};
+
+// One page. Boxes are drawn first, then lines, then texts, so a text always stands over a box.
 struct PrintSheet {
     QList<PrintText> texts;
+    QList<PrintLine> lines;
+    QList<PrintBox> boxes;
+
+    // Short forms that append one item in the page's default font.
+    void addText(int x, int y, const QString &text, int size, const QColor &color = QColor(), bool bold = false,
+                 int stretch = 100)
+    {
+        texts.append(PrintText{x, y, text, QString(), size, color, bold, stretch});
+    }
+    void addLine(int x1, int y1, int x2, int y2, const QColor &color = QColor())
+    {
+        lines.append(PrintLine{x1, y1, x2, y2, color, 1});
+    }
+    void addBox(int x, int y, int width, int height, const QColor &color, bool filled)
+    {
+        boxes.append(PrintBox{x, y, width, height, color, filled});
+    }
+    bool isEmpty() const { return texts.isEmpty() && lines.isEmpty() && boxes.isEmpty(); }
 };
 
 // What a printout reads of a list at the moment of the call.

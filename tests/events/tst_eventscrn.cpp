@@ -642,9 +642,16 @@ private slots:
         Prompts prompts;
         EventScrn *w = openWindow(prompts);
         prompts.clear();
+        // Both print commands ask what to print (cancelled here).
+        for (int i = 0; i < 2; ++i)
+            prompts.pushDialog([](QDialog *d) {
+                QCOMPARE(d->windowTitle(), QString("Print Selection"));
+                d->reject();
+            });
         QTest::mouseClick(w->PrintResultsBtrn, Qt::LeftButton);
         w->menuItem("FilePrint")->trigger();
-        QCOMPARE(said(prompts), QStringList({"Printing is not available yet.", "Printing is not available yet."}));
+        QCOMPARE(prompts.pending(), 0);
+        QVERIFY(said(prompts).isEmpty());
 
         w->menuItem("HelpOnlineHelp")->trigger();
         helpScrn2 *help = nullptr;

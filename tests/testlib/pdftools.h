@@ -22,6 +22,16 @@ QString pdfText(const QString &pdf, bool layout, int timeoutMs = 30000);
 // The number of pages pdfinfo reports, -1 when it reports none.
 int pdfPageCount(const QString &pdf);
 
+// One word of a PDF as pdftotext -bbox reports it: its page (from 1) and its box in points from
+// the paper's top-left corner.
+struct PdfWord {
+    int page = 0;
+    double x = 0, y = 0;          // top-left
+    double right = 0, bottom = 0;
+    QString text;
+};
+QList<PdfWord> pdfWords(const QString &pdf);
+
 // The page size pdfinfo reports, in points, e.g. "612 x 792"; empty when it reports none.
 QString pdfPageSize(const QString &pdf);
 
