@@ -2,6 +2,7 @@
 
 #include "app/globals2.h"
 #include "courses/mycourse.h"
+#include "scorecard/roundcalc.h"
 
 #include <cmath>
 
@@ -129,22 +130,13 @@ void ScoreCardLayout::drawGetStrokeDot(PrintSheet &sheet, int rowY, int hcp, int
     const QStringList ranks = splitList(teeText(course.teeRanks, tee));
     int x = left + kInch + 38;
     for (int hole = 1; hole <= 18; ++hole) {
-        const int strokes = strokesReceived(hcp, leadingWhole(ranks.value(hole - 1)));
+        const int strokes = RoundCalc::strokesReceived(hcp, leadingWhole(ranks.value(hole - 1)));
         if (strokes >= 1)
             put(sheet, x, rowY - 2, QStringLiteral("."), kDotSize);
         if (strokes >= 2)
             put(sheet, x + 3, rowY - 2, QStringLiteral("."), kDotSize);
         x += hole == 9 ? 2 * kHoleWidth : kHoleWidth;   // the out column has no dots
     }
-}
-
-int ScoreCardLayout::strokesReceived(int hcp, qint64 rank)
-{
-    if (rank < 1)
-        return 0;
-    if (hcp > 18)
-        return rank <= hcp - 18 ? 2 : 1;
-    return rank <= hcp ? 1 : 0;
 }
 
 QString ScoreCardLayout::getTxtVal(int column)

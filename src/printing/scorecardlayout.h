@@ -14,8 +14,8 @@
 //            grey lines at Y + 16, Y + 32, Y + 48, headed "Score", the second and the third game
 //   closing black line under the last golfer; "Team Score" at (L + 6, T + 260) when chosen
 // When the second row is headed "Net", each hole's box in that row gets one dot per stroke the
-// golfer receives on it (ranks of the golfer's own tee; the pars are those of the group's most
-// common tee).
+// golfer receives on it, by the score card's own rule (RoundCalc::strokesReceived) over the ranks
+// of the golfer's own tee; the pars are those of the group's most common tee.
 //
 // L centres the card in the printable width. The top card of a page stands at printTop + 48,
 // the bottom card at 72 + half the printable height. A page is begun only for a card that goes
@@ -75,12 +75,6 @@ public:
     // "Bo Whittingham" -> "B  Whittin...". A name without a blank is printed as it stands, cut to
     // eight characters and "..." when longer.
     static QString truncatePlayerName(const QString &name);
-
-    // Strokes a course handicap receives on the hole of stroke-index rank `rank` (1 to 18):
-    // above 18 one on every hole and a second where rank <= hcp - 18; otherwise one where
-    // rank <= hcp. No handicap (0), a plus handicap and an unknown rank (below 1) receive none.
-    // The same rule as the net scores of the score card.
-    static int strokesReceived(int hcp, qint64 rank);
 
     // Where the card of slot 0 (top) or 1 (bottom) of a page begins, and its left edge.
     static int cardTop(int slot, const PrintPageValues &page);
