@@ -13,39 +13,16 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
 
-struct Word {
-    int page;
-    double x, y;   // top-left, points from the paper's corner
-    QString text;
-};
-
+using Word = TestSupport::PdfWord;
 using TestSupport::PrintScript;
 
 // Every word with its page and position.
-QList<Word> words(const QString &pdf)
-{
-    QList<Word> out;
-    const QString xml = TestSupport::runTool("pdftotext", {"-bbox", pdf, "-"});
-    int page = 0;
-    static const QRegularExpression re(QStringLiteral(
-        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
-    auto it = re.globalMatch(xml);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(0).startsWith(QLatin1String("<page"))) {
-            ++page;
-            continue;
-        }
-        out << Word{page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)};
-    }
-    return out;
-}
+QList<Word> words(const QString &pdf) { return TestSupport::pdfWords(pdf); }
 
 const Word *findWord(const QList<Word> &ws, const QString &text)
 {
