@@ -225,14 +225,40 @@ def tex_bkg3():
 
 
 def row_headings_bkg():
+    """A corner of a score card behind the Score Card Games fields: hole, par and rank rows, then
+    a golfer's score row (his name is a label over it) and the two game rows, whose heading fields
+    the dialog places at y 98 and 122 between x 82 and 162. The first game row carries the dots of
+    a "Net" row."""
     w, h = 281, 152
     defs = lin("g", [(0, "#FFFDF3"), (1, "#F1EBD2")])
     body = (f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="4" fill="url(#g)" '
             'stroke="#6E8B73"/>\n'
-            f'<rect x="1" y="1" width="{w - 2}" height="22" rx="3" fill="#2E7D3E" fill-opacity="0.85"/>\n')
-    for y in range(46, h, 24):
-        body += f'<line x1="6" y1="{y}" x2="{w - 6}" y2="{y}" stroke="#B8C9B9" stroke-width="1"/>\n'
-    body += f'<line x1="100" y1="24" x2="100" y2="{h - 4}" stroke="#B8C9B9" stroke-width="1"/>\n'
+            f'<rect x="1" y="1" width="{w - 2}" height="23" rx="3" fill="#2E7D3E" fill-opacity="0.9"/>\n')
+    cols = [164 + 23 * k for k in range(6)]
+    holes, pars, ranks = ["1", "2", "3", "4", "5"], ["4", "5", "3", "4", "4"], ["7", "15", "1", "11", "3"]
+
+    def row_text(y, head, values, colour):
+        out = (f'<text x="158" y="{y}" font-family="{FONT}" font-size="11" fill="{colour}" '
+               f'text-anchor="end">{head}</text>\n')
+        for k, v in enumerate(values):
+            out += (f'<text x="{cols[k] + 11.5}" y="{y}" font-family="{FONT}" font-size="11" '
+                    f'fill="{colour}" text-anchor="middle">{v}</text>\n')
+        return out
+
+    body += row_text(17, "Hole", holes, "#FFFFFF")
+    body += row_text(41, "Par", pars, "#33483A")
+    body += row_text(66, "Rank", ranks, "#6B7D70")
+    body += (f'<text x="158" y="90" font-family="{FONT}" font-size="11" fill="#33483A" '
+             'text-anchor="end">Score</text>\n')
+    for y in (48, 73, 97, 121, 145):
+        colour = "#6E8B73" if y in (73, 145) else "#B8C9B9"
+        body += f'<line x1="4" y1="{y}" x2="{w - 4}" y2="{y}" stroke="{colour}" stroke-width="1"/>\n'
+    for x in cols[:-1]:
+        body += f'<line x1="{x}" y1="24" x2="{x}" y2="{h - 4}" stroke="#6E8B73" stroke-width="1"/>\n'
+    # A handicap of 8 receives a stroke on the holes ranked 1 to 8.
+    for k, r in enumerate(ranks):
+        if int(r) <= 8:
+            body += f'<circle cx="{cols[k] + 5}" cy="117" r="1.6" fill="#1F2A22"/>\n'
     return svg(w, h, body, defs)
 
 

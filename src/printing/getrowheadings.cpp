@@ -104,6 +104,8 @@ getRowHeadings::getRowHeadings(QWidget *parent) : QDialog(parent)
                     QRect(30, 247, 281, 29), 10);
     notice_->setWordWrap(true);
     notice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A wide default font needs a third line: the label grows into the free space above the box.
+    notice_->resize(281, qBound(29, notice_->heightForWidth(281), 38));
 
     addTeamLineBox_ = new QCheckBox(this);
     addTeamLineBox_->setObjectName(QStringLiteral("addTeamLineBox"));

@@ -160,7 +160,10 @@ private slots:
             QCOMPARE(d->focusWidget(), d->rHeading(0));
             QCOMPARE(d->rHeading(0)->nextInFocusChain(), d->rHeading(1));
             QVERIFY(d->notice()->text().startsWith("** If this row's heading = 'Net'"));
-            QCOMPARE(inWindow(d->notice()), QRect(30, 247, 281, 29));
+            // 29 high, or up to 38 when the font needs a third line: never over the box at 285.
+            QCOMPARE(inWindow(d->notice()).topLeft(), QPoint(30, 247));
+            QCOMPARE(d->notice()->width(), 281);
+            QVERIFY(d->notice()->height() >= 29 && d->notice()->height() <= 38);
             QCOMPARE(d->notice()->font().pixelSize(), 10);
             QCOMPARE(inWindow(d->addTeamLineBox()), QRect(30, 288, 20, 20));
             QVERIFY(d->addTeamLineBox()->text().isEmpty() && !d->addTeamLineBox()->isChecked());
