@@ -36,7 +36,8 @@ public:
     {
         PrintedEvent ev;
         ev.eventName = w_->EventNmFld->text();
-        ev.courseName = w_->CoursePop->currentText();
+        // The first entry of the course list only invites a choice.
+        ev.courseName = w_->CoursePop->currentIndex() >= 1 ? w_->CoursePop->currentText() : QString();
         ev.date = w_->dateFld->text();
         ev.time = w_->timeFld->text();
         for (const groupCtr *box : w_->boxesInUse())
