@@ -18,8 +18,8 @@
 
 #include <QAction>
 #include <algorithm>
+#include <memory>
 #include <QApplication>
-#include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -39,22 +39,8 @@ const QString k18 = "4,5,3,4,4,5,3,4,4,4,5,3,4,4,5,3,4,4";
 // the drag carries what the list puts on it, the box's list takes the drop.
 bool dropInto(EventScrn *w, const QString &name, int boxNumber)
 {
-    const int row = rowOf(w->partiList, name);
-    QMimeData *mime = w->partiList_DragRow(row);
-    if (!mime)
-        return false;
-    groupCtr *box = w->cc.at(boxNumber - 1);
-    QWidget *target = box->groupLB()->viewport();
-    const QPoint at(20, 30);
-    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    QCoreApplication::processEvents();   // the box places the golfer once the drag has ended
-    delete mime;
-    return drop.isAccepted();
+    std::unique_ptr<QMimeData> mime(w->partiList_DragRow(rowOf(w->partiList, name)));
+    return mime && TestSupport::dropOn(w->cc.at(boxNumber - 1)->groupLB()->viewport(), mime.get());
 }
 
 // "id:handicap:tee" of every golfer in box `n`.
