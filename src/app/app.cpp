@@ -1,6 +1,6 @@
 #include "app/app.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "store/prefs.h"
 #include "support/expreporterscrn.h"
@@ -36,6 +36,8 @@ int App::NonReleaseVersion() const { return TOLVANE_BUILD_NUMBER; }
 
 QString App::getNameAndVers() const { return QStringLiteral("Tolvane v.") + Version() + u' '; }
 
+void App::quitProgram() { QCoreApplication::quit(); }
+
 void App::Event_Open()
 {
     r = new std::mt19937_64(std::random_device{}());
@@ -43,13 +45,20 @@ void App::Event_Open()
     isNewLaunch = true;
     Globals2::setColors_Desc();
     Globals2::gPrefs = new Prefs();
+    if (Globals2::gPrefs->readFailed())
+        Globals2::gShowMsg(true, QStringLiteral("There was an error reading the preferences."),
+                           QStringLiteral("Preferences will not be available."));
+    else if (Globals2::gPrefs->firstWriteFailed())
+        Globals2::gShowMsg(true, QStringLiteral("There was an error writing the preferences."),
+                           QStringLiteral("Changes were not saved."));
 }
 
 void App::Event_Close()
 {
     // Settings changed without being marked dirty are not written.
-    if (Globals2::gPrefs && Globals2::gPrefs->prefsDirty)
-        Globals2::gPrefs->writePrefs();
+    if (Globals2::gPrefs && Globals2::gPrefs->prefsDirty && !Globals2::gPrefs->writePrefs())
+        Globals2::gShowMsg(true, QStringLiteral("There was an error writing the preferences."),
+                           QStringLiteral("Changes were not saved."));
 }
 
 QString App::reportText(const std::exception_ptr &e)

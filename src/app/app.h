@@ -21,6 +21,10 @@ public:
     QString LongVersion() const;
     int NonReleaseVersion() const;
 
+    // Ends the run (the event loop returns; the quit handling runs). Only the application quits:
+    // windows and the classes below them ask for it here.
+    static void quitProgram();
+
     void Event_Open();
     void Event_Close();
     // Shows the error reporter for an error nothing handled; the program goes on running.

@@ -1,5 +1,6 @@
 #pragma once
-// Process-wide globals and the small helpers every window shares.
+// Process-wide globals and the plain helpers (texts, numbers) shared by every part of the program.
+// The prompt, window and key-event helpers of the same namespace are in app/globals2gui.h.
 
 #include <QColor>
 #include <QHash>
@@ -10,9 +11,6 @@
 
 class Prefs;
 class myCourse;
-class QKeyEvent;
-class QPrinter;
-class QWidget;
 
 namespace Globals2 {
 
@@ -26,31 +24,8 @@ extern QList<QColor> gColorList;               // the nine tee colours, parallel
 
 void setColors_Desc();
 
-// --- notices, questions, page setup ----------------------------------------------------------
-void gShowMsg(bool isStop, const QString &msg, const QString &explanation);
-// 0 action button, 1 cancel button (also Escape / close), 2 the "Don't Save." button
-int gShowMsgDlog(const QString &actionCaption, const QString &cancelCaption, bool showAlternate,
-                 const QString &msg, const QString &explanation);
-// Applies the run's page setup to the printer, asking for it with the page-setup dialog
-// (pre-filled with the current setup) when there is none yet or when `alwaysAsk` is set.
-// Returns false when the user cancelled.
-bool gGetPrinterSetup(QPrinter &printer, bool alwaysAsk = false);
-
-// Places a window in the middle of the primary screen's free area.
-void gCenterOnScreen(QWidget *window);
-
-// --- text, number and key helpers -----------------------------------------------------------
+// --- text and number helpers -----------------------------------------------------------
 bool gIsEnterKey(const QString &key);
-bool gIsEnterKey(const QKeyEvent *event);
-// The typed key as the one-character text the key handlers test: Return gives code 13, the
-// keypad's Enter code 3, Escape 27, Tab (and Shift+Tab) 9, Backspace 8, the arrow keys 28 to 31
-// (left, right, up, down); any other key its first typed character. Control characters typed
-// with Ctrl (Ctrl+C is code 3, the Enter code) give an empty text: they are shortcuts, not keys.
-QString gKeyText(const QKeyEvent *event);
-// Shift, Ctrl, Alt and the like pressed on their own.
-bool gIsModifierOnly(const QKeyEvent *event);
-// A key pressed with Ctrl (or Meta): a shortcut such as copy or paste.
-bool gIsShortcut(const QKeyEvent *event);
 QString LTrim(const QString &s, const QString &chars);
 QString RTrim(const QString &s, const QString &chars);
 double gItemValue(const QString &item);   // the number an item begins with; 0 when none

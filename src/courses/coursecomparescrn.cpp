@@ -1,6 +1,6 @@
 #include "courses/coursecomparescrn.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/menubars.h"
 #include "app/resources.h"
 #include "courses/coursecomparestats.h"
@@ -8,6 +8,7 @@
 #include "help/helpscrn2.h"
 #include "mainwindow/mainscrn.h"
 #include "store/dbctrl.h"
+#include "store/dbctrlgui.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
 

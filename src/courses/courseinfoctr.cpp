@@ -1,11 +1,12 @@
 #include "courses/courseinfoctr.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "courses/mycourse.h"
 #include "courses/teelist.h"
 #include "golfers/iphonefield.h"
 #include "store/dbctrl.h"
+#include "store/dbctrlgui.h"
 #include "ui/spellhighlighter.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "courses/courseinfoctr.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "courses/teelist.h"
 
 #include <QApplication>

@@ -52,11 +52,6 @@ ReadStatus parseCourseXml(const QByteArray &xml, CourseValues *values, QString *
 // when the database refused it (nothing is stored then).
 bool insertCourse(QSqlDatabase db, qint64 newId, const CourseValues &values, QSqlError *error);
 
-// ---- the two commands of the File menu ------------------------------------------------------
-// Asks where to save and writes the file for the stored course `courseID`.
-void exportCrs(const QString &courseID);
-// Asks for a course file and adds its course to the course database as a new row.
-// True only when the new row was committed.
-bool importCourse();
+// The File menu's two commands that ask for files: courses/impexpcoursecmds.h.
 
 } // namespace ImpExpCourse

@@ -210,7 +210,7 @@ void teePosListBox::focusOutEvent(QFocusEvent *e)
 // The editor's handlers of the tee list and of its two buttons
 // ================================================================================================
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "courses/selectcolorscrn.h"
 

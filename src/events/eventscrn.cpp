@@ -1,6 +1,6 @@
 #include "events/eventscrn.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/menubars.h"
 #include "app/modal.h"
 #include "app/resources.h"
@@ -21,6 +21,7 @@
 #include "results/tmpresultsscrn.h"
 #include "scorecard/scorecard.h"
 #include "store/dbctrl.h"
+#include "store/dbctrlgui.h"
 #include "store/partidict.h"
 #include "store/prefs.h"
 #include "ui/calendar.h"

@@ -81,48 +81,46 @@ QString HdcpCalculator::indexFromStored(const QStringList &newestFirst, int minS
     return Globals2::gCalcDblToNPlaces(x, 1);
 }
 
-void HdcpCalculator::calcNewIndex(const QString &golferID)
+bool HdcpCalculator::calcNewIndex(const QString &golferID, Notice *problem)
 {
     bool ok = false;
     const qint64 id = golferID.trimmed().toLongLong(&ok);
     if (!ok || !DBCtrl::isVextDataOpen())
-        return;
+        return true;
     QSqlQuery q(DBCtrl::VextData());
     q.prepare(QStringLiteral(
         "SELECT WeeklyHdcps FROM PersScores WHERE GolferID = ? ORDER BY DataID DESC LIMIT 20"));
     q.addBindValue(id);
     if (!q.exec())
-        return;   // treated as a golfer without rows
+        return true;   // treated as a golfer without rows
     QStringList stored;
     while (q.next())
         stored << q.value(0).toString();
     const QString index = indexFromStored(stored, minScores_);
     if (index.isEmpty())
-        return;
-    saveNewHdcp(golferID, index);
+        return true;
+    return saveNewHdcp(golferID, index, problem);
 }
 
-bool HdcpCalculator::saveNewHdcp(const QString &golferID, const QString &index)
+bool HdcpCalculator::saveNewHdcp(const QString &golferID, const QString &index, Notice *problem)
 {
     const qint64 id = golferID.trimmed().toLongLong();
     QSqlDatabase db = DBCtrl::VextData();
     QSqlQuery find(db);
     find.prepare(QStringLiteral("SELECT GolferID FROM PersData WHERE GolferID = ?"));
     find.addBindValue(id);
-    if (!find.exec() || !find.next()) {
-        Globals2::gShowMsg(true, QStringLiteral("Unable to update the player's handicap."),
-                           QStringLiteral("Unable to retrieve this golfer's record"));
-        return false;
-    }
+    if (!find.exec() || !find.next())
+        return refuse(problem, Notice::stop(QStringLiteral("Unable to update the player's handicap."),
+                                            QStringLiteral("Unable to retrieve this golfer's record")));
     find.finish();
 
     // The stop notice: "Database Error: " and the code, the database's own message below.
-    auto report = [](const QSqlError &e) {
+    auto report = [problem](const QSqlError &e) {
         QString code = e.nativeErrorCode();
         if (code.isEmpty())
             code = QString::number(int(e.type()));
-        Globals2::gShowMsg(true, QStringLiteral("Database Error: ") + code,
-                           e.databaseText().isEmpty() ? e.driverText() : e.databaseText());
+        refuse(problem, Notice::stop(QStringLiteral("Database Error: ") + code,
+                                     e.databaseText().isEmpty() ? e.driverText() : e.databaseText()));
     };
     DBCtrl::Transaction tx(db);
     if (!tx.isActive()) {

@@ -10,6 +10,8 @@
 // A stored WeeklyHdcps value that is empty, "0" (the tee had no rating or slope) or not a number
 // carries no differential: its row uses up one of the 20 newest without adding a value.
 
+#include "app/notice.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -21,7 +23,8 @@ public:
     HdcpCalculator();   // minScores from the preferences
 
     // Recomputes the golfer's index and stores it; writes nothing when too few differentials exist.
-    void calcNewIndex(const QString &golferID);
+    // False when the index could not be stored, with `problem` set to the notice for the user.
+    bool calcNewIndex(const QString &golferID, Notice *problem = nullptr);
 
     // How many of the lowest differentials are averaged for `count` differentials (1 to 10).
     int calcNumScoresToUse(int count) const;
@@ -46,7 +49,7 @@ public:
 
 private:
     // Sets the golfer's HdcpIndex to the numeric value of `index`; true after the commit.
-    bool saveNewHdcp(const QString &golferID, const QString &index);
+    bool saveNewHdcp(const QString &golferID, const QString &index, Notice *problem);
 
     int minScores_ = 5;
 };

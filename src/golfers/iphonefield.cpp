@@ -1,6 +1,6 @@
 #include "golfers/iphonefield.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>

@@ -1,10 +1,11 @@
 #include "golfers/persdatactr.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "golfers/iphonefield.h"
 #include "golfers/sethdcpscrn.h"
 #include "store/dbctrl.h"
+#include "store/dbctrlgui.h"
 #include "store/prefs.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "golfers/playerslistscrn.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "app/resources.h"
 #include "store/dbctrl.h"

@@ -1,6 +1,6 @@
 #include "grouping/groupctr.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/resources.h"
 #include "courses/mycourse.h"
 #include "grouping/coursehandicap.h"

@@ -1,6 +1,6 @@
 #include "help/helpscrn2.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "help/htmlfield.h"
 #include "help/indexctnr.h"

@@ -1,13 +1,14 @@
 #include "mainwindow/mainscrn.h"
 
 #include "app/app.h"
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/menubars.h"
 #include "app/modal.h"
 #include "app/resources.h"
 #include "courses/courseinfoctr.h"
 #include "courses/coursecomparescrn.h"
 #include "courses/impexpcourse.h"
+#include "courses/impexpcoursecmds.h"
 #include "courses/mycourse.h"
 #include "events/eventscrn.h"
 #include "golfers/persdatactr.h"
@@ -20,6 +21,7 @@
 #include "settings/backupdlog.h"
 #include "settings/prefscrn.h"
 #include "store/dbctrl.h"
+#include "store/dbctrlgui.h"
 #include "store/opendbscrn.h"
 #include "store/prefs.h"
 #include "support/aboutscrn.h"
@@ -244,7 +246,7 @@ void mainScrn::quitApp()
     const bool refused = anyWindowOpen();   // a window kept its edits: the program goes on
     g_quitting = false;
     if (!refused)
-        QCoreApplication::quit();
+        App::quitProgram();
 }
 
 QUrl mainScrn::versionFileUrl() { return VersionCheck::versionFileUrl(); }
@@ -491,8 +493,15 @@ void mainScrn::openTimer_Action() { ManageOpeningDB(); }
 
 void mainScrn::ManageOpeningDB()
 {
-    if (!DBCtrl::hasCourseData())
-        DBCtrl::check4CoursesDB();
+    if (!DBCtrl::hasCourseData()) {
+        Notice problem;
+        const bool goOn = DBCtrl::check4CoursesDB(&problem);
+        Globals2::gShowNotice(problem);
+        if (!goOn) {
+            App::quitProgram();
+            return;
+        }
+    }
 
     if (openNewDB && dataDirty && !AskSave()) {
         openNewDB = false;   // edits made after File > Open was chosen are kept: no other league
@@ -502,12 +511,21 @@ void mainScrn::ManageOpeningDB()
         // The league open now stays in use until another one has connected.
         const QString previous = DBCtrl::isVextDataOpen() ? QFileInfo(DBCtrl::vextDataFile()).fileName()
                                                           : QString();
-        const QStringList names = DBCtrl::check4DataDB();
+        Notice failure;
+        const QStringList names = DBCtrl::check4DataDB(&failure);
+        if (failure.isSet()) {   // no league folder: the program cannot go on
+            Globals2::gShowNotice(failure);
+            openNewDB = false;
+            App::quitProgram();
+            return;
+        }
         const QString chosen = OpenDBScrn::getUserDB(names);
         openNewDB = false;
         bool connected = false;
         if (!chosen.isEmpty()) {
-            connected = DBCtrl::openLeagueDB(chosen);   // reports its own failure
+            Notice problem;
+            connected = DBCtrl::openLeagueDB(chosen, &problem);
+            Globals2::gShowNotice(problem);
             if (connected) {
                 Globals2::gPrefs->prLastDB = chosen;
                 Globals2::gPrefs->prefsDirty = true;
@@ -516,7 +534,9 @@ void mainScrn::ManageOpeningDB()
         if (!connected && !previous.isEmpty()) {
             // Nothing chosen, or the choice could not be opened: back to the league open before,
             // whose lists and title are still shown.
-            DBCtrl::openLeagueDB(previous);
+            Notice problem;
+            DBCtrl::openLeagueDB(previous, &problem);
+            Globals2::gShowNotice(problem);
             return;
         }
         if (!connected && !chosen.isEmpty())

@@ -1,10 +1,11 @@
 #include "reports/indivreportscrn.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/menubars.h"
 #include "mainwindow/pendingactivity.h"
 #include "reports/seasonstats.h"
 #include "store/dbctrl.h"
+#include "store/dbctrlgui.h"
 #include "store/partidict.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"

@@ -1,6 +1,6 @@
 #include "reports/indivytdscrn.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/menubars.h"
 #include "app/resources.h"
 #include "golfers/hdcpcalculator.h"
@@ -9,6 +9,7 @@
 #include "reports/golferrounds.h"
 #include "reports/scoregraphcnv.h"
 #include "store/dbctrl.h"
+#include "store/dbctrlgui.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
 

@@ -1,6 +1,6 @@
 #include "results/eventreportscrn.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/menubars.h"
 #include "app/resources.h"
 #include "courses/mycourse.h"

@@ -1,6 +1,6 @@
 #include "results/getsbfpointsscrn.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/resources.h"
 #include "store/prefs.h"
 #include "ui/newmrwbtn.h"

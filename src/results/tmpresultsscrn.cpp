@@ -1,6 +1,6 @@
 #include "results/tmpresultsscrn.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/resources.h"
 #include "results/money.h"
 #include "results/moneytotals.h"

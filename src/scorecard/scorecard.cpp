@@ -1,11 +1,12 @@
 #include "scorecard/scorecard.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "courses/mycourse.h"
 #include "scorecard/cardrounds.h"
 #include "scorecard/scoregrid.h"
 #include "store/dbctrl.h"
+#include "store/dbctrlgui.h"
 #include "ui/mrwcheckbox.h"
 #include "ui/okcancelctr.h"
 

@@ -1,6 +1,6 @@
 #include "scorecard/scoregrid.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 
 #include <QApplication>
 #include <QHeaderView>

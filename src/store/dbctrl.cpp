@@ -1,11 +1,9 @@
 #include "store/dbctrl.h"
 
 #include "app/globals2.h"
-#include "app/modal.h"
 #include "courses/mycourse.h"
 #include "store/eventstore.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -279,12 +277,16 @@ QSqlError leagueFileProblem(const QString &path)
     return QSqlError();
 }
 
-void showCreateError(const QString &path)
+Notice createError(const QString &path)
 {
-    Globals2::gShowMsg(true,
-                       QStringLiteral("Database Error\nThere was an error when creating the database at <")
-                           + QDir::toNativeSeparators(path) + QStringLiteral(">."),
-                       QStringLiteral("No data can be saved."));
+    return Notice::stop(QStringLiteral("Database Error\nThere was an error when creating the database at <")
+                            + QDir::toNativeSeparators(path) + QStringLiteral(">."),
+                        QStringLiteral("No data can be saved."));
+}
+
+Notice folderError(const QString &what)
+{
+    return Notice::stop(what, QStringLiteral("Permissions may not allow access."));
 }
 
 // The leading integer of a list item ("12^8^3" -> 12); 0 when it has none.
@@ -364,15 +366,14 @@ bool maxCourseRefs(const QSqlDatabase &db, qint64 *out)
     return true;
 }
 
-// Tells the user once that a database just opened cannot take changes; it stays open for reading.
-void warnIfReadOnly(const QSqlDatabase &db, const QString &what)
+// The caution that a database just opened cannot take changes; it stays open for reading.
+void cautionIfReadOnly(const QSqlDatabase &db, const QString &what, Notice *problem)
 {
-    if (isWritableDB(db))
+    if (!problem || isWritableDB(db))
         return;
-    Globals2::gShowMsg(false,
-                       what + QStringLiteral(" \"") + QFileInfo(db.databaseName()).fileName()
-                           + QStringLiteral("\" is read-only."),
-                       QStringLiteral("Its data can be looked at, but changes to it cannot be saved."));
+    *problem = Notice::caution(what + QStringLiteral(" \"") + QFileInfo(db.databaseName()).fileName()
+                                   + QStringLiteral("\" is read-only."),
+                               QStringLiteral("Its data can be looked at, but changes to it cannot be saved."));
 }
 
 } // namespace
@@ -409,14 +410,12 @@ QString CreateDefaultDataLoc(bool leagueFolder)
     return QDir::cleanPath(dir);
 }
 
-QStringList check4DataDB()
+QStringList check4DataDB(Notice *failure)
 {
     freshConnection(kVextDataName);
     g_dataFol = CreateDefaultDataLoc(true);
     if (g_dataFol.isEmpty()) {
-        Globals2::gShowMsg(true, QStringLiteral("Unable to access the database folders."),
-                           QStringLiteral("Permissions may not allow access."));
-        QCoreApplication::quit();
+        refuse(failure, folderError(QStringLiteral("Unable to access the database folders.")));
         return {};
     }
     QStringList names;
@@ -427,59 +426,54 @@ QStringList check4DataDB()
     return names;
 }
 
-void check4CoursesDB()
+bool check4CoursesDB(Notice *problem)
 {
     QSqlDatabase db = freshConnection(kCourseDataName);
     const QString base = CreateDefaultDataLoc(false);
-    if (base.isEmpty()) {
-        Globals2::gShowMsg(true, QStringLiteral("Unable to access the Courses Database."),
-                           QStringLiteral("Permissions may not allow access."));
-        QCoreApplication::quit();
-        return;
-    }
+    if (base.isEmpty())
+        return refuse(problem, folderError(QStringLiteral("Unable to access the Courses Database.")));
     g_crsFol = base + u'/' + QString::fromLatin1(kCourseFileName);
     if (!QFileInfo::exists(g_crsFol)) {
-        createNewCourseDB();
-        return;
+        createNewCourseDB(problem);
+        return true;
     }
     db.setDatabaseName(g_crsFol);
     if (!db.open()) {
-        reportDBError(naming(db.lastError(), g_crsFol));
-        return;
+        refuse(problem, dbErrorNotice(naming(db.lastError(), g_crsFol)));
+        return true;
     }
     QSqlError err;
     const QStringList names = tableNames(db, &err);
     if (err.isValid()) {   // not a database, or unreadable: leave the file alone
-        reportDBError(naming(err, g_crsFol));
+        refuse(problem, dbErrorNotice(naming(err, g_crsFol)));
         db.close();
-        return;
+        return true;
     }
     if (!hasTables(names, {"Courses"})) {
         // An empty database file (for example left by an interrupted first start) gets its table.
         QSqlQuery q(db);
         if (!q.exec(coursesStatement()))
-            reportDBError(q.lastError());
-        return;
+            refuse(problem, dbErrorNotice(q.lastError()));
+        return true;
     }
-    warnIfReadOnly(db, QStringLiteral("The course database"));
+    cautionIfReadOnly(db, QStringLiteral("The course database"), problem);
+    return true;
 }
 
-void createNewCourseDB()
+bool createNewCourseDB(Notice *problem)
 {
     QSqlDatabase db = releasedConnection(kCourseDataName);
     db.setDatabaseName(g_crsFol);
-    if (g_crsFol.isEmpty() || !db.open()) {
-        showCreateError(g_crsFol);
-        return;
-    }
+    if (g_crsFol.isEmpty() || !db.open())
+        return refuse(problem, createError(g_crsFol));
     QSqlQuery q(db);
     if (!q.exec(coursesStatement())) {
         q.finish();
         db.close();
         QFile::remove(g_crsFol);
-        showCreateError(g_crsFol);
-        return;
+        return refuse(problem, createError(g_crsFol));
     }
+    return true;
 }
 
 bool isPlainFileName(const QString &name, QString *why)
@@ -546,30 +540,31 @@ bool isWritableDB(const QSqlDatabase &db)
 }
 
 
-bool createNewDBFile(const QString &givenName)
+namespace {
+QString withSuffix(const QString &name)
 {
-    QString name = givenName;
-    if (!name.endsWith(QStringLiteral(".sqlite"), Qt::CaseInsensitive))
-        name += QStringLiteral(".sqlite");
+    return name.endsWith(QStringLiteral(".sqlite"), Qt::CaseInsensitive) ? name : name + QStringLiteral(".sqlite");
+}
+} // namespace
+
+bool leagueFileExists(const QString &name)
+{
+    const QString path = leagueFilePath(withSuffix(name));
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool createNewDBFile(const QString &givenName, Notice *problem, bool replaceExisting)
+{
+    const QString name = withSuffix(givenName);
     QString why;
-    if (!isPlainFileName(name, &why)) {
-        Modal::message(why);
-        return false;
-    }
+    if (!isPlainFileName(name, &why))
+        return refuse(problem, Notice::plain(why));
     const QString path = leagueFilePath(name);
-    if (path.isEmpty()) {
-        Globals2::gShowMsg(true, QStringLiteral("Unable to access the database folders."),
-                           QStringLiteral("Permissions may not allow access."));
-        return false;
-    }
-    if (QFileInfo::exists(path)) {
-        const int answer = Globals2::gShowMsgDlog(
-            QStringLiteral("Cancel"), QStringLiteral("Overwrite"), false,
-            QStringLiteral("That database already exists. Should Vext overwrite that file?"),
-            QStringLiteral("If the DB is overwritten, all data in that DB will be lost."));
-        if (answer == 0)
-            return false;
-    }
+    if (path.isEmpty())
+        return refuse(problem, folderError(QStringLiteral("Unable to access the database folders.")));
+    if (QFileInfo::exists(path) && !replaceExisting)
+        return refuse(problem, Notice::stop(QStringLiteral("That database already exists."),
+                                            QDir::toNativeSeparators(path)));
 
     // Build the new file beside the old one and move it into place only once it is complete,
     // so a failed creation leaves whatever was there.
@@ -592,8 +587,7 @@ bool createNewDBFile(const QString &givenName)
     if (!built) {
         QFile::remove(tmpPath);
         QFile::remove(tmpPath + QStringLiteral("-journal"));
-        showCreateError(path);
-        return false;
+        return refuse(problem, createError(path));
     }
 
     QSqlDatabase vext = releasedConnection(kVextDataName);
@@ -601,39 +595,31 @@ bool createNewDBFile(const QString &givenName)
         QFile::remove(path + QString::fromLatin1(side));   // they belonged to the file being replaced
     if (std::rename(QFile::encodeName(tmpPath).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(tmpPath);
-        showCreateError(path);
-        return false;
+        return refuse(problem, createError(path));
     }
     vext.setConnectOptions(QString());
     vext.setDatabaseName(path);
-    if (!vext.open()) {
-        showCreateError(path);
-        return false;
-    }
+    if (!vext.open())
+        return refuse(problem, createError(path));
     return true;
 }
 
-bool openLeagueDB(const QString &name)
+bool openLeagueDB(const QString &name, Notice *problem)
 {
     const QString path = leagueFilePath(name);
-    if (path.isEmpty()) {
-        reportDBError(makeError(QStringLiteral("14"),
-                                QStringLiteral("\"") + name + QStringLiteral("\" does not name a league database file.")));
-        return false;
-    }
-    const QSqlError problem = leagueFileProblem(path);
-    if (problem.isValid()) {
-        reportDBError(problem);
-        return false;
-    }
+    if (path.isEmpty())
+        return refuse(problem, dbErrorNotice(makeError(
+                                   QStringLiteral("14"),
+                                   QStringLiteral("\"") + name + QStringLiteral("\" does not name a league database file."))));
+    const QSqlError fileProblem = leagueFileProblem(path);
+    if (fileProblem.isValid())
+        return refuse(problem, dbErrorNotice(fileProblem));
     QSqlDatabase db = releasedConnection(kVextDataName);
     db.setConnectOptions(QString());
     db.setDatabaseName(path);
-    if (!db.open()) {
-        reportDBError(db.lastError());
-        return false;
-    }
-    warnIfReadOnly(db, QStringLiteral("The league database"));
+    if (!db.open())
+        return refuse(problem, dbErrorNotice(db.lastError()));
+    cautionIfReadOnly(db, QStringLiteral("The league database"), problem);
     return true;
 }
 
@@ -708,7 +694,7 @@ QString dbErrorText(const QSqlError &error)
     return QStringLiteral("Database Error: ") + code + QStringLiteral("\n\n") + text;
 }
 
-void reportDBError(const QSqlError &error) { Modal::message(dbErrorText(error)); }
+Notice dbErrorNotice(const QSqlError &error) { return Notice::plain(dbErrorText(error)); }
 
 Transaction::Transaction(const QSqlDatabase &db) : db_(db)
 {
@@ -900,18 +886,19 @@ bool isEventFinalized(const QString &eventID)
     return s.next() && sqlBool(s.value(0));
 }
 
-bool deleteEvent(const QString &eventID)
+bool deleteEvent(const QString &eventID, QSqlError *error)
 {
-    if (!isVextDataOpen()) {
-        reportDBError(makeError(QStringLiteral("21"), QStringLiteral("No league database is open.")));
+    auto fail = [error](const QSqlError &e) {
+        if (error)
+            *error = e;
         return false;
-    }
+    };
+    if (!isVextDataOpen())
+        return fail(makeError(QStringLiteral("21"), QStringLiteral("No league database is open.")));
     QSqlDatabase db = VextData();
     Transaction t(db);
-    if (!t.isActive()) {
-        reportDBError(t.lastError());
-        return false;
-    }
+    if (!t.isActive())
+        return fail(t.lastError());
     QSqlQuery q(db);
     const QVariant id = idValue(eventID);
     q.prepare(QStringLiteral("DELETE FROM PersScores WHERE EvID = ?"));
@@ -926,14 +913,11 @@ bool deleteEvent(const QString &eventID)
         const QSqlError err = q.lastError();
         q.finish();
         t.rollback();
-        reportDBError(err);
-        return false;
+        return fail(err);
     }
     q.finish();
-    if (!t.commit()) {
-        reportDBError(t.lastError());
-        return false;
-    }
+    if (!t.commit())
+        return fail(t.lastError());
     return true;
 }
 

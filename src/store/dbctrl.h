@@ -14,13 +14,15 @@
 //   vextDataFile() - full path of the league file VextData points at ("" when none)
 //
 // Opening sequence (main window)
-//   if (!hasCourseData()) check4CoursesDB();            // opens or creates VextCourses.sqlite
-//   names = check4DataDB();                             // fresh unconnected VextData + league file names
+//   if (!hasCourseData()) check4CoursesDB(&notice);     // opens or creates VextCourses.sqlite
+//   names = check4DataDB(&notice);                      // fresh unconnected VextData + league file names
 //   name  = OpenDBScrn::getUserDB(names);               // store/opendbscrn.h ("" = no choice)
 //   if (!name.isEmpty()) { prefs: prLastDB = name, prefsDirty = true;
-//                          if (!openLeagueDB(name)) return; }   // openLeagueDB showed the error
+//                          if (!openLeagueDB(name, &notice)) ...report the notice... }
 //   createNewDBFile(name) makes a new league file (the chooser calls it); the chooser's answer
 //   after a create is the new file's name, which openLeagueDB opens like any other.
+//   Nothing here prompts or quits: each check hands back a Notice (app/notice.h) for the window to
+//   show; the window (and only the application) decides that the program cannot go on.
 //
 // Lookups (values are always bound, never spliced into SQL; each answers a fixed value when nothing is found)
 //   Result sets are returned as std::optional<QSqlQuery>, positioned on the first row (walk the rest
@@ -33,9 +35,12 @@
 //   database cannot be read.
 //
 // Writes: Transaction (below) runs several statements as one unit; commit() reports success only after
-//   the commit succeeded. dbErrorText() / reportDBError() give the program's "Database Error: " message.
+//   the commit succeeded. dbErrorText() gives the program's "Database Error: " message; the GUI
+//   library's reportDBError() (store/dbctrlgui.h) shows it.
 //
 // Everything runs on the user-interface thread.
+
+#include "app/notice.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -68,24 +73,30 @@ QString CreateDefaultDataLoc(bool leagueFolder);
 
 // Replaces VextData by a fresh unconnected connection, sets dataFol to the league folder and
 // returns the file names of its league databases ("*.sqlite"), in the folder's name order.
-// When the folder cannot be had: notice "Unable to access the database folders." and the program quits.
-QStringList check4DataDB();
+// When the folder cannot be had, `failure` gets "Unable to access the database folders." and the
+// list is empty: the program cannot go on.
+QStringList check4DataDB(Notice *failure = nullptr);
 
 // Opens the course database, creating it (and its Courses table) when the file does not exist.
-// Failures are reported to the user; CourseData exists afterwards in every case.
-void check4CoursesDB();
-void createNewCourseDB();
+// False when the data folder cannot be had (the program cannot go on). `problem` gets what the
+// user is to be told: a failure, or (answering true) that the database opened read-only or could
+// not be opened. CourseData exists afterwards in every case.
+bool check4CoursesDB(Notice *problem = nullptr);
+bool createNewCourseDB(Notice *problem = nullptr);
 
 // Creates the league database `name` (".sqlite" appended when missing) in the league folder with
-// its three tables and connects VextData to it. Asks before replacing an existing file. False when
-// the user kept the existing file, the name is not a plain file name, or the creation failed
-// (the user has been told).
-bool createNewDBFile(const QString &name);
+// its three tables and connects VextData to it. An existing file is replaced only with
+// `replaceExisting` (the window asks first: store/dbctrlgui.h). False with `problem` set when the
+// file exists (and is kept), the name is not a plain file name, or the creation failed.
+bool createNewDBFile(const QString &name, Notice *problem = nullptr, bool replaceExisting = false);
+// Whether the league file `name` (".sqlite" appended when missing) exists in the league folder.
+bool leagueFileExists(const QString &name);
 
 // Points VextData at the league file `name` inside dataFol and connects it. Never creates a file:
-// a missing file, a file without the league tables or a failed connect is reported
-// ("Database Error: " + code + two line ends + message) and answers false.
-bool openLeagueDB(const QString &name);
+// a missing file, a file without the league tables or a failed connect answers false with
+// `problem` set to "Database Error: " + code + two line ends + message. A file that opened
+// read-only answers true with a caution in `problem`.
+bool openLeagueDB(const QString &name, Notice *problem = nullptr);
 
 // Whether `name` can name a file directly inside the league folder (no separators, "..",
 // control characters, ...). `why` receives a sentence for the user when it cannot.
@@ -110,7 +121,7 @@ void closeAll();
 
 // --- messages and writes -----------------------------------------------------------------------
 QString dbErrorText(const QSqlError &error);   // "Database Error: " + code + "\n\n" + message
-void reportDBError(const QSqlError &error);    // the same text in the plain message box
+Notice dbErrorNotice(const QSqlError &error);  // the same text for the plain message box
 
 class Transaction
 {
@@ -148,7 +159,8 @@ QString getPlayersTeePref(const QString &golferID);                 // "1".."5",
 std::optional<QStringList> getSelectedCrsPars(const QString &courseID, const QString &teeNumber);
 std::optional<QStringList> getSelectedCrsRanks(const QString &courseID, const QString &teeNumber);
 bool isEventFinalized(const QString &eventID);
-bool deleteEvent(const QString &eventID);   // the event and its PersScores rows, one transaction
+// The event and its PersScores rows, one transaction; false with `error` set when not deleted.
+bool deleteEvent(const QString &eventID, QSqlError *error = nullptr);
 int countACourseInEvents(const QString &courseID);
 std::optional<QStringList> getGrossScsByEvID(const QString &eventID, int groupNumber);
 std::optional<QStringList> getAllGolfersFullName();                 // FName TAB LName TAB GolferID

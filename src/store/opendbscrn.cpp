@@ -1,12 +1,13 @@
 #include "store/opendbscrn.h"
 
 #include "app/app.h"
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "app/resources.h"
 #include "mainwindow/mainscrn.h"
 #include "store/askdbctr.h"
 #include "store/dbctrl.h"
+#include "store/dbctrlgui.h"
 #include "store/prefs.h"
 #include "ui/newmrwbtn.h"
 
@@ -220,7 +221,7 @@ void OpenDBScrn::dbSetValues()
         return;
     }
     selectedDB = name;
-    if (!DBCtrl::createNewDBFile(selectedDB))
+    if (!DBCtrl::askCreateNewDBFile(selectedDB))
         return;
     created_ = true;
     if (!curDBFld->text().isEmpty() || DBListbox->count() > 0) {

@@ -1,7 +1,5 @@
 #include "store/prefs.h"
 
-#include "app/globals2.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,12 +98,6 @@ private:
     qsizetype pos_ = 0;
 };
 
-void readError()
-{
-    Globals2::gShowMsg(true, QStringLiteral("There was an error reading the preferences."),
-                       QStringLiteral("Preferences will not be available."));
-}
-
 } // namespace
 
 Prefs::Prefs() { readPrefs(); }
@@ -166,12 +158,12 @@ void Prefs::readPrefs()
         return;
     const QFileInfo fi(path);
     if (!fi.exists()) {
-        writePrefs();
+        firstWriteFailed_ = !writePrefs();
         return;
     }
     QFile f(path);
     if (!fi.isFile() || fi.size() > kMaxPrefsFileSize || !f.open(QIODevice::ReadOnly)) {
-        readError();
+        readFailed_ = true;
         return;
     }
     const QByteArray bytes = f.readAll();
@@ -190,7 +182,7 @@ void Prefs::readPrefs()
     prSkippedVersion = loaded.prSkippedVersion;
     if (!parsed) {
         keepDamagedFile_ = true;
-        readError();
+        readFailed_ = true;
     }
 }
 
@@ -219,7 +211,7 @@ void Prefs::initPrefs()
     prSkippedVersion = 0;
 }
 
-void Prefs::writePrefs()
+bool Prefs::writePrefs()
 {
     const QString path = prefsFilePath();
     bool ok = false;
@@ -238,11 +230,9 @@ void Prefs::writePrefs()
             ok = f.write(bytes) == bytes.size() && f.commit();
         }
     }
-    if (!ok) {
-        Globals2::gShowMsg(true, QStringLiteral("There was an error writing the preferences."),
-                           QStringLiteral("Changes were not saved."));
-        return;
-    }
+    if (!ok)
+        return false;
     keepDamagedFile_ = false;
     prefsDirty = false;
+    return true;
 }

@@ -20,7 +20,13 @@ class Prefs
 {
 public:
     Prefs();   // loads the settings file, or writes one with the defaults
-    void writePrefs();
+    // Writes the settings file; false when it could not be written (the caller tells the user:
+    // "There was an error writing the preferences.").
+    bool writePrefs();
+    // The settings file could not be read (its defaults are in use; the caller tells the user:
+    // "There was an error reading the preferences."), or the first file could not be written.
+    bool readFailed() const { return readFailed_; }
+    bool firstWriteFailed() const { return firstWriteFailed_; }
 
     QString prBackupLoc;
     QString prHTMLLoc;
@@ -45,7 +51,9 @@ public:
     static QString damagedCopyPath();
 
 private:
-    bool keepDamagedFile_ = false;   // the file on disk could not be read: copy it aside before writing
+    bool keepDamagedFile_ = false;
+    bool readFailed_ = false;
+    bool firstWriteFailed_ = false;   // the file on disk could not be read: copy it aside before writing
 
     void readPrefs();
     void initPrefs();

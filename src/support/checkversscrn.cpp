@@ -1,7 +1,7 @@
 #include "support/checkversscrn.h"
 
 #include "app/app.h"
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "store/prefs.h"
 #include "support/versioncheck.h"

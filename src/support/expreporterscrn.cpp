@@ -1,7 +1,7 @@
 #include "support/expreporterscrn.h"
 
 #include "app/app.h"
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "ui/newmrwbtn.h"
 #include "ui/spellhighlighter.h"

@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <climits>
 #include <cmath>
 
@@ -39,7 +39,7 @@ QString cellOf(const ListPrintContent &list, int row, int col)
 
 } // namespace
 
-PrintPageValues PrintPageValues::fromPrinter(const QPrinter &printer)
+PrintPageValues PrintPageValues::fromPrinter(const QPagedPaintDevice &printer)
 {
     const QPageLayout layout = printer.pageLayout();
     const QRectF full = layout.fullRect(QPageLayout::Point);
@@ -200,10 +200,10 @@ QList<PrintSheet> ListPrintLayout::widePages(const ListPrintContent &list, const
     return sheets;
 }
 
-void ListPrintLayout::render(QPrinter &printer, QPainter &painter, const QList<PrintSheet> &sheets,
+void ListPrintLayout::render(QPagedPaintDevice &printer, QPainter &painter, const QList<PrintSheet> &sheets,
                              bool startOnNewPage)
 {
-    const double scale = printer.resolution() / 72.0;
+    const double scale = printer.logicalDpiY() / 72.0;
     for (int s = 0; s < sheets.size(); ++s) {
         if (s > 0 || startOnNewPage)
             printer.newPage();

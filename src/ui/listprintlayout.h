@@ -5,7 +5,7 @@
 //
 //   ListPrintLayout::listPages(...)  the simple list printout (printingLB::printMe)
 //   ListPrintLayout::widePages(...)  one copy of the wide landscape table (printingLB::widePrintOneCopy)
-//   ListPrintLayout::render(...)     draws the planned sheets on a printer, scaled to points
+//   ListPrintLayout::render(...)     draws the planned sheets on a printer or PDF, scaled to points
 
 #include <QColor>
 #include <QList>
@@ -13,7 +13,7 @@
 #include <QStringList>
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 // The values of a page setup, in whole points.
 struct PrintPageValues {
@@ -25,7 +25,8 @@ struct PrintPageValues {
     int height = 0;      // printable height
     bool landscape = false;
 
-    static PrintPageValues fromPrinter(const QPrinter &printer);
+    // From the page layout of a printer, PDF writer or any other paged device.
+    static PrintPageValues fromPrinter(const QPagedPaintDevice &printer);
 };
 
 // One text on a sheet.
@@ -114,10 +115,10 @@ public:
                                        const QString &title, const QString &dateText,
                                        const QStringList &headings, const QStringList &widths);
 
-    // Draws the sheets on the printer the painter is open on, scaled so that one unit is one
-    // point. A new page is begun before every sheet but the first, and before the first too
-    // when `startOnNewPage` is set (a later copy of a job).
-    static void render(QPrinter &printer, QPainter &painter, const QList<PrintSheet> &sheets,
+    // Draws the sheets on the paged device (printer, PDF writer) the painter is open on, scaled
+    // so that one unit is one point. A new page is begun before every sheet but the first, and
+    // before the first too when `startOnNewPage` is set (a later copy of a job).
+    static void render(QPagedPaintDevice &printer, QPainter &painter, const QList<PrintSheet> &sheets,
                        bool startOnNewPage = false);
 
     // Dates as printed and exported (en_US, independent of the user's locale).

@@ -1,6 +1,6 @@
 #include "ui/okcancelctr.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "ui/newmrwbtn.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "ui/printinglb.h"
 
 #include "app/filetypes1.h"
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "store/prefs.h"
 #include "ui/listexport.h"

@@ -7,6 +7,7 @@
 #include "ui/newmrwbtn.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
@@ -161,6 +162,33 @@ private slots:
         Prefs reread;
         QCOMPARE(reread.prMinScores, qint64(9));
         QVERIFY(!p->prefsDirty);
+    }
+
+    // The settings file is read and written below the windows; the application tells the user.
+    void settingsTroubleIsToldByTheApplication()
+    {
+        const QString path = Prefs::prefsFilePath();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\x05\x00");   // ends inside the first field
+        f.close();
+        {
+            TestSupport::Prompts prompts;
+            App::instance()->Event_Open();
+            QCOMPARE(prompts.messages(), QStringList{"There was an error reading the preferences."});
+            QCOMPARE(prompts.seen().first().explanation, QStringLiteral("Preferences will not be available."));
+            QVERIFY(prompts.seen().first().isStop);
+        }
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));   // a folder where the file should be: it cannot be written
+        {
+            TestSupport::Prompts prompts;
+            Globals2::gPrefs->prefsDirty = true;
+            App::instance()->Event_Close();
+            QCOMPARE(prompts.messages(), QStringList{"There was an error writing the preferences."});
+            QCOMPARE(prompts.seen().first().explanation, QStringLiteral("Changes were not saved."));
+        }
+        QVERIFY(QDir().rmdir(path));
     }
 };
 

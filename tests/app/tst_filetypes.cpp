@@ -1,5 +1,5 @@
 #include "app/filetypes1.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 
 class TestFileTypes : public QObject
 {
@@ -60,5 +60,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestFileTypes)
+TOLVANE_CORE_TEST_MAIN(TestFileTypes)
 #include "tst_filetypes.moc"

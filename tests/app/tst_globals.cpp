@@ -1,4 +1,4 @@
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "testlib/testenv.h"
 
 #include <QKeyEvent>

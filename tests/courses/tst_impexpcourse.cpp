@@ -1,5 +1,6 @@
 #include "app/globals2.h"
 #include "courses/impexpcourse.h"
+#include "courses/impexpcoursecmds.h"
 #include "store/dbctrl.h"
 #include "testlib/dbfixture.h"
 #include "testlib/testenv.h"

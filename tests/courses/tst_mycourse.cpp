@@ -1,5 +1,5 @@
 #include "courses/mycourse.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 
 #include <QSqlDatabase>
 #include <QSqlField>
@@ -216,5 +216,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestMyCourse)
+TOLVANE_CORE_TEST_MAIN(TestMyCourse)
 #include "tst_mycourse.moc"

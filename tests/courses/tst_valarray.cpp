@@ -1,5 +1,5 @@
 #include "courses/valarray.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 
 #include <stdexcept>
 
@@ -174,5 +174,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestValArray)
+TOLVANE_CORE_TEST_MAIN(TestValArray)
 #include "tst_valarray.moc"

@@ -3,7 +3,7 @@
 // helpers to put golfers and score rows into it.
 
 #include "store/dbctrl.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 
 #include <QDir>
 #include <QFile>

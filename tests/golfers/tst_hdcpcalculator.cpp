@@ -2,7 +2,7 @@
 #include "golfers/hdcpcalculator.h"
 #include "leaguefixture.h"
 #include "store/prefs.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 
 using namespace GolferFixture;
 
@@ -91,10 +91,10 @@ private slots:
         QVERIFY(addGolfer(1, "Ann", "Lee", 30.0));
         for (const char *v : {"12.3", "15.0", "20.1", "09.9", "18.0"})
             QVERIFY(addDifferential(1, QString::fromLatin1(v)));
-        TestSupport::Prompts prompts;
-        HdcpCalculator().calcNewIndex("1");
+        Notice problem;
+        QVERIFY(HdcpCalculator().calcNewIndex("1", &problem));
         QCOMPARE(golferValue(1, "HdcpIndex").toDouble(), 9.5);
-        QVERIFY(prompts.seen().isEmpty());
+        QVERIFY(!problem.isSet());
 
         // Again over unchanged data: the same index.
         HdcpCalculator().calcNewIndex("1");
@@ -140,15 +140,14 @@ private slots:
         QVERIFY(addDifferential(7, "10.0"));   // golfer 7 has no PersData row
         QVERIFY(addGolfer(8, "Cy", "Day", 30.0));
         QVERIFY(addDifferential(8, "10.0"));
-        TestSupport::Prompts prompts;
         HdcpCalculator calc;
-        calc.calcNewIndex("7");
-        calc.calcNewIndex("8");
-        QCOMPARE(prompts.seen().size(), 1);
-        QCOMPARE(prompts.seen().first().kind, Modal::Kind::Notice);
-        QVERIFY(prompts.seen().first().isStop);
-        QCOMPARE(prompts.seen().first().message, QString("Unable to update the player's handicap."));
-        QCOMPARE(prompts.seen().first().explanation, QString("Unable to retrieve this golfer's record"));
+        Notice problem, none;
+        QVERIFY(!calc.calcNewIndex("7", &problem));
+        QVERIFY(calc.calcNewIndex("8", &none));
+        QVERIFY(!none.isSet());
+        QCOMPARE(problem.box, Notice::Box::Stop);
+        QCOMPARE(problem.message, QString("Unable to update the player's handicap."));
+        QCOMPARE(problem.explanation, QString("Unable to retrieve this golfer's record"));
         QVERIFY(!golferValue(7, "HdcpIndex").isValid());
         QCOMPARE(golferValue(8, "HdcpIndex").toDouble(), 9.6);
     }
@@ -159,25 +158,24 @@ private slots:
         QVERIFY(addGolfer(1, "Ann", "Lee", 30.0));
         QVERIFY(addDifferential(1, "10.0"));
         QVERIFY(exec("CREATE TRIGGER keep BEFORE UPDATE ON PersData BEGIN SELECT RAISE(ABORT, 'kept'); END"));
-        TestSupport::Prompts prompts;
-        HdcpCalculator().calcNewIndex("1");
-        QCOMPARE(prompts.seen().size(), 1);
-        QVERIFY(prompts.seen().first().isStop);
-        QVERIFY(prompts.seen().first().message.startsWith("Database Error: "));
-        QCOMPARE(prompts.seen().first().explanation, QString("kept"));
+        Notice problem;
+        QVERIFY(!HdcpCalculator().calcNewIndex("1", &problem));
+        QCOMPARE(problem.box, Notice::Box::Stop);
+        QVERIFY(problem.message.startsWith("Database Error: "));
+        QCOMPARE(problem.explanation, QString("kept"));
         QCOMPARE(golferValue(1, "HdcpIndex").toDouble(), 30.0);
     }
 
     void noLeagueOrBadIdWritesNothing()
     {
-        TestSupport::Prompts prompts;
-        HdcpCalculator().calcNewIndex("1; DROP TABLE PersData");
+        Notice problem;
+        QVERIFY(HdcpCalculator().calcNewIndex("1; DROP TABLE PersData", &problem));
         QCOMPARE(golferCount(), 0);
         DBCtrl::closeAll();
-        HdcpCalculator().calcNewIndex("1");
-        QVERIFY(prompts.seen().isEmpty());
+        QVERIFY(HdcpCalculator().calcNewIndex("1", &problem));
+        QVERIFY(!problem.isSet());
     }
 };
 
-TOLVANE_TEST_MAIN(TestHdcpCalculator)
+TOLVANE_CORE_TEST_MAIN(TestHdcpCalculator)
 #include "tst_hdcpcalculator.moc"

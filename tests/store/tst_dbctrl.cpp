@@ -3,7 +3,7 @@
 #include "store/dbctrl.h"
 #include "store/partidict.h"
 #include "testlib/dbfixture.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,9 +83,9 @@ private slots:
 
     void firstStartCreatesFoldersAndCourseDatabase()
     {
-        TestSupport::Prompts prompts;
+        Notice told;
         QVERIFY(!hasCourseData() && !hasVextData());
-        check4CoursesDB();
+        QVERIFY(check4CoursesDB(&told));
         QVERIFY(QFileInfo(leagueDir()).isDir() == false); // the course database needs only the base folder
         QVERIFY(isCourseDataOpen());
         QCOMPARE(crsFol(), vextDir() + QStringLiteral("/VextCourses.sqlite"));
@@ -98,12 +98,12 @@ private slots:
                  QStringLiteral("TeeColor1,TeePars1,TeeRanks1,TeeRating1,TeeSlope1,TeeColor2"));
         QCOMPARE(cols.last(), QStringLiteral("CrsNotes"));
 
-        const QStringList names = check4DataDB();
+        const QStringList names = check4DataDB(&told);
         QVERIFY(names.isEmpty());
         QVERIFY(hasVextData() && !isVextDataOpen());
         QCOMPARE(dataFol(), leagueDir());
         QVERIFY(QFileInfo(leagueDir()).isDir());
-        QVERIFY(prompts.seen().isEmpty());
+        QVERIFY(!told.isSet());
     }
 
     void existingCourseDatabaseIsOpenedNotReplaced()
@@ -117,18 +117,18 @@ private slots:
 
     void damagedCourseFileIsReportedAndKept()
     {
-        TestSupport::Prompts prompts;
         QDir().mkpath(vextDir());
         QFile f(vextDir() + QStringLiteral("/VextCourses.sqlite"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         const QByteArray junk(4096, 'x');
         f.write(junk);
         f.close();
-        check4CoursesDB();
+        Notice told;
+        QVERIFY(check4CoursesDB(&told));   // the program goes on without courses
         QVERIFY(hasCourseData());
-        QCOMPARE(prompts.messages().size(), 1);
-        QVERIFY(prompts.messages().first().startsWith(QStringLiteral("Database Error: 26\n\n")));
-        QVERIFY(prompts.messages().first().endsWith(QStringLiteral("VextCourses.sqlite")));   // names the file
+        QCOMPARE(told.box, Notice::Box::Plain);
+        QVERIFY(told.message.startsWith(QStringLiteral("Database Error: 26\n\n")));
+        QVERIFY(told.message.endsWith(QStringLiteral("VextCourses.sqlite")));   // names the file
         QFile g(vextDir() + QStringLiteral("/VextCourses.sqlite"));
         QVERIFY(g.open(QIODevice::ReadOnly));
         QCOMPARE(g.readAll(), junk);
@@ -194,36 +194,28 @@ private slots:
     void unsafeNamesAreRefused()
     {
         QFETCH(QString, name);
-        TestSupport::Prompts prompts;
         check4DataDB();
-        QVERIFY(!createNewDBFile(name));
-        QCOMPARE(prompts.seen().size(), 1);
+        Notice told;
+        QVERIFY(!createNewDBFile(name, &told));
+        QCOMPARE(told.box, Notice::Box::Plain);
         QVERIFY(!isVextDataOpen());
         QVERIFY(QDir(leagueDir()).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(QDir(vextDir()).entryList({"*.sqlite"}, QDir::Files).isEmpty());
         QVERIFY(!openLeagueDB(name));
     }
 
-    void overwriteQuestion()
+    void existingFileIsReplacedOnlyWhenAsked()
     {
         check4DataDB();
         QVERIFY(createNewDBFile(QStringLiteral("Club_2026")));
         addGolfer(1, "Ann", "Lee", 5.0, 0, 1);
-        {
-            TestSupport::Prompts prompts;
-            prompts.pushButton(0); // "Cancel" keeps the file
-            QVERIFY(!createNewDBFile(QStringLiteral("Club_2026.sqlite")));
-            QCOMPARE(prompts.seen().size(), 1);
-            QCOMPARE(prompts.seen().first().buttons, QStringList({"Cancel", "Overwrite"}));
-            QCOMPARE(prompts.seen().first().message,
-                     QStringLiteral("That database already exists. Should Vext overwrite that file?"));
-        }
+        QVERIFY(leagueFileExists(QStringLiteral("Club_2026")));
+        QVERIFY(leagueFileExists(QStringLiteral("Club_2026.sqlite")));
+        Notice told;
+        QVERIFY(!createNewDBFile(QStringLiteral("Club_2026.sqlite"), &told));
+        QCOMPARE(told.message, QStringLiteral("That database already exists."));
         QCOMPARE(getGolferNameFromIdx("1"), QStringLiteral("Ann Lee"));
-        {
-            TestSupport::Prompts prompts;
-            prompts.pushButton(1); // "Overwrite"
-            QVERIFY(createNewDBFile(QStringLiteral("Club_2026")));
-        }
+        QVERIFY(createNewDBFile(QStringLiteral("Club_2026"), nullptr, true));
         QVERIFY(isVextDataOpen());
         QCOMPARE(getGolferNameFromIdx("1"), QString());
         QVERIFY(isLeagueFile(leagueDir() + QStringLiteral("/Club_2026.sqlite")));
@@ -231,12 +223,12 @@ private slots:
 
     void openingNeverCreatesAFile()
     {
-        TestSupport::Prompts prompts;
         check4DataDB();
-        QVERIFY(!openLeagueDB(QStringLiteral("Missing_2020.sqlite")));
+        Notice told;
+        QVERIFY(!openLeagueDB(QStringLiteral("Missing_2020.sqlite"), &told));
         QVERIFY(!QFileInfo::exists(leagueDir() + QStringLiteral("/Missing_2020.sqlite")));
-        QCOMPARE(prompts.messages().size(), 1);
-        QVERIFY(prompts.messages().first().startsWith(QStringLiteral("Database Error: 14\n\n")));
+        QCOMPARE(told.box, Notice::Box::Plain);
+        QVERIFY(told.message.startsWith(QStringLiteral("Database Error: 14\n\n")));
 
         // an SQLite file without the league tables is refused as well
         const QString other = leagueDir() + QStringLiteral("/Other_2020.sqlite");
@@ -248,9 +240,8 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase("other");
-        QVERIFY(!openLeagueDB(QStringLiteral("Other_2020.sqlite")));
-        QCOMPARE(prompts.messages().size(), 2);
-        QVERIFY(prompts.messages().last().startsWith(QStringLiteral("Database Error: 26\n\n")));
+        QVERIFY(!openLeagueDB(QStringLiteral("Other_2020.sqlite"), &told));
+        QVERIFY(told.message.startsWith(QStringLiteral("Database Error: 26\n\n")));
         QVERIFY(!isVextDataOpen());
     }
 
@@ -303,13 +294,13 @@ private slots:
         out.write(bytes);
         out.close();
 
-        TestSupport::Prompts prompts;
         check4CoursesDB();
         QCOMPARE(check4DataDB(), QStringList({"Bad_2026.sqlite", "Test_2026.sqlite"}));
-        QVERIFY(!openLeagueDB(QStringLiteral("Bad_2026.sqlite")));
+        Notice told;
+        QVERIFY(!openLeagueDB(QStringLiteral("Bad_2026.sqlite"), &told));
         QVERIFY(!isVextDataOpen());
-        QCOMPARE(prompts.messages().size(), 1);
-        const QString shown = prompts.messages().first();
+        QCOMPARE(told.box, Notice::Box::Plain);
+        const QString shown = told.message;
         QVERIFY2(shown.startsWith(start), qPrintable(shown));
         QVERIFY2(shown.endsWith(QStringLiteral("Bad_2026.sqlite")), qPrintable(shown));
         QVERIFY(out.open(QIODevice::ReadOnly));
@@ -325,11 +316,11 @@ private slots:
     {
         freshLeague();
         addGolfer(3, "Bo", "Ray", 7.5, 1, 2);
-        TestSupport::Prompts prompts;
         QVERIFY(isWritableDB(VextData()));
         QVERIFY(isWritableDB(CourseData()));
-        QVERIFY(openLeagueDB(QStringLiteral("Test_2026.sqlite")));
-        QVERIFY(prompts.seen().isEmpty());   // a writable league opens without a word
+        Notice told;
+        QVERIFY(openLeagueDB(QStringLiteral("Test_2026.sqlite"), &told));
+        QVERIFY(!told.isSet());   // a writable league opens without a word
 
         // what SQLite gives when the file cannot be opened for writing
         const QString path = leagueDir() + QStringLiteral("/Test_2026.sqlite");
@@ -355,11 +346,10 @@ private slots:
         // a league folder that takes no new files cannot hold the journal either
         if (::geteuid() != 0) {
             QVERIFY(QFile::setPermissions(leagueDir(), QFile::ReadOwner | QFile::ExeOwner));
-            QVERIFY(openLeagueDB(QStringLiteral("Test_2026.sqlite")));
+            QVERIFY(openLeagueDB(QStringLiteral("Test_2026.sqlite"), &told));
             QFile::setPermissions(leagueDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QCOMPARE(prompts.messages().size(), 1);
-            QCOMPARE(prompts.messages().first(), QStringLiteral("The league database \"Test_2026.sqlite\" is read-only."));
-            QVERIFY(!prompts.seen().first().isStop);
+            QCOMPARE(told.message, QStringLiteral("The league database \"Test_2026.sqlite\" is read-only."));
+            QCOMPARE(told.box, Notice::Box::Caution);
         }
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
@@ -439,14 +429,12 @@ private slots:
 
     void noConnectionAnswers()
     {
-        // Lookups before anything is open give their "nothing found" answers, without prompts.
-        TestSupport::Prompts prompts;
+        // Lookups before anything is open give their "nothing found" answers.
         QVERIFY(!getCourseRec("1").has_value());
         QCOMPARE(getCourseName("1"), QStringLiteral("---"));
         QCOMPARE(getHdcpIndex("1"), 0.0);
         QCOMPARE(getPlayersTeePref("1"), QString());
         QCOMPARE(nextGolferID(), -1);
-        QVERIFY(prompts.seen().isEmpty());
     }
 
     void teePreference()
@@ -599,8 +587,8 @@ private slots:
         const QByteArray oldData = qgetenv("XDG_DATA_HOME");
         const QString home = TestSupport::env().root() + QStringLiteral("/\u00C5sa Str\u00F6m/\u30C7\u30FC\u30BF");
         qputenv("XDG_DATA_HOME", QFile::encodeName(home));
-        TestSupport::Prompts prompts;
-        check4CoursesDB();
+        Notice told;
+        QVERIFY(check4CoursesDB(&told));
         QVERIFY(isCourseDataOpen());
         QCOMPARE(crsFol(), home + QStringLiteral("/MRW/Vext/VextCourses.sqlite"));
         QVERIFY(check4DataDB().isEmpty());
@@ -613,7 +601,7 @@ private slots:
         QVERIFY(openLeagueDB(QStringLiteral("Ligan V\u00E4st_2027.sqlite")));
         QCOMPARE(getGolferNameFromIdx("4"), QStringLiteral("\u00C5sa Str\u00F6m"));
         QVERIFY(QFileInfo::exists(home + QStringLiteral("/MRW/Vext/DBFiles/Ligan V\u00E4st_2027.sqlite")));
-        QVERIFY(prompts.seen().isEmpty());
+        QVERIFY(!told.isSet());
         closeAll();
         qputenv("XDG_DATA_HOME", oldData);
     }
@@ -665,5 +653,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestDBCtrl)
+TOLVANE_CORE_TEST_MAIN(TestDBCtrl)
 #include "tst_dbctrl.moc"

@@ -1,6 +1,7 @@
 #include "app/globals2.h"
 #include "store/askdbctr.h"
 #include "store/dbctrl.h"
+#include "store/dbctrlgui.h"
 #include "store/opendbscrn.h"
 #include "store/prefs.h"
 #include "testlib/testenv.h"
@@ -354,16 +355,49 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         TestSupport::Prompts prompts;
-        const QStringList names = DBCtrl::check4DataDB();
+        Notice failure;
+        const QStringList names = DBCtrl::check4DataDB(&failure);
         QVERIFY(names.isEmpty());
-        QCOMPARE(prompts.messages(), QStringList{"Unable to access the database folders."});
-        QCOMPARE(prompts.seen().first().explanation, QStringLiteral("Permissions may not allow access."));
-        // the program is quitting: no sheet
+        QCOMPARE(failure.box, Notice::Box::Stop);
+        QCOMPARE(failure.message, QStringLiteral("Unable to access the database folders."));
+        QCOMPARE(failure.explanation, QStringLiteral("Permissions may not allow access."));
+        // the program cannot go on: no sheet
         QCOMPARE(OpenDBScrn::getUserDB(names), QString());
-        QCOMPARE(prompts.seen().size(), 1);
-        DBCtrl::check4CoursesDB();
-        QCOMPARE(prompts.messages().last(), QStringLiteral("Unable to access the Courses Database."));
+        QVERIFY(prompts.seen().isEmpty());   // the data store itself shows nothing
+        QVERIFY(!DBCtrl::check4CoursesDB(&failure));
+        QCOMPARE(failure.message, QStringLiteral("Unable to access the Courses Database."));
         QVERIFY(blocker.remove());
+    }
+
+    void overwriteQuestion()
+    {
+        DBCtrl::check4DataDB();
+        QVERIFY(DBCtrl::createNewDBFile(QStringLiteral("Club_2026")));
+        QSqlQuery(DBCtrl::VextData()).exec("INSERT INTO PersData (GolferID, FName, LName) VALUES (1, 'Ann', 'Lee')");
+        {
+            TestSupport::Prompts prompts;
+            prompts.pushButton(0); // "Cancel" keeps the file
+            QVERIFY(!DBCtrl::askCreateNewDBFile(QStringLiteral("Club_2026.sqlite")));
+            QCOMPARE(prompts.seen().size(), 1);
+            QCOMPARE(prompts.seen().first().buttons, QStringList({"Cancel", "Overwrite"}));
+            QCOMPARE(prompts.seen().first().message,
+                     QStringLiteral("That database already exists. Should Vext overwrite that file?"));
+        }
+        QCOMPARE(DBCtrl::getGolferNameFromIdx("1"), QStringLiteral("Ann Lee"));
+        {
+            TestSupport::Prompts prompts;
+            prompts.pushButton(1); // "Overwrite"
+            QVERIFY(DBCtrl::askCreateNewDBFile(QStringLiteral("Club_2026")));
+            QCOMPARE(prompts.seen().size(), 1);
+        }
+        QVERIFY(DBCtrl::isVextDataOpen());
+        QCOMPARE(DBCtrl::getGolferNameFromIdx("1"), QString());
+        {
+            TestSupport::Prompts prompts;   // a name that cannot be a file: told, nothing made
+            QVERIFY(!DBCtrl::askCreateNewDBFile(QStringLiteral("a/b_2026")));
+            QCOMPARE(prompts.seen().size(), 1);
+            QCOMPARE(prompts.seen().first().kind, Modal::Kind::Message);
+        }
     }
 
     void stripRaisesOneCancelPerClick()

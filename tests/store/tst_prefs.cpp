@@ -1,5 +1,5 @@
 #include "store/prefs.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,9 +60,8 @@ private slots:
 
     void firstRunWritesDefaults()
     {
-        TestSupport::Prompts prompts;
         Prefs p;
-        QVERIFY(prompts.seen().isEmpty());
+        QVERIFY(!p.readFailed() && !p.firstWriteFailed());
         QVERIFY(!p.prefsDirty);
         QCOMPARE(p.prBackupLoc, docs());
         QCOMPARE(p.prHTMLLoc, docs());
@@ -83,15 +82,14 @@ private slots:
 
         Prefs again;
         QCOMPARE(again.toBytes(), bytes);
-        QVERIFY(prompts.seen().isEmpty());
+        QVERIFY(!again.readFailed());
     }
 
     void roundTrip()
     {
-        TestSupport::Prompts prompts;
         Prefs p = sample();
         p.prefsDirty = true;
-        p.writePrefs();
+        QVERIFY(p.writePrefs());
         QVERIFY(!p.prefsDirty);
         Prefs q;
         QCOMPARE(q.prBackupLoc, p.prBackupLoc);
@@ -103,7 +101,7 @@ private slots:
         QCOMPARE(q.prLastDB, p.prLastDB);
         QCOMPARE(q.prStablefordScale, p.prStablefordScale);
         QCOMPARE(q.prSkippedVersion, p.prSkippedVersion);
-        QVERIFY(prompts.seen().isEmpty());
+        QVERIFY(!q.readFailed());
         // Booleans are one byte 1/0, little-endian integers
         const QByteArray bytes = readFile(Prefs::prefsFilePath());
         QCOMPARE(bytes.right(8), QByteArray::fromHex("cb04fb711f010000"));
@@ -162,7 +160,6 @@ private slots:
         QFETCH(qint64, skipped);
         writeFile(Prefs::prefsFilePath(), file);
 
-        TestSupport::Prompts prompts;
         Prefs p;
         QCOMPARE(p.prBackupLoc, backup);
         QCOMPARE(p.UDFLabel[1], label1);
@@ -171,11 +168,9 @@ private slots:
         QCOMPARE(p.prSkippedVersion, skipped);
         QVERIFY(!p.prefsDirty);
         if (notice) {
-            QCOMPARE(prompts.messages(), QStringList{"There was an error reading the preferences."});
-            QCOMPARE(prompts.seen().first().explanation, QStringLiteral("Preferences will not be available."));
-            QVERIFY(prompts.seen().first().isStop);
+            QVERIFY(p.readFailed());
         } else {
-            QVERIFY(prompts.seen().isEmpty());
+            QVERIFY(!p.readFailed());
         }
         // reading never rewrites the file
         QCOMPARE(readFile(Prefs::prefsFilePath()), file);
@@ -200,9 +195,8 @@ private slots:
         p.UDFLabel[0] = QString(200, QChar(0x00E9));   // 400 bytes of UTF-8
         p.prLastDB = QString(300, u'x');
         p.writePrefs();
-        TestSupport::Prompts prompts;
         Prefs q;
-        QVERIFY(prompts.seen().isEmpty());
+        QVERIFY(!q.readFailed());
         QCOMPARE(q.UDFLabel[0], QString(127, QChar(0x00E9)));
         QCOMPARE(q.prLastDB, QString(255, u'x'));
         QCOMPARE(q.UDFVals[0], p.UDFVals[0]);          // later fields in their places
@@ -214,11 +208,8 @@ private slots:
         Prefs p = sample();
         QFile::remove(Prefs::prefsFilePath());
         QVERIFY(QDir().mkpath(Prefs::prefsFilePath()));   // a folder where the file should be
-        TestSupport::Prompts prompts;
         p.prefsDirty = true;
-        p.writePrefs();
-        QCOMPARE(prompts.messages(), QStringList{"There was an error writing the preferences."});
-        QCOMPARE(prompts.seen().first().explanation, QStringLiteral("Changes were not saved."));
+        QVERIFY(!p.writePrefs());
         QVERIFY(p.prefsDirty);
         QVERIFY(QDir().rmdir(Prefs::prefsFilePath()));
     }
@@ -229,9 +220,8 @@ private slots:
         const QString blocker = TestSupport::env().root() + QStringLiteral("/blocker");
         writeFile(blocker, "x");
         qputenv("XDG_CONFIG_HOME", (blocker + QStringLiteral("/config")).toLocal8Bit());
-        TestSupport::Prompts prompts;
         Prefs p;
-        QVERIFY(prompts.seen().isEmpty());
+        QVERIFY(!p.readFailed());
         QCOMPARE(p.prMinScores, 5);
         QVERIFY(!QFileInfo::exists(blocker + QStringLiteral("/config")));
     }
@@ -256,9 +246,8 @@ private slots:
         Prefs p = sample();
         p.writePrefs();
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/VextPrefs.prefs")));
-        TestSupport::Prompts prompts;
         Prefs q;
-        QVERIFY(prompts.seen().isEmpty());
+        QVERIFY(!q.readFailed());
         QCOMPARE(q.toBytes(), p.toBytes());
     }
 
@@ -271,5 +260,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestPrefs)
+TOLVANE_CORE_TEST_MAIN(TestPrefs)
 #include "tst_prefs.moc"

@@ -2,7 +2,7 @@
 #include "store/eventstore.h"
 #include "store/scorestore.h"
 #include "testlib/dbfixture.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 
 #include <QSqlQuery>
 
@@ -103,5 +103,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestRecordStores)
+TOLVANE_CORE_TEST_MAIN(TestRecordStores)
 #include "tst_recordstores.moc"

@@ -1,6 +1,6 @@
 #include "support/moderrors.h"
 #include "support/stackcleaner.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 
 #include <any>
 #include <map>
@@ -229,5 +229,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestErrors)
+TOLVANE_CORE_TEST_MAIN(TestErrors)
 #include "tst_errors.moc"

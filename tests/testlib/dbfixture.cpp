@@ -1,5 +1,5 @@
 #include "testlib/dbfixture.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 
 #include "store/dbctrl.h"
 

@@ -1,33 +1,20 @@
 #pragma once
-// Test start-up: every test process gets its own temporary home, data, config and runtime
-// folders before anything reads them, runs offscreen, and answers every modal prompt through
-// the scripted seam (an unexpected prompt is recorded and cancelled, never left waiting).
+// Start-up of the tests of windows and controls (GUI library): besides what every test gets
+// (testlib/coreenv.h: its own temporary home, data, config and runtime folders, offscreen), the
+// program's App object runs its start-up and every modal prompt is answered through the
+// scripted seam (an unexpected prompt is recorded and cancelled, never left waiting).
 
 #include "app/app.h"
 #include "app/modal.h"
+#include "testlib/coreenv.h"
 
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
 namespace TestSupport {
-
-// Points HOME and the XDG folders at a fresh temporary folder. Call before QApplication exists.
-class IsolatedEnv
-{
-public:
-    IsolatedEnv();
-    QString root() const { return dir_.path(); }
-    QString dataHome() const;
-    QString configHome() const;
-private:
-    QTemporaryDir dir_;
-};
-
-IsolatedEnv &env();
 
 // Scripted answers for modal prompts. Install with a fresh Prompts object per test:
 //   TestSupport::Prompts prompts;            // installs itself, removes itself when destroyed
@@ -77,6 +64,7 @@ private:
 void installDefaultHandler();
 int unexpectedPromptCount();
 
+// Runs the test object, then says how many prompts appeared that no test expected.
 int runTests(int argc, char **argv, QObject *testObject);
 
 } // namespace TestSupport

@@ -1,4 +1,4 @@
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 #include "ui/listprintlayout.h"
 
 namespace {
@@ -257,5 +257,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestListPrintLayout)
+TOLVANE_CORE_TEST_MAIN(TestListPrintLayout)
 #include "tst_listprintlayout.moc"

@@ -1,4 +1,4 @@
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "app/resources.h"
 #include "testlib/testenv.h"

@@ -1,0 +1,42 @@
+#pragma once
+// The Globals2 helpers that show prompts or deal with windows and key events (GUI library).
+// The plain helpers and the globals are in app/globals2.h, included here.
+
+#include "app/globals2.h"
+#include "app/notice.h"
+
+class QKeyEvent;
+class QPrinter;
+class QWidget;
+
+namespace Globals2 {
+
+// --- notices, questions, page setup ----------------------------------------------------------
+void gShowMsg(bool isStop, const QString &msg, const QString &explanation);
+// 0 action button, 1 cancel button (also Escape / close), 2 the "Don't Save." button
+int gShowMsgDlog(const QString &actionCaption, const QString &cancelCaption, bool showAlternate,
+                 const QString &msg, const QString &explanation);
+// Applies the run's page setup to the printer, asking for it with the page-setup dialog
+// (pre-filled with the current setup) when there is none yet or when `alwaysAsk` is set.
+// Returns false when the user cancelled.
+bool gGetPrinterSetup(QPrinter &printer, bool alwaysAsk = false);
+
+// Places a window in the middle of the primary screen's free area.
+void gCenterOnScreen(QWidget *window);
+
+// Shows what a class below the windows handed back (nothing when the notice is not set).
+void gShowNotice(const Notice &notice);
+
+// --- key helpers ------------------------------------------------------------------------------
+bool gIsEnterKey(const QKeyEvent *event);
+// The typed key as the one-character text the key handlers test: Return gives code 13, the
+// keypad's Enter code 3, Escape 27, Tab (and Shift+Tab) 9, Backspace 8, the arrow keys 28 to 31
+// (left, right, up, down); any other key its first typed character. Control characters typed
+// with Ctrl (Ctrl+C is code 3, the Enter code) give an empty text: they are shortcuts, not keys.
+QString gKeyText(const QKeyEvent *event);
+// Shift, Ctrl, Alt and the like pressed on their own.
+bool gIsModifierOnly(const QKeyEvent *event);
+// A key pressed with Ctrl (or Meta): a shortcut such as copy or paste.
+bool gIsShortcut(const QKeyEvent *event);
+
+} // namespace Globals2

@@ -1,0 +1,114 @@
+#include "courses/impexpcoursecmds.h"
+
+#include "app/filetypes1.h"
+#include "app/globals2gui.h"
+#include "app/modal.h"
+#include "courses/impexpcourse.h"
+#include "store/dbctrl.h"
+#include "store/prefs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace ImpExpCourse {
+
+namespace {
+
+const QString kFormatHelp = QStringLiteral("If you created this file, please contact Merrowind for assistance.");
+
+QString startFolder()
+{
+    const QString loc = Globals2::gPrefs ? Globals2::gPrefs->prHTMLLoc : QString();
+    return loc.isEmpty() ? QDir::homePath() : QDir::fromNativeSeparators(loc);
+}
+
+} // namespace
+
+// ---- commands -------------------------------------------------------------------------------
+
+void exportCrs(const QString &courseID)
+{
+    std::optional<QSqlQuery> rec = DBCtrl::getCourseRec(courseID);
+    if (courseID == QLatin1String("0") || !rec || !rec->isValid()) {
+        Globals2::gShowMsg(true, QStringLiteral("There was a problem getting the data for the course to be exported."),
+                           QStringLiteral("Please check this course data then try again."));
+        return;
+    }
+    const QSqlRecord row = rec->record();
+    // A file that no copy of the program would import is no export: say so before asking where.
+    QString why;
+    if (parseCourseXml(courseXml(row), nullptr, &why) != ReadStatus::Ok) {
+        Globals2::gShowMsg(true, QStringLiteral("The Course File could not be written."),
+                           QStringLiteral("This course cannot be carried in a Course File: ") + why + u'.');
+        return;
+    }
+    const QString suggested = startFolder() + u'/' + suggestedFileName(row.value(QStringLiteral("Name")).toString());
+
+    Modal::Request req;
+    req.kind = Modal::Kind::SaveFile;
+    req.title = QStringLiteral("Export Course");
+    req.message = QStringLiteral("Save the exported Course File");
+    req.directory = suggested;
+    req.filter = FileTypes1::CrsData().filter();
+    const Modal::Answer a = Modal::ask(req);
+    if (!a.accepted || a.path.isEmpty())
+        return;
+
+    QString error;
+    if (!writeCourseFile(a.path, row, &error)) {
+        Globals2::gShowMsg(true, QStringLiteral("The Course File could not be written."),
+                           QDir::toNativeSeparators(a.path) + QStringLiteral(": ") + error);
+        return;
+    }
+    Globals2::gShowMsg(false, QStringLiteral("The Course File was successfully exported."),
+                       QStringLiteral("This course can now be imported from another copy of Vext"));
+}
+
+bool importCourse()
+{
+    const QString path = Modal::openFile(QStringLiteral("Select a Course File"), startFolder(), FileTypes1::CrsData().filter());
+    if (path.isEmpty())
+        return false;
+
+    QFile f(path);
+    if (QFileInfo(path).size() > kMaxFileSize) {
+        Globals2::gShowMsg(true, QStringLiteral("This file is not a Vext Course File."), kFormatHelp);
+        return false;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        Globals2::gShowMsg(true, QStringLiteral("The Course File could not be opened."), f.errorString());
+        return false;
+    }
+    const QByteArray xml = f.read(kMaxFileSize + 1);
+    f.close();
+
+    CourseValues values;
+    switch (parseCourseXml(xml, &values)) {
+    case ReadStatus::NotXml:
+        Globals2::gShowMsg(true, QStringLiteral("This file does not appear to be a properly formatted XML file."),
+                           kFormatHelp);
+        return false;
+    case ReadStatus::NotCourseFile:
+        Globals2::gShowMsg(true, QStringLiteral("This file is not a Vext Course File."), kFormatHelp);
+        return false;
+    case ReadStatus::Ok:
+        break;
+    }
+
+    const qint64 newId = DBCtrl::nextCourseID();
+    if (newId <= 0) {
+        Modal::message(QStringLiteral("Unable to create a new record."));
+        return false;
+    }
+    QSqlError error;
+    if (!insertCourse(DBCtrl::CourseData(), newId, values, &error)) {
+        Modal::message(DBCtrl::dbErrorText(error));
+        return false;
+    }
+    return true;
+}
+
+} // namespace ImpExpCourse

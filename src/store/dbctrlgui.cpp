@@ -1,0 +1,28 @@
+#include "store/dbctrlgui.h"
+
+#include "app/globals2gui.h"
+#include "store/dbctrl.h"
+
+namespace DBCtrl {
+
+void reportDBError(const QSqlError &error) { Globals2::gShowNotice(dbErrorNotice(error)); }
+
+bool askCreateNewDBFile(const QString &name)
+{
+    const bool exists = leagueFileExists(name);
+    if (exists) {
+        const int answer = Globals2::gShowMsgDlog(
+            QStringLiteral("Cancel"), QStringLiteral("Overwrite"), false,
+            QStringLiteral("That database already exists. Should Vext overwrite that file?"),
+            QStringLiteral("If the DB is overwritten, all data in that DB will be lost."));
+        if (answer == 0)
+            return false;
+    }
+    Notice problem;
+    if (createNewDBFile(name, &problem, exists))
+        return true;
+    Globals2::gShowNotice(problem);
+    return false;
+}
+
+} // namespace DBCtrl
