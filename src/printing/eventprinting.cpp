@@ -1,6 +1,6 @@
 #include "printing/eventprinting.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "courses/mycourse.h"
 #include "events/eventscrn.h"

@@ -1,6 +1,6 @@
 #include "printing/whattoprintscrn.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "app/resources.h"
 #include "ui/okcancelctr.h"
