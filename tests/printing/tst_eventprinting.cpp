@@ -3,7 +3,7 @@
 // group lists printed to PDF and read back with poppler's tools (pages, copies, page range, the
 // texts and stroke marks where the cards place them).
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "printfixture.h"
 #include "printing/eventprinting.h"
 #include "printrecorder.h"
