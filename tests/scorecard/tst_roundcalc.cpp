@@ -4,7 +4,7 @@
 #include "app/globals2.h"
 #include "courses/mycourse.h"
 #include "scorecard/roundcalc.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 
 #include <QtTest>
 
@@ -405,5 +405,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestRoundCalc)
+TOLVANE_CORE_TEST_MAIN(TestRoundCalc)
 #include "tst_roundcalc.moc"
