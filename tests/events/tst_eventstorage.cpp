@@ -8,7 +8,7 @@
 #include "store/eventstore.h"
 #include "store/scorestore.h"
 #include "testlib/dbfixture.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -347,5 +347,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestEventStorage)
+TOLVANE_CORE_TEST_MAIN(TestEventStorage)
 #include "tst_eventstorage.moc"

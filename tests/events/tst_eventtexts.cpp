@@ -1,7 +1,7 @@
 // The stored texts of an event and the small rules around them, as tables.
 
 #include "events/eventtexts.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 
 using namespace EventTexts;
 
@@ -165,5 +165,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestEventTexts)
+TOLVANE_CORE_TEST_MAIN(TestEventTexts)
 #include "tst_eventtexts.moc"
