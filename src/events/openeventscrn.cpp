@@ -4,6 +4,7 @@
 #include "app/modal.h"
 #include "app/resources.h"
 #include "store/dbctrl.h"
+#include "store/dbctrlgui.h"
 #include "store/eventstore.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
@@ -194,9 +195,13 @@ void OpenEventScrn::deleteBtn_MouseUp()
     const int row = eventList_->listIndex();
     if (row < 0 || !askDelete())
         return;
-    // The event row and its score records go in one transaction.
-    if (DBCtrl::deleteEvent(QString::number(eventList_->rowTag(row).toLongLong())))
-        eventList_->removeRow(row);
+    // The event row and its score records go in one transaction; a failure leaves both.
+    QSqlError error;
+    if (!DBCtrl::deleteEvent(QString::number(eventList_->rowTag(row).toLongLong()), &error)) {
+        DBCtrl::reportDBError(error);
+        return;
+    }
+    eventList_->removeRow(row);
 }
 
 bool OpenEventScrn::askDelete()

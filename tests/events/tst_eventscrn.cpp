@@ -472,6 +472,26 @@ private slots:
         QVERIFY(!eventRow(5).isEmpty());
         QVERIFY(ScoreStore(league()).byEvent(3).isEmpty());
         QCOMPARE(ScoreStore(league()).byEvent(9).size(), 1);
+
+        // A deletion the database refuses is reported, and the event, its row in the list and its
+        // score records stay.
+        execSql(league(), "CREATE TRIGGER keepCloser BEFORE DELETE ON Events WHEN old.recID = 9 "
+                          "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+        prompts.clear();
+        prompts.pushDialog([](QDialog *dlg) {
+            auto *d = qobject_cast<OpenEventScrn *>(dlg);
+            d->eventList()->setListIndex(1);   // "Closer"
+            press(d->deleteBtn());
+            QCOMPARE(d->eventList()->rowCount(), 2);
+            d->createBtn_MouseUp();
+        });
+        prompts.pushButton(0);
+        OpenEventScrn::ask();
+        QCOMPARE(said(prompts).size(), 2);
+        QVERIFY(said(prompts).at(1).startsWith("Database Error: "));
+        QVERIFY(said(prompts).at(1).contains("kept"));
+        QVERIFY(!eventRow(9).isEmpty());
+        QCOMPARE(ScoreStore(league()).byEvent(9).size(), 1);
         QCOMPARE(prompts.unexpected(), 0);
     }
 
