@@ -6,6 +6,7 @@
 #include "courses/teelist.h"
 #include "golfers/iphonefield.h"
 #include "store/dbctrl.h"
+#include "store/coursestore.h"
 #include "store/dbctrlgui.h"
 #include "ui/spellhighlighter.h"
 
@@ -685,26 +686,41 @@ bool CourseInfoCtr::updateCourse()
     return writeCourse(false);
 }
 
+CourseRecord CourseInfoCtr::record() const
+{
+    CourseRecord r;
+    r.id = IDFld_->text().trimmed().toLongLong();
+    QString *texts[6] = {&r.name, &r.street, &r.city, &r.state, &r.zip, &r.webSite};
+    for (int i = 0; i < 6; ++i)
+        *texts[i] = crsData_.at(i)->text();
+    r.phoneNo = phoneFld_->text();
+    r.uRating = ratingPop_->currentIndex() + 1;
+    for (int i = 0; i < 5; ++i) {
+        CourseTeeRecord &t = r.tees[size_t(i)];
+        t.color = myCourse::colorSlotToText(myTeeColors[i]);
+        t.rating = gItemValue(teePosList_->cellText(i, teePosListBox::RatingCol));
+        t.slope = wholeNumber(gItemValue(teePosList_->cellText(i, teePosListBox::SlopeCol)));
+        t.pars = pars[i].getAllValsAsStr();
+        t.ranks = ranks[i].getAllValsAsStr();
+    }
+    r.notes = notesFld_->toPlainText();
+    return r;
+}
+
 bool CourseInfoCtr::writeCourse(bool isNew)
 {
-    QSqlDatabase db = DBCtrl::CourseData();
-    if (!db.isOpen()) {
+    const CourseStore store(DBCtrl::CourseData());
+    if (!DBCtrl::isCourseDataOpen()) {
         if (isNew)
             QApplication::beep();
         else
             Modal::message(QStringLiteral("Unable to update record"));
         return false;
     }
-
-    DBCtrl::Transaction tx(db);
-    if (!tx.isActive()) {
-        DBCtrl::reportDBError(tx.lastError());
-        return false;
-    }
-    qint64 courseID = 0;
+    QSqlError error;
     if (isNew) {
         // Never an id that stored rows (courses, rounds, events) still name.
-        courseID = DBCtrl::nextCourseID();
+        const qint64 courseID = DBCtrl::nextCourseID();
         if (courseID <= 0) {
             QApplication::beep();
             return false;
@@ -713,72 +729,23 @@ bool CourseInfoCtr::writeCourse(bool isNew)
         for (int i = 0; i < 5; ++i)
             if (myCourse::isEmptyColorSlot(myTeeColors[i]))
                 setTeeColor(i, QColor(Qt::white));
-    } else {
-        bool ok = false;
-        courseID = IDFld_->text().toLongLong(&ok);
-        QSqlQuery find(db);
-        find.prepare(QStringLiteral("SELECT CourseID FROM Courses WHERE CourseID = ?"));
-        find.addBindValue(courseID);
-        if (!ok || !find.exec() || !find.next()) {
-            Modal::message(QStringLiteral("Unable to update record"));
+        CourseRecord r = record();
+        r.id = courseID;
+        if (!store.insert(r, &error)) {
+            DBCtrl::reportDBError(error);
             return false;
         }
+        return true;
     }
-
-    QStringList columns{QStringLiteral("Name"), QStringLiteral("Street"), QStringLiteral("City"),
-                        QStringLiteral("State"), QStringLiteral("Zip"), QStringLiteral("WebSite"),
-                        QStringLiteral("PhoneNo"), QStringLiteral("URating")};
-    QVariantList values;
-    for (QLineEdit *f : crsData_)
-        values << f->text();
-    values << phoneFld_->text() << qint64(ratingPop_->currentIndex() + 1);
-    for (int i = 0; i < 5; ++i) {
-        columns << teeColumn("TeeColor", i) << teeColumn("TeeRating", i) << teeColumn("TeeSlope", i)
-                << teeColumn("TeePars", i) << teeColumn("TeeRanks", i);
-        values << myCourse::colorSlotToText(myTeeColors[i])
-               << gItemValue(teePosList_->cellText(i, teePosListBox::RatingCol))
-               << wholeNumber(gItemValue(teePosList_->cellText(i, teePosListBox::SlopeCol)))
-               << pars[i].getAllValsAsStr() << ranks[i].getAllValsAsStr();
-    }
-    columns << QStringLiteral("CrsNotes");
-    values << notesFld_->toPlainText();
-    // Texts are stored as texts, never as NULL.
-    for (QVariant &v : values)
-        if (v.typeId() == QMetaType::QString && v.toString().isNull())
-            v = QString(QLatin1String(""));
-
-    QString sql;
-    if (isNew) {
-        sql = QStringLiteral("INSERT INTO Courses (CourseID, ") + columns.join(QStringLiteral(", "))
-              + QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(columns.size())
-              + QStringLiteral(")");
-        values.prepend(courseID);
-    } else {
-        sql = QStringLiteral("UPDATE Courses SET ") + columns.join(QStringLiteral(" = ?, "))
-              + QStringLiteral(" = ? WHERE CourseID = ?");
-        values.append(courseID);
-    }
-
-    QSqlQuery q(db);
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        ok = q.exec();
-    }
-    if (!ok) {
-        const QSqlError e = q.lastError();
-        tx.rollback();
-        DBCtrl::reportDBError(e);
-        return false;
-    }
-    if (!isNew && q.numRowsAffected() < 1) {
-        tx.rollback();
+    bool ok = false;
+    IDFld_->text().toLongLong(&ok);
+    const CourseRecord r = record();
+    if (!ok || !store.exists(r.id)) {
         Modal::message(QStringLiteral("Unable to update record"));
         return false;
     }
-    if (!tx.commit()) {
-        DBCtrl::reportDBError(tx.lastError());
+    if (!store.update(r, &error)) {
+        DBCtrl::reportDBError(error);
         return false;
     }
     return true;

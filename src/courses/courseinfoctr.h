@@ -5,6 +5,7 @@
 // dataChged / returnPressed; the host keeps the dirty flag and the Save / Update button.
 
 #include "courses/valarray.h"
+#include "store/courserecord.h"
 
 #include <QSqlQuery>
 
@@ -42,6 +43,8 @@ public:
     void placeData(const QSqlQuery &rs);
     void placeData(const QSqlRecord &rec);
     bool hasData() const;
+    // The course the form shows, as it would be stored (id 0 for a course not stored yet).
+    CourseRecord record() const;
     // Stores the form as a new course; true once the row is committed.
     bool addCourse();
     // Rewrites the stored course whose id IDFld shows; true once the row is committed.

@@ -2,6 +2,7 @@
 
 #include "app/globals2.h"
 #include "store/dbctrl.h"
+#include "store/golferstore.h"
 #include "store/prefs.h"
 
 #include <QLocale>
@@ -104,40 +105,18 @@ bool HdcpCalculator::calcNewIndex(const QString &golferID, Notice *problem)
 
 bool HdcpCalculator::saveNewHdcp(const QString &golferID, const QString &index, Notice *problem)
 {
+    const GolferStore store(DBCtrl::VextData());
     const qint64 id = golferID.trimmed().toLongLong();
-    QSqlDatabase db = DBCtrl::VextData();
-    QSqlQuery find(db);
-    find.prepare(QStringLiteral("SELECT GolferID FROM PersData WHERE GolferID = ?"));
-    find.addBindValue(id);
-    if (!find.exec() || !find.next())
+    if (!store.exists(id))
         return refuse(problem, Notice::stop(QStringLiteral("Unable to update the player's handicap."),
                                             QStringLiteral("Unable to retrieve this golfer's record")));
-    find.finish();
-
+    QSqlError e;
+    if (store.setHdcpIndex(id, Globals2::gItemValue(index), &e))
+        return true;
     // The stop notice: "Database Error: " and the code, the database's own message below.
-    auto report = [problem](const QSqlError &e) {
-        QString code = e.nativeErrorCode();
-        if (code.isEmpty())
-            code = QString::number(int(e.type()));
-        refuse(problem, Notice::stop(QStringLiteral("Database Error: ") + code,
-                                     e.databaseText().isEmpty() ? e.driverText() : e.databaseText()));
-    };
-    DBCtrl::Transaction tx(db);
-    if (!tx.isActive()) {
-        report(tx.lastError());
-        return false;
-    }
-    QSqlQuery upd(db);
-    upd.prepare(QStringLiteral("UPDATE PersData SET HdcpIndex = ? WHERE GolferID = ?"));
-    upd.addBindValue(Globals2::gItemValue(index));
-    upd.addBindValue(id);
-    if (!upd.exec()) {
-        report(upd.lastError());
-        return false;
-    }
-    if (!tx.commit()) {
-        report(tx.lastError());
-        return false;
-    }
-    return true;
+    QString code = e.nativeErrorCode();
+    if (code.isEmpty())
+        code = QString::number(int(e.type()));
+    return refuse(problem, Notice::stop(QStringLiteral("Database Error: ") + code,
+                                        e.databaseText().isEmpty() ? e.driverText() : e.databaseText()));
 }

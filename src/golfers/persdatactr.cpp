@@ -6,6 +6,7 @@
 #include "golfers/sethdcpscrn.h"
 #include "store/dbctrl.h"
 #include "store/dbctrlgui.h"
+#include "store/golferstore.h"
 #include "store/prefs.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace {
@@ -614,32 +614,41 @@ bool PersDataCtr::beginAddGolfer()
     return answer == 1 ? addGolfer() : false;
 }
 
+GolferRecord PersDataCtr::record() const
+{
+    GolferRecord r;
+    r.id = IDFld_->text().trimmed().toLongLong();
+    QString *texts[7] = {&r.firstName, &r.lastName, &r.street, &r.city, &r.state, &r.zip, &r.email};
+    for (int i = 0; i < 7; ++i)
+        *texts[i] = dataFld_[size_t(i)]->text();
+    r.phone1 = phoneFld_[0]->text();
+    r.phone2 = phoneFld_[1]->text();
+    r.gender = genderText();
+    r.hdcpIndex = Globals2::gItemValue(hdcpFld_->text());
+    r.birthdate = birthdateText();
+    r.age = ageFld_->text();
+    r.teePref1 = teeSelection_[0]->currentIndex();
+    r.teePref2 = teeSelection_[1]->currentIndex();
+    r.udef1 = UDefFld_[0]->currentText();
+    r.udef2 = UDefFld_[1]->currentText();
+    r.udef3 = UDefFld_[2]->currentText();
+    return r;
+}
+
 bool PersDataCtr::addGolfer()
 {
-    const qint64 newID = DBCtrl::nextGolferID();
-    if (newID < 1) {
-        QApplication::beep();
+    GolferRecord r = record();
+    if (hdcpFld_->text().isEmpty())   // a new golfer without an index starts at the maximum
+        r.hdcpIndex = r.gender == QLatin1String("M") ? 36.4 : 40.4;
+    QSqlError error;
+    if (!GolferStore(DBCtrl::VextData()).insert(r, &error)) {
+        if (GolferStore::isNoNewId(error))
+            QApplication::beep();
+        else
+            DBCtrl::reportDBError(error);
         return false;
     }
-    const QString gender = genderText();
-    double index = Globals2::gItemValue(hdcpFld_->text());
-    if (hdcpFld_->text().isEmpty())
-        index = gender == QLatin1String("M") ? 36.4 : 40.4;
-
-    QSqlDatabase db = DBCtrl::VextData();
-    DBCtrl::Transaction tx(db);
-    if (!tx.isActive()) {
-        DBCtrl::reportDBError(tx.lastError());
-        return false;
-    }
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "INSERT INTO PersData (GolferID, FName, LName, Street, City, State, Zip, Email, Phone1, Phone2, "
-        "HdcpIndex, Birthdate, Age, Gender, TeePref1, TeePref2, UDef1, UDef2, UDef3) "
-        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-    q.addBindValue(newID);
-    bindEditorFields(q, index, gender);
-    return execAndCommit(q, tx);
+    return true;
 }
 
 bool PersDataCtr::updateGolfer()
@@ -647,61 +656,16 @@ bool PersDataCtr::updateGolfer()
     if (!readyToSave())
         return false;
     bool idOk = false;
-    const qint64 id = IDFld_->text().toLongLong(&idOk);
-    QSqlDatabase db = DBCtrl::VextData();
-    bool found = false;
-    if (idOk && DBCtrl::isVextDataOpen()) {
-        QSqlQuery find(db);
-        find.prepare(QStringLiteral("SELECT GolferID FROM PersData WHERE GolferID = ?"));
-        find.addBindValue(id);
-        found = find.exec() && find.next();
-    }
-    if (!found) {
+    IDFld_->text().toLongLong(&idOk);
+    const GolferStore store(DBCtrl::VextData());
+    const GolferRecord r = record();
+    if (!idOk || !DBCtrl::isVextDataOpen() || !store.exists(r.id)) {
         Modal::message(QStringLiteral("Unable to update record"), window());
         return false;
     }
-    const QString gender = genderText();
-    DBCtrl::Transaction tx(db);
-    if (!tx.isActive()) {
-        DBCtrl::reportDBError(tx.lastError());
-        return false;
-    }
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "UPDATE PersData SET FName = ?, LName = ?, Street = ?, City = ?, State = ?, Zip = ?, Email = ?, "
-        "Phone1 = ?, Phone2 = ?, HdcpIndex = ?, Birthdate = ?, Age = ?, Gender = ?, TeePref1 = ?, "
-        "TeePref2 = ?, UDef1 = ?, UDef2 = ?, UDef3 = ? WHERE GolferID = ?"));
-    bindEditorFields(q, Globals2::gItemValue(hdcpFld_->text()), gender);
-    q.addBindValue(id);
-    return execAndCommit(q, tx);
-}
-
-// Binds the editor's columns FName ... UDef3 in table order.
-void PersDataCtr::bindEditorFields(QSqlQuery &q, double index, const QString &gender) const
-{
-    for (QLineEdit *f : dataFld_)
-        q.addBindValue(f->text());
-    q.addBindValue(phoneFld_[0]->text());
-    q.addBindValue(phoneFld_[1]->text());
-    q.addBindValue(index);
-    q.addBindValue(birthdateText());
-    q.addBindValue(ageFld_->text());
-    q.addBindValue(gender);
-    q.addBindValue(teeSelection_[0]->currentIndex());
-    q.addBindValue(teeSelection_[1]->currentIndex());
-    for (QComboBox *p : UDefFld_)
-        q.addBindValue(p->currentText());
-}
-
-// Runs the write and commits it; a failure is reported and nothing is committed.
-bool PersDataCtr::execAndCommit(QSqlQuery &q, DBCtrl::Transaction &tx)
-{
-    if (!q.exec()) {
-        DBCtrl::reportDBError(q.lastError());
-        return false;
-    }
-    if (!tx.commit()) {
-        DBCtrl::reportDBError(tx.lastError());
+    QSqlError error;
+    if (!store.update(r, &error)) {
+        DBCtrl::reportDBError(error);
         return false;
     }
     return true;

@@ -15,6 +15,8 @@
 // Controls carry their names as object names; the members of a control array are named with
 // their index ("dataFld(3)") and carry it in the property "Index".
 
+#include "store/golferrecord.h"
+
 #include <QDate>
 #include <QString>
 #include <QWidget>
@@ -28,9 +30,6 @@ class QPushButton;
 class QRadioButton;
 class QSqlQuery;
 class iPhoneField;
-namespace DBCtrl {
-class Transaction;
-}
 
 class PersDataCtr : public QWidget
 {
@@ -60,6 +59,8 @@ public:
     void PlaceData(const QSqlQuery *rs);
     void PlaceData(const QSqlQuery &rs) { PlaceData(&rs); }
     bool HasData() const;
+    // The golfer the form shows, as it would be stored (id 0 for a golfer not stored yet).
+    GolferRecord record() const;
     // Stores the form as a new golfer; true when the row was inserted and committed.
     bool beginAddGolfer();
     // Rewrites the stored golfer on show; true when the row was updated and committed.
@@ -117,8 +118,6 @@ private:
 
     bool readyToSave();
     bool addGolfer();
-    void bindEditorFields(QSqlQuery &q, double index, const QString &gender) const;
-    static bool execAndCommit(QSqlQuery &q, DBCtrl::Transaction &tx);
     QString calcAge(const QString &birthdate) const { return calcAge(birthdate, QDate::currentDate()); }
     int getTeamIndex(int i, const QString &value) const;
     bool isStored() const;

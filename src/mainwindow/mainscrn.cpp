@@ -21,7 +21,9 @@
 #include "settings/backupdlog.h"
 #include "settings/prefscrn.h"
 #include "store/dbctrl.h"
+#include "store/coursestore.h"
 #include "store/dbctrlgui.h"
+#include "store/golferstore.h"
 #include "store/opendbscrn.h"
 #include "store/prefs.h"
 #include "support/aboutscrn.h"
@@ -44,7 +46,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -581,22 +582,11 @@ void mainScrn::AddNamesToLB()
         return;
     golfersList->deleteAllRows();
     if (DBCtrl::isVextDataOpen()) {
-        QSqlQuery q(DBCtrl::VextData());
-        q.setForwardOnly(true);
-        bool ok;
-        if (selectTeamPop->currentIndex() <= 0) {
-            ok = q.exec(QStringLiteral("SELECT GolferID, FName, LName FROM PersData"));
-        } else {
-            q.prepare(QStringLiteral("SELECT GolferID, FName, LName FROM PersData WHERE UDef1 = ?"));
-            q.addBindValue(selectTeamPop->currentText());
-            ok = q.exec();
-        }
-        if (ok) {
-            ListRows rows;
-            while (q.next())
-                rows.append({{q.value(1).toString(), q.value(2).toString()}, q.value(0).toString()});
-            addRows(golfersList, rows);
-        }
+        const QString team = selectTeamPop->currentIndex() <= 0 ? QString() : selectTeamPop->currentText();
+        ListRows rows;
+        for (const GolferStore::ListEntry &g : GolferStore(DBCtrl::VextData()).list(team))
+            rows.append({{g.firstName, g.lastName}, QString::number(g.id)});
+        addRows(golfersList, rows);
     }
     totGolferFld->setText(QString::number(golfersList->rowCount()));
     Event_EnableMenuItems();
@@ -606,14 +596,10 @@ void mainScrn::AddCoursesToLB()
 {
     courseList->deleteAllRows();
     if (DBCtrl::isCourseDataOpen()) {
-        QSqlQuery q(DBCtrl::CourseData());
-        q.setForwardOnly(true);
-        if (q.exec(QStringLiteral("SELECT CourseID, Name FROM Courses"))) {
-            ListRows rows;
-            while (q.next())
-                rows.append({{q.value(1).toString()}, q.value(0).toString()});
-            addRows(courseList, rows);
-        }
+        ListRows rows;
+        for (const CourseStore::ListEntry &c : CourseStore(DBCtrl::CourseData()).list())
+            rows.append({{c.name}, QString::number(c.id)});
+        addRows(courseList, rows);
     }
     Event_EnableMenuItems();
 }
@@ -649,10 +635,7 @@ int mainScrn::leagueGolferCount()
 {
     if (!DBCtrl::isVextDataOpen())
         return 0;
-    QSqlQuery q(DBCtrl::VextData());
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM PersData")) || !q.next())
-        return 0;
-    return q.value(0).toInt();
+    return qMax(0, GolferStore(DBCtrl::VextData()).count());
 }
 
 void mainScrn::TabPanel1_Change()
@@ -926,27 +909,12 @@ void mainScrn::closeEvent(QCloseEvent *event)
 
 namespace {
 
-bool deleteRow(const QSqlDatabase &db, const QString &statement, const QString &id)
+// A delete's outcome: true when done; a failure is reported here.
+bool deleted(bool ok, const QSqlError &error)
 {
-    DBCtrl::Transaction t(db);
-    if (!t.isActive()) {
-        DBCtrl::reportDBError(t.lastError());
-        return false;
-    }
-    QSqlQuery q(db);
-    q.prepare(statement);
-    bool isNumber = false;
-    const qint64 n = id.toLongLong(&isNumber);
-    q.addBindValue(isNumber ? QVariant(n) : QVariant(id));
-    if (!q.exec()) {
-        DBCtrl::reportDBError(q.lastError());
-        return false;
-    }
-    if (!t.commit()) {
-        DBCtrl::reportDBError(t.lastError());
-        return false;
-    }
-    return true;
+    if (!ok)
+        DBCtrl::reportDBError(error);
+    return ok;
 }
 
 } // namespace
@@ -954,12 +922,14 @@ bool deleteRow(const QSqlDatabase &db, const QString &statement, const QString &
 bool mainScrn::hndlDeletePlayer(const QString &golferID)
 {
     // Only the golfer's own row goes: his rounds stay as the league's history.
-    return deleteRow(DBCtrl::VextData(), QStringLiteral("DELETE FROM PersData WHERE GolferID = ?"), golferID);
+    QSqlError error;
+    return deleted(GolferStore(DBCtrl::VextData()).remove(golferID.toLongLong(), &error), error);
 }
 
 bool mainScrn::hndlDeleteCourse(const QString &courseID)
 {
-    return deleteRow(DBCtrl::CourseData(), QStringLiteral("DELETE FROM Courses WHERE CourseID = ?"), courseID);
+    QSqlError error;
+    return deleted(CourseStore(DBCtrl::CourseData()).remove(courseID.toLongLong(), &error), error);
 }
 
 void mainScrn::golferPlusMinus_minusPressed()

@@ -2,6 +2,7 @@
 
 #include "app/globals2.h"
 #include "courses/mycourse.h"
+#include "store/schema.h"
 #include "store/eventstore.h"
 
 #include <QDir>
@@ -20,43 +21,6 @@ namespace DBCtrl {
 
 namespace {
 
-// --- schema ------------------------------------------------------------------------------------
-const char *const kCreatePersData =
-    "CREATE TABLE PersData ( GolferID INTEGER PRIMARY KEY, FName VarChar, LName VarChar, Street VarChar, "
-    "City VarChar, State VarChar, Zip VarChar, Email VarChar, Phone1 VarChar, Phone2 VarChar, HdcpIndex VarChar, "
-    "Birthdate VarChar, Age VarChar, Gender VarChar, TeePref1 Integer, TeePref2 Integer, UDef1 VarChar, "
-    "UDef2 Varchar, UDef3 VarChar)";
-const char *const kCreatePersScores =
-    "CREATE TABLE PersScores ( DataID INTEGER PRIMARY KEY, GolferID Integer, plCourseID Integer, EvID Integer, "
-    "GroupID Integer, DateOfRound VarChar, GrossScores VarChar, netScores VarChar, scoresByPar VarChar, "
-    "scoreDist VarChar, WeeklyHdcps VarChar, Partners VarChar, WeeklyWinnings Double)";
-const char *const kCreateEvents =
-    "CREATE TABLE Events (recID INTEGER PRIMARY KEY AUTOINCREMENT,EventName Varchar,CourseID Varchar,"
-    "EventDate Varchar,EventTime Varchar,HoleTot Integer,ParticList Varchar,Groups Varchar,Notes Varchar,"
-    "isFinal Boolean)";
-
-QString coursesStatement()
-{
-    QString s = QStringLiteral("CREATE TABLE Courses (CourseID INTEGER PRIMARY KEY,Name VarChar,Street VarChar,"
-                               "City VarChar,State VarChar,Zip VarChar,WebSite VarChar,PhoneNo VarChar,"
-                               "URating Integer,");
-    for (int n = 1; n <= 5; ++n) {
-        const QString d = QString::number(n);
-        s += QStringLiteral("TeeColor") + d + QStringLiteral(" VarChar,");
-        s += QStringLiteral("TeePars") + d + QStringLiteral(" VarChar,");
-        s += QStringLiteral("TeeRanks") + d + QStringLiteral(" VarChar,");
-        s += QStringLiteral("TeeRating") + d + QStringLiteral(" Double,");
-        s += QStringLiteral("TeeSlope") + d + QStringLiteral(" Integer,");
-    }
-    s += QStringLiteral("CrsNotes VarChar)");
-    return s;
-}
-
-// The PersData columns in table order; the season roll-over copies by these names.
-const char *const kPersDataColumns =
-    "GolferID, FName, LName, Street, City, State, Zip, Email, Phone1, Phone2, HdcpIndex, Birthdate, Age, "
-    "Gender, TeePref1, TeePref2, UDef1, UDef2, UDef3";
-
 // --- module state ------------------------------------------------------------------------------
 QString g_dataFol;
 QString g_crsFol;
@@ -69,7 +33,18 @@ QHash<QString, QHash<QString, StmtPtr>> &stmtCache()
     return cache;
 }
 
-void dropCache(const QString &conn) { stmtCache().remove(conn); }
+// Open Transactions per connection name (see Transaction: the inner ones are savepoints).
+QHash<QString, int> &txDepths()
+{
+    static QHash<QString, int> depths;
+    return depths;
+}
+
+void dropCache(const QString &conn)
+{
+    stmtCache().remove(conn);
+    txDepths().remove(conn);
+}
 
 void removeConnection(const char *name)
 {
@@ -452,7 +427,7 @@ bool check4CoursesDB(Notice *problem)
     if (!hasTables(names, {"Courses"})) {
         // An empty database file (for example left by an interrupted first start) gets its table.
         QSqlQuery q(db);
-        if (!q.exec(coursesStatement()))
+        if (!q.exec(Schema::createCourses()))
             refuse(problem, dbErrorNotice(q.lastError()));
         return true;
     }
@@ -467,7 +442,7 @@ bool createNewCourseDB(Notice *problem)
     if (g_crsFol.isEmpty() || !db.open())
         return refuse(problem, createError(g_crsFol));
     QSqlQuery q(db);
-    if (!q.exec(coursesStatement())) {
+    if (!q.exec(Schema::createCourses())) {
         q.finish();
         db.close();
         QFile::remove(g_crsFol);
@@ -578,8 +553,8 @@ bool createNewDBFile(const QString &givenName, Notice *problem, bool replaceExis
             QSqlDatabase db = tmp.db();
             Transaction t(db);
             QSqlQuery q(db);
-            built = t.isActive() && q.exec(QString::fromLatin1(kCreatePersData))
-                    && q.exec(QString::fromLatin1(kCreatePersScores)) && q.exec(QString::fromLatin1(kCreateEvents));
+            built = t.isActive() && q.exec(Schema::createPersData())
+                    && q.exec(Schema::createPersScores()) && q.exec(Schema::createEvents());
             q.finish();
             built = built && t.commit();
         }
@@ -654,7 +629,7 @@ TransferResult transferGolfers(const QString &fromName, QSqlError *error)
     {
         Transaction t(db);
         QSqlQuery q(db);
-        const QString cols = QString::fromLatin1(kPersDataColumns);
+        const QString cols = Schema::persDataColumns();
         copied = t.isActive()
                  && q.exec(QStringLiteral("INSERT INTO PersData (") + cols + QStringLiteral(") SELECT ") + cols
                            + QStringLiteral(" FROM attachDB.PersData"));
@@ -698,9 +673,27 @@ Notice dbErrorNotice(const QSqlError &error) { return Notice::plain(dbErrorText(
 
 Transaction::Transaction(const QSqlDatabase &db) : db_(db)
 {
-    active_ = db_.isOpen() && db_.transaction();
-    if (!active_)
+    if (!db_.isOpen()) {
         error_ = db_.lastError();
+        if (!error_.isValid())
+            error_ = makeError(QStringLiteral("21"), QStringLiteral("The database is not open."));
+        return;
+    }
+    int &depth = txDepths()[db_.connectionName()];
+    if (depth == 0 && db_.transaction()) {
+        active_ = true;
+    } else {
+        // Inside a transaction of ours, or one begun by other means: a savepoint within it.
+        const QString name = QStringLiteral("tolvane_sp") + QString::number(depth + 1);
+        QSqlQuery q(db_);
+        if (!q.exec(QStringLiteral("SAVEPOINT ") + name)) {
+            error_ = depth == 0 ? db_.lastError() : q.lastError();
+            return;
+        }
+        savepoint_ = name;
+        active_ = true;
+    }
+    ++depth;
 }
 
 Transaction::~Transaction()
@@ -709,12 +702,32 @@ Transaction::~Transaction()
         rollback();
 }
 
+int Transaction::depth(const QSqlDatabase &db) { return txDepths().value(db.connectionName()); }
+
+void Transaction::end()
+{
+    active_ = false;
+    auto it = txDepths().find(db_.connectionName());
+    if (it != txDepths().end() && --it.value() <= 0)
+        txDepths().erase(it);
+}
+
 bool Transaction::commit()
 {
     if (!active_)
         return false;
+    if (isNested()) {
+        QSqlQuery q(db_);
+        if (q.exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint_)) {
+            end();
+            return true;
+        }
+        error_ = q.lastError();
+        rollback();
+        return false;
+    }
     if (db_.commit()) {
-        active_ = false;
+        end();
         return true;
     }
     error_ = db_.lastError();
@@ -726,8 +739,40 @@ void Transaction::rollback()
 {
     if (!active_)
         return;
-    db_.rollback();
-    active_ = false;
+    if (isNested()) {
+        QSqlQuery q(db_);
+        q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint_);
+        q.exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
+    } else {
+        db_.rollback();
+    }
+    end();
+}
+
+bool execWrite(const QSqlDatabase &db, const QString &sql, const QVariantList &values, QSqlError *error,
+               int *rowsAffected)
+{
+    auto fail = [error](const QSqlError &e) {
+        if (error)
+            *error = e;
+        return false;
+    };
+    Transaction t(db);
+    if (!t.isActive())
+        return fail(t.lastError());
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        return fail(q.lastError());
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        return fail(q.lastError());
+    if (rowsAffected)
+        *rowsAffected = q.numRowsAffected();
+    q.finish();
+    if (!t.commit())
+        return fail(t.lastError());
+    return true;
 }
 
 bool sqlBool(const QVariant &v)
@@ -968,11 +1013,23 @@ int countFinalEvents()
 
 // --- identifiers for new rows ------------------------------------------------------------------
 
+QSqlError noNewIdError()
+{
+    return QSqlError(QString(), QStringLiteral("Unable to create a new record."), QSqlError::StatementError,
+                     QStringLiteral("no-new-id"));
+}
+
 qint64 nextGolferID()
 {
     if (!isVextDataOpen())
         return -1;
-    const QSqlDatabase db = VextData();
+    return nextGolferID(VextData());
+}
+
+qint64 nextGolferID(const QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return -1;
     qint64 a = 0, b = 0;
     if (!scalar(db, QStringLiteral("SELECT MAX(GolferID) FROM PersData"), &a)
         || !scalar(db, QStringLiteral("SELECT MAX(GolferID) FROM PersScores"), &b))

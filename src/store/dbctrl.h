@@ -123,22 +123,38 @@ void closeAll();
 QString dbErrorText(const QSqlError &error);   // "Database Error: " + code + "\n\n" + message
 Notice dbErrorNotice(const QSqlError &error);  // the same text for the plain message box
 
+// One unit of writes. Transactions nest: one begun while another is open on the same connection
+// is a savepoint inside it, so writes of several classes (every new index and the final flag of
+// an event) form one unit that the outermost transaction commits or rolls back. An inner
+// commit() releases its savepoint (its writes become part of the outer unit); an inner
+// rollback() undoes only its own writes.
 class Transaction
 {
 public:
-    explicit Transaction(const QSqlDatabase &db);   // begins the transaction
+    explicit Transaction(const QSqlDatabase &db);   // begins the transaction (or savepoint)
     ~Transaction();                                 // rolls back unless committed
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
     bool isActive() const { return active_; }       // false when it could not begin
-    bool commit();                                  // true only after a successful commit
+    bool isNested() const { return !savepoint_.isEmpty(); }
+    bool commit();                                  // true only after a successful commit / release
     void rollback();
     QSqlError lastError() const { return error_; }
+    // How many transactions are open on the connection (0: none of this class).
+    static int depth(const QSqlDatabase &db);
 private:
+    void end();
     QSqlDatabase db_;
+    QString savepoint_;   // "" for the outermost transaction
     bool active_ = false;
     QSqlError error_;
 };
+
+// Runs one statement with its bound values as one unit (nested in the caller's Transaction when
+// there is one). `rowsAffected` gets the count of changed rows. False with `error` set when the
+// statement or the commit failed: nothing of it is stored then.
+bool execWrite(const QSqlDatabase &db, const QString &sql, const QVariantList &values, QSqlError *error = nullptr,
+               int *rowsAffected = nullptr);
 
 // Booleans as stored (1/0; older texts "True"/"False" read as well).
 bool sqlBool(const QVariant &v);
@@ -168,7 +184,10 @@ QString getCourseName(const QString &courseID);                     // "---" non
 int countFinalEvents();
 
 // --- identifiers for new rows ------------------------------------------------------------------
+// The error a store's insert gives when no new id could be had.
+QSqlError noNewIdError();
 qint64 nextGolferID();
+qint64 nextGolferID(const QSqlDatabase &leagueDB);   // the same for any league connection
 qint64 nextCourseID();
 qint64 nextEventID();
 

@@ -2,6 +2,14 @@
 target_sources(tolvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dbctrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbctrl.h
+  ${CMAKE_CURRENT_LIST_DIR}/coursestore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/coursestore.h
+  ${CMAKE_CURRENT_LIST_DIR}/courserecord.h
+  ${CMAKE_CURRENT_LIST_DIR}/golferrecord.h
+  ${CMAKE_CURRENT_LIST_DIR}/golferstore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/golferstore.h
+  ${CMAKE_CURRENT_LIST_DIR}/schema.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/schema.h
   ${CMAKE_CURRENT_LIST_DIR}/eventrecord.h
   ${CMAKE_CURRENT_LIST_DIR}/eventstore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eventstore.h

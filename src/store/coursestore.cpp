@@ -1,0 +1,158 @@
+#include "store/coursestore.h"
+
+#include "store/dbctrl.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+// Every column after CourseID in the order insert and update bind them.
+QStringList columnNames()
+{
+    QStringList c{QStringLiteral("Name"), QStringLiteral("Street"), QStringLiteral("City"), QStringLiteral("State"),
+                  QStringLiteral("Zip"), QStringLiteral("WebSite"), QStringLiteral("PhoneNo"), QStringLiteral("URating")};
+    for (int n = 1; n <= 5; ++n) {
+        const QString d = QString::number(n);
+        c << QStringLiteral("TeeColor") + d << QStringLiteral("TeePars") + d << QStringLiteral("TeeRanks") + d
+          << QStringLiteral("TeeRating") + d << QStringLiteral("TeeSlope") + d;
+    }
+    c << QStringLiteral("CrsNotes");
+    return c;
+}
+
+// A null text is stored as an empty text.
+QVariant text(const QString &s) { return s.isNull() ? QString(QLatin1String("")) : s; }
+
+QVariantList columnValues(const CourseRecord &r)
+{
+    QVariantList v{text(r.name), text(r.street), text(r.city), text(r.state), text(r.zip), text(r.webSite),
+                   text(r.phoneNo), r.uRating};
+    for (const CourseTeeRecord &t : r.tees)
+        v << text(t.color) << text(t.pars) << text(t.ranks) << t.rating << t.slope;
+    v << text(r.notes);
+    return v;
+}
+
+} // namespace
+
+CourseRecord CourseStore::fromQuery(const QSqlQuery &q)
+{
+    const QSqlRecord row = q.record();
+    auto value = [&](const QString &column) { return q.value(row.indexOf(column)); };
+    CourseRecord r;
+    r.id = value(QStringLiteral("CourseID")).toLongLong();
+    r.name = value(QStringLiteral("Name")).toString();
+    r.street = value(QStringLiteral("Street")).toString();
+    r.city = value(QStringLiteral("City")).toString();
+    r.state = value(QStringLiteral("State")).toString();
+    r.zip = value(QStringLiteral("Zip")).toString();
+    r.webSite = value(QStringLiteral("WebSite")).toString();
+    r.phoneNo = value(QStringLiteral("PhoneNo")).toString();
+    r.uRating = value(QStringLiteral("URating")).toLongLong();
+    for (int i = 0; i < 5; ++i) {
+        const QString d = QString::number(i + 1);
+        CourseTeeRecord &t = r.tees[size_t(i)];
+        t.color = value(QStringLiteral("TeeColor") + d).toString();
+        t.pars = value(QStringLiteral("TeePars") + d).toString();
+        t.ranks = value(QStringLiteral("TeeRanks") + d).toString();
+        t.rating = value(QStringLiteral("TeeRating") + d).toDouble();
+        t.slope = value(QStringLiteral("TeeSlope") + d).toLongLong();
+    }
+    r.notes = value(QStringLiteral("CrsNotes")).toString();
+    return r;
+}
+
+QList<CourseStore::ListEntry> CourseStore::list(QSqlError *error) const
+{
+    QList<ListEntry> out;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT CourseID, Name FROM Courses"))) {
+        if (error)
+            *error = q.lastError();
+        return out;
+    }
+    while (q.next())
+        out.append({q.value(0).toLongLong(), q.value(1).toString()});
+    return out;
+}
+
+std::optional<CourseRecord> CourseStore::course(qint64 id, QSqlError *error) const
+{
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM Courses WHERE CourseID = ?"));
+    q.addBindValue(id);
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError();
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    return fromQuery(q);
+}
+
+bool CourseStore::exists(qint64 id, QSqlError *error) const
+{
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT 1 FROM Courses WHERE CourseID = ?"));
+    q.addBindValue(id);
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError();
+        return false;
+    }
+    return q.next();
+}
+
+bool CourseStore::insert(CourseRecord &rec, QSqlError *error) const
+{
+    const qint64 id = rec.id > 0 ? rec.id : DBCtrl::nextCourseID();
+    if (id < 1) {
+        if (error)
+            *error = DBCtrl::noNewIdError();
+        return false;
+    }
+    const QStringList columns = columnNames();
+    QVariantList values{id};
+    values << columnValues(rec);
+    if (!DBCtrl::execWrite(db_,
+                           QStringLiteral("INSERT INTO Courses (CourseID, ") + columns.join(QStringLiteral(", "))
+                               + QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(columns.size())
+                               + QStringLiteral(")"),
+                           values, error))
+        return false;
+    rec.id = id;
+    return true;
+}
+
+bool CourseStore::update(const CourseRecord &rec, QSqlError *error) const
+{
+    QVariantList values = columnValues(rec);
+    values << rec.id;
+    int rows = 0;
+    if (!DBCtrl::execWrite(db_,
+                           QStringLiteral("UPDATE Courses SET ") + columnNames().join(QStringLiteral(" = ?, "))
+                               + QStringLiteral(" = ? WHERE CourseID = ?"),
+                           values, error, &rows))
+        return false;
+    if (rows == 0) {
+        if (error)
+            *error = QSqlError(QString(), QStringLiteral("The course is no longer in the database."),
+                               QSqlError::StatementError, QStringLiteral("12"));
+        return false;
+    }
+    return true;
+}
+
+bool CourseStore::remove(qint64 id, QSqlError *error) const
+{
+    return DBCtrl::execWrite(db_, QStringLiteral("DELETE FROM Courses WHERE CourseID = ?"), {id}, error);
+}
+
+bool CourseStore::isNoNewId(const QSqlError &error) { return error.nativeErrorCode() == DBCtrl::noNewIdError().nativeErrorCode(); }

@@ -1,0 +1,48 @@
+#pragma once
+// CourseStore: the Courses rows of the course database.
+//
+// Built from the connection it works on; every value is bound. Reads fill `error` (when given) on
+// failure and answer an empty list or none. Each write is one unit of its own (a savepoint when
+// the caller already holds a DBCtrl::Transaction on the connection) and reports success only
+// once it is committed.
+
+#include "store/courserecord.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <optional>
+
+class QSqlQuery;
+
+class CourseStore
+{
+public:
+    explicit CourseStore(const QSqlDatabase &db) : db_(db) {}
+
+    struct ListEntry {
+        qint64 id = 0;
+        QString name;
+    };
+    QList<ListEntry> list(QSqlError *error = nullptr) const;   // in the table's order
+    std::optional<CourseRecord> course(qint64 id, QSqlError *error = nullptr) const;
+    bool exists(qint64 id, QSqlError *error = nullptr) const;
+
+    // Stores a new course and sets rec.id. A rec.id above 0 is used as it is (the caller took it
+    // from DBCtrl::nextCourseID); otherwise a new id is taken from there. Texts are stored as
+    // texts, never as NULL.
+    bool insert(CourseRecord &rec, QSqlError *error = nullptr) const;
+    // Rewrites every column of the course rec.id; false (with an error) when the row is gone.
+    bool update(const CourseRecord &rec, QSqlError *error = nullptr) const;
+    bool remove(qint64 id, QSqlError *error = nullptr) const;
+
+    // Whether an insert failed for want of a new id (the database could not be read for it).
+    static bool isNoNewId(const QSqlError &error);
+
+    // The record of the current row of a "SELECT * FROM Courses ..." query.
+    static CourseRecord fromQuery(const QSqlQuery &q);
+
+private:
+    QSqlDatabase db_;
+};

@@ -1,0 +1,210 @@
+#include "store/golferstore.h"
+
+#include "store/dbctrl.h"
+#include "app/globals2.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace {
+
+// The columns after GolferID in table order, as bound by insert and update.
+QVariantList columnValues(const GolferRecord &r)
+{
+    return {r.firstName, r.lastName, r.street, r.city, r.state, r.zip, r.email, r.phone1, r.phone2,
+            r.hdcpIndex, r.birthdate, r.age, r.gender, r.teePref1, r.teePref2, r.udef1, r.udef2, r.udef3};
+}
+
+QSqlError goneError(const QString &what)
+{
+    return QSqlError(QString(), what, QSqlError::StatementError, QStringLiteral("12"));
+}
+
+} // namespace
+
+GolferRecord GolferStore::fromQuery(const QSqlQuery &q)
+{
+    const QSqlRecord row = q.record();
+    auto text = [&](const char *column) { return q.value(row.indexOf(QLatin1String(column))).toString(); };
+    auto number = [&](const char *column) { return q.value(row.indexOf(QLatin1String(column))); };
+    GolferRecord r;
+    r.id = number("GolferID").toLongLong();
+    r.firstName = text("FName");
+    r.lastName = text("LName");
+    r.street = text("Street");
+    r.city = text("City");
+    r.state = text("State");
+    r.zip = text("Zip");
+    r.email = text("Email");
+    r.phone1 = text("Phone1");
+    r.phone2 = text("Phone2");
+    r.hdcpIndex = Globals2::gItemValue(text("HdcpIndex"));
+    r.birthdate = text("Birthdate");
+    r.age = text("Age");
+    r.gender = text("Gender");
+    r.teePref1 = number("TeePref1").toInt();
+    r.teePref2 = number("TeePref2").toInt();
+    r.udef1 = text("UDef1");
+    r.udef2 = text("UDef2");
+    r.udef3 = text("UDef3");
+    return r;
+}
+
+QList<GolferStore::ListEntry> GolferStore::list(const QString &team, QSqlError *error) const
+{
+    QList<ListEntry> out;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    bool ok;
+    if (team.isEmpty()) {
+        ok = q.exec(QStringLiteral("SELECT GolferID, FName, LName FROM PersData"));
+    } else {
+        ok = q.prepare(QStringLiteral("SELECT GolferID, FName, LName FROM PersData WHERE UDef1 = ?"));
+        q.addBindValue(team);
+        ok = ok && q.exec();
+    }
+    if (!ok) {
+        if (error)
+            *error = q.lastError();
+        return out;
+    }
+    while (q.next())
+        out.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
+    return out;
+}
+
+int GolferStore::count(QSqlError *error) const
+{
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM PersData")) || !q.next()) {
+        if (error)
+            *error = q.lastError();
+        return -1;
+    }
+    return q.value(0).toInt();
+}
+
+std::optional<GolferRecord> GolferStore::golfer(qint64 id, QSqlError *error) const
+{
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM PersData WHERE GolferID = ?"));
+    q.addBindValue(id);
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError();
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    return fromQuery(q);
+}
+
+QList<GolferRecord> GolferStore::all(QSqlError *error) const
+{
+    QList<GolferRecord> out;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM PersData"))) {
+        if (error)
+            *error = q.lastError();
+        return out;
+    }
+    while (q.next())
+        out << fromQuery(q);
+    return out;
+}
+
+bool GolferStore::exists(qint64 id, QSqlError *error) const
+{
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT 1 FROM PersData WHERE GolferID = ?"));
+    q.addBindValue(id);
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError();
+        return false;
+    }
+    return q.next();
+}
+
+bool GolferStore::hasName(const QString &firstName, const QString &lastName, QSqlError *error) const
+{
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT FName FROM PersData WHERE LName = ?"));
+    q.addBindValue(lastName);
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError();
+        return false;
+    }
+    while (q.next())
+        if (q.value(0).toString().compare(firstName, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool GolferStore::insert(GolferRecord &rec, QSqlError *error) const
+{
+    const qint64 id = DBCtrl::nextGolferID(db_);
+    if (id < 1) {
+        if (error)
+            *error = DBCtrl::noNewIdError();
+        return false;
+    }
+    QVariantList values{id};
+    values << columnValues(rec);
+    if (!DBCtrl::execWrite(db_,
+                           QStringLiteral("INSERT INTO PersData (GolferID, FName, LName, Street, City, State, Zip, "
+                                          "Email, Phone1, Phone2, HdcpIndex, Birthdate, Age, Gender, TeePref1, "
+                                          "TeePref2, UDef1, UDef2, UDef3) "
+                                          "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                           values, error))
+        return false;
+    rec.id = id;
+    return true;
+}
+
+bool GolferStore::update(const GolferRecord &rec, QSqlError *error) const
+{
+    QVariantList values = columnValues(rec);
+    values << rec.id;
+    int rows = 0;
+    if (!DBCtrl::execWrite(db_,
+                           QStringLiteral("UPDATE PersData SET FName = ?, LName = ?, Street = ?, City = ?, State = ?, "
+                                          "Zip = ?, Email = ?, Phone1 = ?, Phone2 = ?, HdcpIndex = ?, Birthdate = ?, "
+                                          "Age = ?, Gender = ?, TeePref1 = ?, TeePref2 = ?, UDef1 = ?, UDef2 = ?, "
+                                          "UDef3 = ? WHERE GolferID = ?"),
+                           values, error, &rows))
+        return false;
+    if (rows == 0) {
+        if (error)
+            *error = goneError(QStringLiteral("The golfer is no longer in the database."));
+        return false;
+    }
+    return true;
+}
+
+bool GolferStore::setHdcpIndex(qint64 id, double index, QSqlError *error) const
+{
+    int rows = 0;
+    if (!DBCtrl::execWrite(db_, QStringLiteral("UPDATE PersData SET HdcpIndex = ? WHERE GolferID = ?"), {index, id},
+                           error, &rows))
+        return false;
+    if (rows == 0) {
+        if (error)
+            *error = goneError(QStringLiteral("The golfer is no longer in the database."));
+        return false;
+    }
+    return true;
+}
+
+bool GolferStore::remove(qint64 id, QSqlError *error) const
+{
+    return DBCtrl::execWrite(db_, QStringLiteral("DELETE FROM PersData WHERE GolferID = ?"), {id}, error);
+}
+
+bool GolferStore::isNoNewId(const QSqlError &error) { return error.nativeErrorCode() == DBCtrl::noNewIdError().nativeErrorCode(); }

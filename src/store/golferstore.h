@@ -1,0 +1,57 @@
+#pragma once
+// GolferStore: the PersData rows (golfers) of one league database.
+//
+// Built from the connection it works on; every value is bound. Reads fill `error` (when given) on
+// failure and answer an empty list or none. Each write is one unit of its own (a savepoint when
+// the caller already holds a DBCtrl::Transaction on the connection) and reports success only
+// once it is committed (or released into the caller's transaction).
+
+#include "store/golferrecord.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <optional>
+
+class QSqlQuery;
+
+class GolferStore
+{
+public:
+    explicit GolferStore(const QSqlDatabase &db) : db_(db) {}
+
+    // One row of the golfer list: id, first and last name.
+    struct ListEntry {
+        qint64 id = 0;
+        QString firstName;
+        QString lastName;
+    };
+    // Every golfer (team "" ) or the golfers whose UDef1 is `team`, in the table's order.
+    QList<ListEntry> list(const QString &team = QString(), QSqlError *error = nullptr) const;
+    int count(QSqlError *error = nullptr) const;   // -1 when it cannot be read
+    std::optional<GolferRecord> golfer(qint64 id, QSqlError *error = nullptr) const;
+    QList<GolferRecord> all(QSqlError *error = nullptr) const;
+    bool exists(qint64 id, QSqlError *error = nullptr) const;
+    // Whether a golfer of that last name has that first name (letter case ignored).
+    bool hasName(const QString &firstName, const QString &lastName, QSqlError *error = nullptr) const;
+
+    // Stores a new golfer under a new id (never one in use or referenced: DBCtrl::nextGolferID)
+    // and sets rec.id to it.
+    bool insert(GolferRecord &rec, QSqlError *error = nullptr) const;
+    // Rewrites every column of the golfer rec.id; false (with an error) when the row is gone.
+    bool update(const GolferRecord &rec, QSqlError *error = nullptr) const;
+    // Sets the golfer's handicap index; false (with an error) when the row is gone.
+    bool setHdcpIndex(qint64 id, double index, QSqlError *error = nullptr) const;
+    // Deletes the golfer's own row (his rounds stay as the league's history).
+    bool remove(qint64 id, QSqlError *error = nullptr) const;
+
+    // Whether an insert failed for want of a new id (the database could not be read for it).
+    static bool isNoNewId(const QSqlError &error);
+
+    // The record of the current row of a "SELECT * FROM PersData ..." query.
+    static GolferRecord fromQuery(const QSqlQuery &q);
+
+private:
+    QSqlDatabase db_;
+};
