@@ -565,12 +565,13 @@ private slots:
         freshLeague();
         addGolfer(5, "Ann", "O'Neil", 9.9, 1, 2, "Eagles");
         QVERIFY(createNewDBFile(QStringLiteral("Next_2027")));
-        // a failed attach (here: inside an open transaction) is reported and leaves nothing behind
-        QVERIFY(VextData().transaction());
+        // a failed attach (here: its name is taken) is reported and leaves nothing behind
+        QVERIFY(QSqlQuery(VextData()).exec(QStringLiteral("ATTACH DATABASE ':memory:' AS attachDB")));
         QSqlError err;
         QCOMPARE(transferGolfers(QStringLiteral("Test_2026.sqlite"), &err), TransferResult::CopyFailed);
         QVERIFY(err.isValid());
-        QVERIFY(VextData().rollback());
+        QCOMPARE(getAllGolfersFullName(), std::nullopt);
+        QSqlQuery(VextData()).exec(QStringLiteral("DETACH DATABASE attachDB"));
         QCOMPARE(transferGolfers(QStringLiteral("Missing_2020.sqlite")), TransferResult::CannotOpen);
         QCOMPARE(transferGolfers(QStringLiteral("../Test_2026.sqlite")), TransferResult::CannotOpen);
         QCOMPARE(transferGolfers(QStringLiteral("Test_2026.sqlite")), TransferResult::Copied);
