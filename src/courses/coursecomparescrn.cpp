@@ -6,7 +6,7 @@
 #include "courses/coursecomparestats.h"
 #include "courses/scorehistogram.h"
 #include "help/helpscrn2.h"
-#include "mainwindow/mainscrn.h"
+#include "mainwindow/activityscrn.h"
 #include "store/dbctrl.h"
 #include "store/dbctrlgui.h"
 #include "ui/newmrwbtn.h"
@@ -368,9 +368,7 @@ bool CourseCompareScrn::Event_KeyDown(const QString &key)
 
 void CourseCompareScrn::Event_Close()
 {
-    mainScrn *m = mainScrn::instance();
-    if (m)
-        m->show();
+    ActivityScrn::returnToHub();
 }
 
 bool CourseCompareScrn::_FilePrint_Action()

@@ -6,7 +6,7 @@
 #include "app/resources.h"
 #include "golfers/persdatactr.h"
 #include "golfers/rosterprint.h"
-#include "mainwindow/mainscrn.h"
+#include "mainwindow/activityscrn.h"
 #include "store/dbctrl.h"
 #include "ui/listprintlayout.h"
 #include "ui/newmrwbtn.h"
@@ -325,6 +325,5 @@ void RosterScrn::closeEvent(QCloseEvent *event)
     if (!event->isAccepted())
         return;
     // The hub comes back whenever the roster closes.
-    if (mainScrn *m = mainScrn::instance())
-        m->show();
+    ActivityScrn::returnToHub();
 }

@@ -19,6 +19,8 @@ void ActivityScrn::returnToHub()
         main->show();
 }
 
+QWidget *ActivityScrn::hubWindow() { return mainScrn::existing(); }
+
 void ActivityScrn::closeEvent(QCloseEvent *event)
 {
     if (Event_CancelClose()) {

@@ -16,6 +16,8 @@ public:
 
     // Shows the main window again; called once the activity window has closed.
     static void returnToHub();
+    // The main window when one exists (the parent of the sheets it opens), else none.
+    static QWidget *hubWindow();
 
 protected:
     // Asked before the window closes; true cancels the close.

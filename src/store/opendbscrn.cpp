@@ -4,7 +4,7 @@
 #include "app/globals2gui.h"
 #include "app/modal.h"
 #include "app/resources.h"
-#include "mainwindow/mainscrn.h"
+#include "mainwindow/activityscrn.h"
 #include "store/askdbctr.h"
 #include "store/dbctrl.h"
 #include "store/dbctrlgui.h"
@@ -137,7 +137,7 @@ QString OpenDBScrn::getUserDB(const QStringList &names)
     // Without a league folder the program is quitting (check4DataDB said so): nothing to choose.
     if (DBCtrl::dataFol().isEmpty())
         return QString();
-    OpenDBScrn sheet(mainScrn::existing());
+    OpenDBScrn sheet(ActivityScrn::hubWindow());
     sheet.prepare(names);
     Modal::exec(&sheet);
     return sheet.result();
