@@ -505,30 +505,32 @@ void PersDataCtr::PlaceData(const QSqlQuery *rs)
 {
     if (!rs || !rs->isValid())
         return;
+    setRecord(GolferStore::fromQuery(*rs));
+}
+
+void PersDataCtr::setRecord(const GolferRecord &r)
+{
     prohibitChg_ = true;
-    auto text = [rs](const char *column) { return rs->value(QLatin1String(column)).toString(); };
-    IDFld_->setText(text("GolferID"));
-    const char *columns[7] = {"FName", "LName", "Street", "City", "State", "Zip", "Email"};
+    IDFld_->setText(QString::number(r.id));
+    const QString *texts[7] = {&r.firstName, &r.lastName, &r.street, &r.city, &r.state, &r.zip, &r.email};
     for (int i = 0; i < 7; ++i)
-        dataFld_[i]->setText(text(columns[i]));
-    phoneFld_[0]->setText(text("Phone1"));
-    phoneFld_[1]->setText(text("Phone2"));
-    hdcpFld_->setText(formatIndex(Globals2::gItemValue(text("HdcpIndex"))));
-    birthdateFld_->setText(text("Birthdate"));
+        dataFld_[size_t(i)]->setText(*texts[i]);
+    phoneFld_[0]->setText(r.phone1);
+    phoneFld_[1]->setText(r.phone2);
+    hdcpFld_->setText(formatIndex(r.hdcpIndex));
+    birthdateFld_->setText(r.birthdate);
     applyBirthdateMask(birthdateFld_->hasFocus());
-    ageFld_->setText(text("Age"));
-    const bool female = text("Gender").compare(QLatin1String("F"), Qt::CaseInsensitive) == 0;
+    ageFld_->setText(r.age);
+    const bool female = r.gender.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0;
     GenderBtn_[female ? 1 : 0]->setChecked(true);
-    const char *tees[2] = {"TeePref1", "TeePref2"};
-    for (int i = 0; i < 2; ++i) {
-        const int slot = rs->value(QLatin1String(tees[i])).toInt();
-        teeSelection_[i]->setCurrentIndex(slot >= 0 && slot < 5 ? slot : 0);
-    }
-    const char *udefs[3] = {"UDef1", "UDef2", "UDef3"};
+    const int tees[2] = {r.teePref1, r.teePref2};
+    for (int i = 0; i < 2; ++i)
+        teeSelection_[size_t(i)]->setCurrentIndex(tees[i] >= 0 && tees[i] < 5 ? tees[i] : 0);
+    const QString *udefs[3] = {&r.udef1, &r.udef2, &r.udef3};
     for (int i = 0; i < 3; ++i) {
-        QComboBox *p = UDefFld_[i];
+        QComboBox *p = UDefFld_[size_t(i)];
         if (p->count() > 0)
-            p->setCurrentIndex(getTeamIndex(i, text(udefs[i])));
+            p->setCurrentIndex(getTeamIndex(i, *udefs[i]));
     }
     prohibitChg_ = false;
 }

@@ -58,6 +58,8 @@ public:
     // Fills the editor from the current row of a PersData result set; null does nothing.
     void PlaceData(const QSqlQuery *rs);
     void PlaceData(const QSqlQuery &rs) { PlaceData(&rs); }
+    // Fills the editor with a stored golfer.
+    void setRecord(const GolferRecord &record);
     bool HasData() const;
     // The golfer the form shows, as it would be stored (id 0 for a golfer not stored yet).
     GolferRecord record() const;

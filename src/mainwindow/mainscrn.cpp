@@ -140,6 +140,16 @@ private:
 // Rows for a list: the cell texts and the record's id as the row tag.
 using ListRows = QList<QPair<QStringList, QString>>;
 
+// The stored golfer whose id a list row or the editor shows; none for "" or a missing row.
+std::optional<GolferRecord> storedGolfer(const QString &id)
+{
+    bool ok = false;
+    const qint64 n = id.trimmed().toLongLong(&ok);
+    if (!ok || n < 1 || !DBCtrl::isVextDataOpen())
+        return std::nullopt;
+    return GolferStore(DBCtrl::VextData()).golfer(n);
+}
+
 void addRows(printingLB *list, const ListRows &rows)
 {
     list->setUpdatesEnabled(false);
@@ -708,8 +718,8 @@ void mainScrn::golfersList_Change()
     const int sel = golfersList->listIndex();
     if (sel < 0) {
         myPersDataCtr->ClearAll();
-    } else if (auto rs = DBCtrl::getPersRec(golfersList->rowTag(sel).toString())) {
-        myPersDataCtr->PlaceData(*rs);
+    } else if (auto g = storedGolfer(golfersList->rowTag(sel).toString())) {
+        myPersDataCtr->setRecord(*g);
     } else {
         Modal::message(QStringLiteral("Unable to find the golfer's data."), this);
     }
@@ -844,9 +854,8 @@ void mainScrn::discardEdits()
     hideSaveButton();
     if (TabPanel1->currentIndex() == 0) {
         const QString id = myPersDataCtr->IDFld()->text().trimmed();
-        auto rs = id.isEmpty() ? std::nullopt : DBCtrl::getPersRec(id);
-        if (rs)
-            myPersDataCtr->PlaceData(*rs);
+        if (auto g = storedGolfer(id))
+            myPersDataCtr->setRecord(*g);
         else
             myPersDataCtr->ClearAll();
     } else {
@@ -1034,8 +1043,8 @@ void mainScrn::myActivitiesCtr_btnPressed(int index)
         // The golfer on show keeps his own team and values in the rebuilt lists.
         const int sel = golfersList->listIndex();
         if (sel >= 0)
-            if (auto rs = DBCtrl::getPersRec(golfersList->rowTag(sel).toString()))
-                myPersDataCtr->PlaceData(*rs);
+            if (auto g = storedGolfer(golfersList->rowTag(sel).toString()))
+                myPersDataCtr->setRecord(*g);
         return;
     }
     default:
