@@ -69,12 +69,8 @@ QList<CourseStore::ListEntry> CourseStore::list(QSqlError *error) const
 {
     QList<ListEntry> out;
     QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT CourseID, Name FROM Courses"))) {
-        if (error)
-            *error = q.lastError();
+    if (!DBCtrl::execRead(q, QStringLiteral("SELECT CourseID, Name FROM Courses"), {}, error))
         return out;
-    }
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).toString()});
     return out;
@@ -83,15 +79,7 @@ QList<CourseStore::ListEntry> CourseStore::list(QSqlError *error) const
 std::optional<CourseRecord> CourseStore::course(qint64 id, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT * FROM Courses WHERE CourseID = ?"));
-    q.addBindValue(id);
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError();
-        return std::nullopt;
-    }
-    if (!q.next())
+    if (!DBCtrl::execRead(q, QStringLiteral("SELECT * FROM Courses WHERE CourseID = ?"), {id}, error) || !q.next())
         return std::nullopt;
     return fromQuery(q);
 }
@@ -99,15 +87,7 @@ std::optional<CourseRecord> CourseStore::course(qint64 id, QSqlError *error) con
 bool CourseStore::exists(qint64 id, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT 1 FROM Courses WHERE CourseID = ?"));
-    q.addBindValue(id);
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError();
-        return false;
-    }
-    return q.next();
+    return DBCtrl::execRead(q, QStringLiteral("SELECT 1 FROM Courses WHERE CourseID = ?"), {id}, error) && q.next();
 }
 
 bool CourseStore::insert(CourseRecord &rec, QSqlError *error) const

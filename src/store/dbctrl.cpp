@@ -749,6 +749,18 @@ void Transaction::rollback()
     end();
 }
 
+bool execRead(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error)
+{
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    for (int i = 0; ok && i < values.size(); ++i)
+        q.addBindValue(values.at(i));
+    ok = ok && q.exec();
+    if (!ok && error)
+        *error = q.lastError();
+    return ok;
+}
+
 bool execWrite(const QSqlDatabase &db, const QString &sql, const QVariantList &values, QSqlError *error,
                int *rowsAffected)
 {

@@ -150,6 +150,10 @@ private:
     QSqlError error_;
 };
 
+// Runs a read with its bound values on `q` (forward only), positioned before the first row.
+// False with `error` set when it failed.
+bool execRead(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error = nullptr);
+
 // Runs one statement with its bound values as one unit (nested in the caller's Transaction when
 // there is one). `rowsAffected` gets the count of changed rows. False with `error` set when the
 // statement or the commit failed: nothing of it is stored then.

@@ -55,20 +55,12 @@ QList<GolferStore::ListEntry> GolferStore::list(const QString &team, QSqlError *
 {
     QList<ListEntry> out;
     QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    bool ok;
-    if (team.isEmpty()) {
-        ok = q.exec(QStringLiteral("SELECT GolferID, FName, LName FROM PersData"));
-    } else {
-        ok = q.prepare(QStringLiteral("SELECT GolferID, FName, LName FROM PersData WHERE UDef1 = ?"));
-        q.addBindValue(team);
-        ok = ok && q.exec();
-    }
-    if (!ok) {
-        if (error)
-            *error = q.lastError();
+    const bool ok = team.isEmpty()
+                        ? DBCtrl::execRead(q, QStringLiteral("SELECT GolferID, FName, LName FROM PersData"), {}, error)
+                        : DBCtrl::execRead(q, QStringLiteral("SELECT GolferID, FName, LName FROM PersData WHERE UDef1 = ?"),
+                                           {team}, error);
+    if (!ok)
         return out;
-    }
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
     return out;
@@ -88,15 +80,7 @@ int GolferStore::count(QSqlError *error) const
 std::optional<GolferRecord> GolferStore::golfer(qint64 id, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT * FROM PersData WHERE GolferID = ?"));
-    q.addBindValue(id);
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError();
-        return std::nullopt;
-    }
-    if (!q.next())
+    if (!DBCtrl::execRead(q, QStringLiteral("SELECT * FROM PersData WHERE GolferID = ?"), {id}, error) || !q.next())
         return std::nullopt;
     return fromQuery(q);
 }
@@ -105,42 +89,23 @@ QList<GolferRecord> GolferStore::all(QSqlError *error) const
 {
     QList<GolferRecord> out;
     QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM PersData"))) {
-        if (error)
-            *error = q.lastError();
-        return out;
-    }
-    while (q.next())
-        out << fromQuery(q);
+    if (DBCtrl::execRead(q, QStringLiteral("SELECT * FROM PersData"), {}, error))
+        while (q.next())
+            out << fromQuery(q);
     return out;
 }
 
 bool GolferStore::exists(qint64 id, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT 1 FROM PersData WHERE GolferID = ?"));
-    q.addBindValue(id);
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError();
-        return false;
-    }
-    return q.next();
+    return DBCtrl::execRead(q, QStringLiteral("SELECT 1 FROM PersData WHERE GolferID = ?"), {id}, error) && q.next();
 }
 
 bool GolferStore::hasName(const QString &firstName, const QString &lastName, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT FName FROM PersData WHERE LName = ?"));
-    q.addBindValue(lastName);
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError();
+    if (!DBCtrl::execRead(q, QStringLiteral("SELECT FName FROM PersData WHERE LName = ?"), {lastName}, error))
         return false;
-    }
     while (q.next())
         if (q.value(0).toString().compare(firstName, Qt::CaseInsensitive) == 0)
             return true;
