@@ -6,7 +6,7 @@
 #include "golfers/persdatactr.h"
 #include "golfers/rosterscrn.h"
 #include "golfers/sethdcpscrn.h"
-#include "leaguefixture.h"
+#include "testlib/leaguefixture.h"
 #include "mainwindow/mainscrn.h"
 #include "store/prefs.h"
 #include "testlib/gestures.h"

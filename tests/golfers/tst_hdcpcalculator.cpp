@@ -1,6 +1,6 @@
 #include "app/globals2.h"
 #include "golfers/hdcpcalculator.h"
-#include "leaguefixture.h"
+#include "testlib/leaguefixture.h"
 #include "store/prefs.h"
 #include "testlib/coreenv.h"
 

@@ -2,7 +2,7 @@
 #include "golfers/iphonefield.h"
 #include "golfers/persdatactr.h"
 #include "golfers/sethdcpscrn.h"
-#include "leaguefixture.h"
+#include "testlib/leaguefixture.h"
 #include "store/prefs.h"
 #include "testlib/testenv.h"
 

@@ -1,5 +1,5 @@
 #include "golfers/playerslistscrn.h"
-#include "leaguefixture.h"
+#include "testlib/leaguefixture.h"
 #include "testlib/testenv.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"

@@ -6,7 +6,7 @@
 #include "app/modal.h"
 #include "golfers/rosterprint.h"
 #include "golfers/rosterscrn.h"
-#include "leaguefixture.h"
+#include "testlib/leaguefixture.h"
 #include "mainwindow/mainscrn.h"
 #include "store/prefs.h"
 #include "testlib/pdftools.h"

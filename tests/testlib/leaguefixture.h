@@ -1,5 +1,5 @@
 #pragma once
-// A real league file for the golfer tests: a fresh league database made through DBCtrl, with
+// A real league file for tests: a fresh league database made through DBCtrl, with
 // helpers to put golfers and score rows into it.
 
 #include "store/dbctrl.h"
