@@ -4,6 +4,7 @@
 #include "golfers/hdcpcalculator.h"
 #include "store/dbctrl.h"
 #include "store/eventstore.h"
+#include "store/golferstore.h"
 #include "store/scorestore.h"
 
 #include <QHash>
@@ -91,28 +92,19 @@ EventFinalizer::Result EventFinalizer::finalize(qint64 recID, const QList<qint64
         return result;
     }
 
-    QSqlQuery exists(db_), newest(db_), write(db_);
-    exists.setForwardOnly(true);
+    // Each index is written through the golfer store, inside this transaction.
+    const GolferStore golfers(db_);
+    QSqlQuery newest(db_);
     newest.setForwardOnly(true);
-    auto prepare = [&result](QSqlQuery &q, const QString &sql) {
-        if (q.prepare(sql))
-            return true;
-        result.error = q.lastError();
-        return false;
-    };
-    if (!prepare(exists, QStringLiteral("SELECT 1 FROM PersData WHERE GolferID = ?"))
-        || !prepare(newest, QStringLiteral(
-               "SELECT WeeklyHdcps FROM PersScores WHERE GolferID = ? ORDER BY DataID DESC LIMIT 20"))
-        || !prepare(write, QStringLiteral("UPDATE PersData SET HdcpIndex = ? WHERE GolferID = ?")))
+    if (!newest.prepare(
+            QStringLiteral("SELECT WeeklyHdcps FROM PersScores WHERE GolferID = ? ORDER BY DataID DESC LIMIT 20"))) {
+        result.error = newest.lastError();
         return result;
+    }
     for (qint64 id : golferIDs) {
-        exists.addBindValue(id);
-        if (!exists.exec()) {
-            result.error = exists.lastError();
+        const bool onRoster = golfers.exists(id, &result.error);
+        if (result.error.isValid())
             return result;
-        }
-        const bool onRoster = exists.next();
-        exists.finish();
         if (!onRoster) {
             result.notOnRoster << id;
             continue;
@@ -129,12 +121,8 @@ EventFinalizer::Result EventFinalizer::finalize(qint64 recID, const QList<qint64
         const QString index = HdcpCalculator::indexFromStored(stored, minScores_);
         if (index.isEmpty())
             continue;   // too few differentials: the index stays as it is
-        write.addBindValue(Globals2::gItemValue(index));
-        write.addBindValue(id);
-        if (!write.exec()) {
-            result.error = write.lastError();
+        if (!golfers.setHdcpIndex(id, Globals2::gItemValue(index), &result.error))
             return result;
-        }
         result.indexesWritten << id;
     }
     if (!events.setFinal(recID, true, &result.error))

@@ -1,6 +1,7 @@
 #include "events/eventroster.h"
 
 #include "events/eventtexts.h"
+#include "store/golferstore.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -18,25 +19,9 @@ void setError(QSqlError *error, const QSqlError &e)
 QList<Golfer> golfers(const QSqlDatabase &league, const QString &team, const QSet<qint64> &exclude, QSqlError *error)
 {
     QList<Golfer> out;
-    QSqlQuery q(league);
-    q.setForwardOnly(true);
-    const bool all = team.isEmpty();
-    if (!q.prepare(all ? QStringLiteral("SELECT GolferID, FName, LName FROM PersData")
-                       : QStringLiteral("SELECT GolferID, FName, LName FROM PersData WHERE UDef1 = ?"))) {
-        setError(error, q.lastError());
-        return out;
-    }
-    if (!all)
-        q.addBindValue(team);
-    if (!q.exec()) {
-        setError(error, q.lastError());
-        return out;
-    }
-    while (q.next()) {
-        const qint64 id = q.value(0).toLongLong();
-        if (!exclude.contains(id))
-            out.append({id, q.value(1).toString() + u' ' + q.value(2).toString()});
-    }
+    for (const GolferStore::ListEntry &g : GolferStore(league).list(team, error))
+        if (!exclude.contains(g.id))
+            out.append({g.id, g.firstName + u' ' + g.lastName});
     return out;
 }
 
