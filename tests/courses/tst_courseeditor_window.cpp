@@ -111,16 +111,13 @@ class TestCourseEditorWindow : public QObject
 private slots:
     void initTestCase()
     {
-        mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:9/Vext/vextNewVersInfo.txt")));
     }
 
     void init()
     {
         freshData();
-        w = TestSupport::openMainWindow();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        clickTab(w->TabPanel1, 1);
+        w = TestSupport::openMainWindow(TestSupport::MainPage::Courses);
+        QVERIFY(w->isActiveWindow());
         ed = w->myCrsInfoCtr;
         QVERIFY(ed->isVisible());
         QCOMPARE(w->courseList->rowCount(), 1);

@@ -188,12 +188,9 @@ class TestOrganiserRoad : public QObject
 private slots:
     void initTestCase()
     {
-        mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:9/Vext/vextNewVersInfo.txt")));
         QVERIFY(TestSupport::freshDatabases(QStringLiteral("Vext_2026")));
-        w = TestSupport::openMainWindow();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        clickTab(w->TabPanel1, 1);
+        w = TestSupport::openMainWindow(TestSupport::MainPage::Courses);
+        QVERIFY(w->isActiveWindow());
         ed = w->myCrsInfoCtr;
         QVERIFY(ed->isVisible());
         QCOMPARE(w->courseList->rowCount(), 0);

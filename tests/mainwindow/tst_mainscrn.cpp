@@ -149,7 +149,6 @@ private slots:
     void initTestCase()
     {
         // The automatic update check must never leave this machine.
-        mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:9/Vext/vextNewVersInfo.txt")));
     }
     void init() { freshLeague(); }
     void cleanup()

@@ -101,7 +101,6 @@ class TestOrganiserRoad : public QObject
 private slots:
     void initTestCase()
     {
-        mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:9/Vext/vextNewVersInfo.txt")));
         Globals2::gPrefs->prHTMLLoc = exportDir_.path();
         Globals2::gPrinterSettings.clear();
         league_ = QStringLiteral("Club Elite_") + QString::number(QDate::currentDate().year());

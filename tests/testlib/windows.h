@@ -9,4 +9,9 @@ namespace TestSupport {
 // would start it later is stopped).
 mainScrn *openMainWindow();
 
+// The main window as above, active, on its golfer or course page (the tab clicked as a user
+// would). The version file's address of every test is set once, in tests/CMakeLists.txt.
+enum class MainPage { Golfers = 0, Courses = 1 };
+mainScrn *openMainWindow(MainPage page);
+
 } // namespace TestSupport
