@@ -60,11 +60,12 @@ QList<PdfWord> pdfWords(const QString &pdf)
         w.y = m.captured(2).toDouble();
         w.right = m.captured(3).toDouble();
         w.bottom = m.captured(4).toDouble();
-        // pdftotext writes the XML escapes of &, < and >.
+        // pdftotext writes the XML escapes of &, <, >, " and ' (O'Neil is "O&apos;Neil").
         w.text = m.captured(5)
                      .replace(QLatin1String("&lt;"), QLatin1String("<"))
                      .replace(QLatin1String("&gt;"), QLatin1String(">"))
                      .replace(QLatin1String("&quot;"), QLatin1String("\""))
+                     .replace(QLatin1String("&apos;"), QLatin1String("'"))
                      .replace(QLatin1String("&amp;"), QLatin1String("&"));
         out << w;
     }
