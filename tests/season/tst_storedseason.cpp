@@ -313,8 +313,10 @@ private slots:
     // After all that reading the files hold what they held.
     void theFilesAreUnchanged()
     {
-        main_->dataDirty = false;
-        delete main_;
+        if (mainScrn *w = mainScrn::existing()) {
+            w->dataDirty = false;
+            delete w;
+        }
         DBCtrl::closeAll();
         QStringList now = SeasonFiles::dumpSeason(dataFolder(), Prefs::prefsFilePath());
         QStringList then = fixture().lines;
