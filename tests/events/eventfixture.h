@@ -5,12 +5,18 @@
 
 #include "app/globals2.h"
 #include "events/eventscrn.h"
+#include "events/finalizestartscrn.h"
 #include "events/openeventscrn.h"
+#include "mainwindow/mainscrn.h"
 #include "store/dbctrl.h"
 #include "store/prefs.h"
 #include "store/scorestore.h"
 #include "testlib/dbfixture.h"
+#include "testlib/gestures.h"
 #include "testlib/testenv.h"
+#include "ui/mrwcheckbox.h"
+#include "ui/newmrwbtn.h"
+#include "ui/okcancelctr.h"
 #include "ui/printinglb.h"
 
 #include <QComboBox>
@@ -113,6 +119,25 @@ inline void closeWindow(EventScrn *w)
     w->setDirty(false);
     w->close();
     QTRY_VERIFY(guard.isNull());
+}
+
+// After a test: the event window (its changes dropped) and the main window it brought back.
+inline void closeWindows()
+{
+    if (EventScrn *w = EventScrn::existing())
+        closeWindow(w);
+    delete mainScrn::existing();
+}
+
+// Answers the next Finalize dialog with Continue, the missing-score check skipped or not.
+inline void chooseFinalize(TestSupport::Prompts &prompts, bool skipCheck)
+{
+    prompts.pushDialog([skipCheck](QDialog *d) {
+        auto *f = qobject_cast<finalizeStartScrn *>(d);
+        QVERIFY(f);
+        f->noCheckBox()->value = skipCheck;
+        TestSupport::press(f->OK_CancelCtr1()->myOKBtn());
+    });
 }
 
 inline QSqlRecord eventRow(qint64 recID)

@@ -83,15 +83,6 @@ EventScrn *manualEvent(Prompts &prompts)
     return w;
 }
 
-void chooseFinalize(Prompts &prompts, bool skipCheck)
-{
-    prompts.pushDialog([skipCheck](QDialog *d) {
-        auto *f = qobject_cast<finalizeStartScrn *>(d);
-        QVERIFY(f);
-        f->noCheckBox()->value = skipCheck;
-        press(f->OK_CancelCtr1()->myOKBtn());
-    });
-}
 
 } // namespace
 
@@ -107,12 +98,7 @@ private slots:
             addGolfer(i, "Golfer", QString::number(i), 10, 0, 0, "Hawks");
         delete mainScrn::existing();
     }
-    void cleanup()
-    {
-        if (EventScrn *w = EventScrn::existing())
-            closeWindow(w);
-        delete mainScrn::existing();
-    }
+    void cleanup() { closeWindows(); }
     void cleanupTestCase() { DBCtrl::closeAll(); }
 
     void theThirtyBoxes()

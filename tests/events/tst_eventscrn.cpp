@@ -57,15 +57,6 @@ EventScrn *storedEvent(Prompts &prompts, const QString &name = "Spring Stroke")
     return w;
 }
 
-void chooseFinalize(Prompts &prompts, bool skipCheck)
-{
-    prompts.pushDialog([skipCheck](QDialog *d) {
-        auto *f = qobject_cast<finalizeStartScrn *>(d);
-        QVERIFY(f);
-        f->noCheckBox()->value = skipCheck;
-        press(f->OK_CancelCtr1()->myOKBtn());
-    });
-}
 
 } // namespace
 
@@ -78,12 +69,7 @@ private slots:
         QVERIFY(freshLeague());
         delete mainScrn::existing();
     }
-    void cleanup()
-    {
-        if (EventScrn *w = EventScrn::existing())
-            closeWindow(w);
-        delete mainScrn::existing();
-    }
+    void cleanup() { closeWindows(); }
     void cleanupTestCase() { DBCtrl::closeAll(); }
 
     void theWindowAsksForAnEventAsItOpens()
