@@ -349,6 +349,8 @@ private slots:
             press(w->saveBtn);
             QVERIFY(!w->dataDirty);
         }
+        clickRow(w->golfersList, rowWithText(w->golfersList, 1, kGolfers.at(0).last));
+        QCOMPARE(ed->dataFld(1)->text(), QStringLiteral("O'Neil"));
         shot(w, QStringLiteral("season_golfers"));
 
         // Stored as typed: ids 1 to 12 in order, the apostrophe kept, indexes and tees.
