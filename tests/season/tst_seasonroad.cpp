@@ -61,12 +61,14 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -693,6 +695,15 @@ private slots:
     // handicap history and partners.
     void seasonReports()
     {
+        // The season table is wide: quarter-inch margins first, in File > Print Setup.
+        {
+            TestSupport::PrintScript setup;
+            setup.margins = QMarginsF(18, 18, 18, 18);
+            setup.install();
+            QVERIFY(mainWindow());
+            mainWindow()->menuItem(QStringLiteral("FilePrintSetup"))->trigger();
+            QCOMPARE(setup.kinds(), QList<Modal::Kind>{Modal::Kind::PageSetup});
+        }
         Prompts prompts;
         auto *table = qobject_cast<IndivReportScrn *>(activity(2, QStringLiteral("IndivReportScrn")));
         QVERIFY(table);
@@ -709,8 +720,40 @@ private slots:
             QCOMPARE(lb->cell(row, 12), QString::number(std::trunc(sum / days * 10.0) / 10.0, 'f', 1));   // averages are cut, not rounded
         }
         shot(table, QStringLiteral("season_table"));
+
+        // Exported as text and as a web page, and printed: the apostrophe as typed.
+        QMenu *menu = table->PrintResultsBtrn()->menu();
+        QVERIFY(menu);
+        menu->actions().at(1)->trigger();
+        QTRY_VERIFY(QFile::exists(files_.filePath(QStringLiteral("Player_Results.txt"))));
+        menu->actions().at(2)->trigger();
+        QTRY_VERIFY(QFile::exists(files_.filePath(QStringLiteral("Player_Results.html"))));
+        QFile txt(files_.filePath(QStringLiteral("Player_Results.txt")));
+        QVERIFY(txt.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(txt.readAll()).contains(fullName(1) + QStringLiteral("\t3\t")));
+        QFile html(files_.filePath(QStringLiteral("Player_Results.html")));
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(html.readAll());
+        QVERIFY(page.contains(QStringLiteral("Bob O'Neil")) || page.contains(QStringLiteral("Bob O&#39;Neil")));
+        QVERIFY(!page.contains(QStringLiteral("O&amp;#39;")));
+        QCOMPARE(prompts.unexpected(), 0);
+        {
+            TestSupport::PrintScript script;
+            script.pdf = files_.filePath(QStringLiteral("season.pdf"));
+            script.install();
+            menu->actions().at(0)->trigger();
+            QTRY_VERIFY(QFile::exists(script.pdf));
+            // With those margins all sixteen columns fit across a landscape page: no question.
+            QCOMPARE(script.kinds(), QList<Modal::Kind>{Modal::Kind::Print});
+            const QString text = TestSupport::pdfText(script.pdf, true);
+            QVERIFY(text.contains(QStringLiteral("Net")));
+            QVERIFY2(text.contains(fullName(1)), qPrintable(text));
+            for (int id = 2; id <= 12; ++id)
+                QVERIFY2(text.contains(fullName(id)), qPrintable(fullName(id)));
+        }
         closeToMainWindow(table->closeBtn());
 
+        Prompts again;   // the print script put the default handler back
         auto *ytd = qobject_cast<indivYTDScrn *>(activity(3, QStringLiteral("indivYTDScrn")));
         QVERIFY(ytd);
         QComboBox *pop = ytd->selectGolferPop();
@@ -731,7 +774,7 @@ private slots:
         clickRow(rounds, 0);
         QCOMPARE(ytd->partnersLB()->count(), 3);
         shot(ytd, QStringLiteral("season_golfer"));
-        QCOMPARE(prompts.unexpected(), 0);
+        QCOMPARE(again.unexpected(), 0);
         closeToMainWindow(ytd->closeBtn());
     }
 
