@@ -20,6 +20,7 @@
 #include "testlib/pdftools.h"
 #include "testlib/gestures.h"
 #include "testlib/testenv.h"
+#include "testlib/windows.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
 #include "ui/okcancelctr.h"
@@ -105,14 +106,7 @@ private slots:
         Globals2::gPrinterSettings.clear();
         league_ = QStringLiteral("Club Elite_") + QString::number(QDate::currentDate().year());
     }
-    void cleanupTestCase()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isWindow())
-                w->setAttribute(Qt::WA_DeleteOnClose), w->close();
-        QTest::qWait(1);
-        DBCtrl::closeAll();
-    }
+    void cleanupTestCase() { TestSupport::closeEverything(); }
 
     // A first launch: nothing stored yet, the chooser offers only a new league.
     void firstStartCreatesALeague()

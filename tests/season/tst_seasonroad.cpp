@@ -49,6 +49,7 @@
 #include "testlib/gestures.h"
 #include "testlib/pdftools.h"
 #include "testlib/testenv.h"
+#include "testlib/windows.h"
 #include "ui/calendar.h"
 #include "ui/mrwcheckbox.h"
 #include "ui/newmrwbtn.h"
@@ -281,14 +282,7 @@ private slots:
         }
     }
 
-    void cleanupTestCase()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isWindow())
-                w->setAttribute(Qt::WA_DeleteOnClose), w->close();
-        QTest::qWait(1);
-        DBCtrl::closeAll();
-    }
+    void cleanupTestCase() { TestSupport::closeEverything(); }
 
     // The first launch: no league yet; the chooser makes "Harbour League" for 2026.
     void firstStartCreatesALeague()

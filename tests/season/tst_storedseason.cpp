@@ -27,6 +27,7 @@
 #include "store/scorestore.h"
 #include "testlib/gestures.h"
 #include "testlib/testenv.h"
+#include "testlib/windows.h"
 #include "ui/newmrwbtn.h"
 #include "ui/okcancelctr.h"
 #include "ui/printinglb.h"
@@ -133,14 +134,7 @@ private slots:
         QCOMPARE(fixture().rows(QStringLiteral("PersData")).size(), 12);
         QVERIFY(!fixture().rows(QStringLiteral("PersScores")).isEmpty());
     }
-    void cleanupTestCase()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isWindow())
-                w->setAttribute(Qt::WA_DeleteOnClose), w->close();
-        QTest::qWait(1);
-        DBCtrl::closeAll();
-    }
+    void cleanupTestCase() { TestSupport::closeEverything(); }
 
     // The program read the settings file at its start: every setting as stored.
     void theSettingsComeBack()

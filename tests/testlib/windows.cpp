@@ -1,7 +1,10 @@
 #include "testlib/windows.h"
 
 #include "mainwindow/mainscrn.h"
+#include "store/dbctrl.h"
 #include "testlib/gestures.h"
+
+#include <QApplication>
 
 #include <QTabWidget>
 #include <QtTest>
@@ -27,6 +30,17 @@ mainScrn *openMainWindow(MainPage page)
     if (page != MainPage::Golfers)
         clickTab(w->TabPanel1, int(page));
     return w;
+}
+
+void closeEverything()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isWindow()) {
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->close();
+        }
+    QTest::qWait(1);
+    DBCtrl::closeAll();
 }
 
 } // namespace TestSupport

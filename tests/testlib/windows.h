@@ -14,4 +14,7 @@ mainScrn *openMainWindow();
 enum class MainPage { Golfers = 0, Courses = 1 };
 mainScrn *openMainWindow(MainPage page);
 
+// The end of a road test: every window closed and deleted, both databases closed.
+void closeEverything();
+
 } // namespace TestSupport
