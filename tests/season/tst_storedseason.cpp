@@ -11,6 +11,8 @@
 
 #include "app/app.h"
 #include "app/globals2.h"
+#include "courses/courseinfoctr.h"
+#include "courses/teelist.h"
 #include "events/eventscrn.h"
 #include "events/openeventscrn.h"
 #include "golfers/persdatactr.h"
@@ -182,6 +184,36 @@ private slots:
             QCOMPARE(ed->GenderBtn(1)->isChecked(), plain(g["Gender"]) == QLatin1String("F"));
             QVERIFY(!main_->dataDirty);
         }
+    }
+
+    // The course editor shows the stored course: each tee's rating, slope, pars and ranks.
+    void theCourseEditorShowsTheCourse()
+    {
+        const Row c = fixture().tables.value(QStringLiteral("VextCourses.sqlite Courses")).at(0);
+        TestSupport::clickTab(main_->TabPanel1, 1);
+        TestSupport::clickRow(main_->courseList, 0);
+        CourseInfoCtr *ed = main_->myCrsInfoCtr;
+        QCOMPARE(ed->crsData(0)->text(), plain(c["Name"]));
+        teePosListBox *tees = ed->teePosList();
+        for (int t = 0; t < 5; ++t) {
+            const QString n = QString::number(t + 1);
+            const bool used = !plain(c["TeePars" + n]).isEmpty();
+            QCOMPARE(tees->isTicked(t), used);
+            if (!used)
+                continue;
+            QCOMPARE(tees->cellText(t, teePosListBox::RatingCol).toDouble(), plain(c["TeeRating" + n]).toDouble());
+            QCOMPARE(tees->cellText(t, teePosListBox::SlopeCol), plain(c["TeeSlope" + n]));
+            QTest::mouseClick(tees->viewport(), Qt::LeftButton, {},
+                              tees->visualItemRect(tees->item(t, teePosListBox::TeeCol)).center());
+            QCOMPARE(ed->selectedTee(), t);
+            QStringList pars, ranks;
+            for (int h = 0; h < 18; ++h)
+                pars << ed->parFld(h)->text(), ranks << ed->rankFld(h)->text();
+            QCOMPARE(pars.join(u','), plain(c["TeePars" + n]));
+            QCOMPARE(ranks.join(u','), plain(c["TeeRanks" + n]));
+        }
+        QVERIFY(!main_->dataDirty);
+        TestSupport::clickTab(main_->TabPanel1, 0);
     }
 
     // The stores read every stored event and round as it is stored.
