@@ -126,7 +126,7 @@ private slots:
             }
         }
 
-        cards.pushDialog([](QDialog *d) { press(qobject_cast<finalizeStartScrn *>(d)->OK_CancelCtr1()->myOKBtn()); });
+        chooseFinalize(cards, false);
         QTest::mouseClick(w->finalizeBtn, Qt::LeftButton);
         QVERIFY(w->resultsFinal());
         for (const RoundRecord &r : ScoreStore(league()).byEvent(evID)) {

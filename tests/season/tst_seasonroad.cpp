@@ -15,6 +15,8 @@
 #include "seasonfiles.h"
 #include "seasonplan.h"
 
+#include "events/eventfixture.h"
+
 #include "app/app.h"
 #include "app/globals2.h"
 #include "courses/courseinfoctr.h"
@@ -596,12 +598,7 @@ private slots:
         // --- finalised: the check finds every score; indexes change once there are enough.
         for (int id = 1; id <= 12; ++id)
             indexBefore_[id] = storedIndexes().at(id - 1);
-        cards.pushDialog([](QDialog *d) {
-            auto *f = qobject_cast<finalizeStartScrn *>(d);
-            QVERIFY(f);
-            QVERIFY(!f->noCheckBox()->value);
-            press(f->OK_CancelCtr1()->myOKBtn());
-        });
+        EventFixture::chooseFinalize(cards, false);   // the missing-score check runs
         QTest::mouseClick(w->finalizeBtn, Qt::LeftButton);
         QCOMPARE(cards.pending(), 0);
         QVERIFY(w->resultsFinal());
