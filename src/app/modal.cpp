@@ -74,10 +74,18 @@ Answer showReal(const Request &r)
         a.path = QFileDialog::getSaveFileName(r.parent, r.title, r.directory, r.filter);
         a.accepted = !a.path.isEmpty();
         break;
-    case Kind::ChooseFolder:
-        a.path = QFileDialog::getExistingDirectory(r.parent, r.title, r.directory);
+    case Kind::ChooseFolder: {
+        QFileDialog dlg(r.parent, r.title, r.directory);
+        dlg.setFileMode(QFileDialog::Directory);
+        dlg.setOption(QFileDialog::ShowDirsOnly, true);
+        // buttons: the caption of the action button, when the caller names one
+        if (!r.buttons.isEmpty())
+            dlg.setLabelText(QFileDialog::Accept, r.buttons.first());
+        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+            a.path = dlg.selectedFiles().first();
         a.accepted = !a.path.isEmpty();
         break;
+    }
     case Kind::Print: {
         QPrintDialog dlg(r.printer, r.parent);
         dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);

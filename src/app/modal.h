@@ -35,7 +35,8 @@ struct Request {
     QString title;
     QString message;
     QString explanation;
-    QStringList buttons;     // Question: action, cancel[, alternate] captions in that order
+    QStringList buttons;     // Question: action, cancel[, alternate] captions in that order;
+                             // ChooseFolder: the caption of the action button (optional)
     bool isStop = false;     // Notice: stop icon (true) or caution icon (false)
     QString directory;       // file dialogs: starting folder, or suggested file path
     QString filter;          // file dialogs: name filter

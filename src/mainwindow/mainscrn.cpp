@@ -1101,7 +1101,8 @@ bool mainScrn::_EditAbout_Action()
 
 bool mainScrn::_EditPrefs_Action()
 {
-    PrefScrn::instance()->ShowModal();
+    // The same road as the Preferences button: the editor then shows the saved field lists.
+    myActivitiesCtr_btnPressed(6);
     return true;
 }
 

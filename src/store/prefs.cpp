@@ -230,8 +230,11 @@ bool Prefs::writePrefs()
             ok = f.write(bytes) == bytes.size() && f.commit();
         }
     }
-    if (!ok)
+    if (!ok) {
+        // What is not on disk yet is still to be written: the quit tries again.
+        prefsDirty = true;
         return false;
+    }
     keepDamagedFile_ = false;
     prefsDirty = false;
     return true;

@@ -20,8 +20,9 @@ class Prefs
 {
 public:
     Prefs();   // loads the settings file, or writes one with the defaults
-    // Writes the settings file; false when it could not be written (the caller tells the user:
-    // "There was an error writing the preferences.").
+    // Writes the settings file and clears prefsDirty; false when it could not be written (the
+    // caller tells the user: "There was an error writing the preferences."), and the settings are
+    // then marked changed, so the quit tries again.
     bool writePrefs();
     // The settings file could not be read (its defaults are in use; the caller tells the user:
     // "There was an error reading the preferences."), or the first file could not be written.

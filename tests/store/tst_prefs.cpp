@@ -208,10 +208,14 @@ private slots:
         Prefs p = sample();
         QFile::remove(Prefs::prefsFilePath());
         QVERIFY(QDir().mkpath(Prefs::prefsFilePath()));   // a folder where the file should be
-        p.prefsDirty = true;
+        // Also a write asked for without the flag (the Preferences window's Save): when it fails
+        // the settings are marked changed, so the quit tries again.
+        p.prefsDirty = false;
         QVERIFY(!p.writePrefs());
         QVERIFY(p.prefsDirty);
         QVERIFY(QDir().rmdir(Prefs::prefsFilePath()));
+        QVERIFY(p.writePrefs());
+        QVERIFY(!p.prefsDirty);
     }
 
     void withoutAConfigurationFolder()

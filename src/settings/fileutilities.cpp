@@ -1,0 +1,383 @@
+#include "settings/fileutilities.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString nameOf(const fs::path &p) { return QString::fromStdString(p.filename().string()); }
+
+fs::path toPath(const QString &s) { return fs::path(s.toStdString()); }
+
+QString systemText(const std::error_code &ec) { return QString::fromStdString(ec.message()); }
+
+// The code SQLite gave for an error (1, SQLITE_ERROR, when it gave none).
+int sqliteCode(const QSqlError &e)
+{
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    return ok && code != 0 ? code : 1;
+}
+
+// Puts a finished copy on the disk before it takes the place of the previous one.
+void syncFile(const fs::path &p)
+{
+    QFile f(QString::fromStdString(p.string()));
+    if (f.open(QIODevice::ReadOnly))
+        ::fsync(f.handle());
+}
+
+// SQLite's working files beside a database: a journal, a write-ahead log and its index.
+bool isWorkingFileOf(const QString &name, const QSet<QString> &siblings)
+{
+    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+        const QLatin1String s(suffix);
+        if (name.endsWith(s) && siblings.contains(name.chopped(s.size())))
+            return true;
+    }
+    return false;
+}
+
+std::atomic<int> g_copierCount{0};
+
+} // namespace
+
+FileUtilities::FileUtilities(const QString &connectionTag)
+    : tag_(connectionTag.isEmpty() ? QStringLiteral("FileCopy%1").arg(g_copierCount.fetch_add(1)) : connectionTag)
+{
+}
+
+QString FileUtilities::connectionName()
+{
+    return tag_ + QStringLiteral("_db%1").arg(++connections_);
+}
+
+QString FileUtilities::tmpName()
+{
+    const int n = int(QRandomGenerator::global()->bounded(100, 10001));
+    return QStringLiteral("tmp_%1").arg(n, 5, 10, QLatin1Char('0'));
+}
+
+QString FileUtilities::freshTmpName(const QString &folder)
+{
+    const fs::path dir = toPath(folder);
+    for (int tries = 0; tries < 200; ++tries) {
+        const QString name = tmpName();
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(dir / name.toStdString(), ec);
+        if (st.type() == fs::file_type::not_found)
+            return name;
+    }
+    return QString();
+}
+
+bool FileUtilities::isSQLiteFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+QString FileUtilities::fail(const QString &line, const QString &note)
+{
+    if (!note.isEmpty())
+        notes_.prepend(note);
+    return line;
+}
+
+int FileUtilities::copyDatabase(const QString &src, const QString &dest, QString *why)
+{
+    int code = 0;
+    QString message;
+    const QString srcName = connectionName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), srcName);
+        db.setDatabaseName(src);
+        // Opened for writing (SQLite falls back to reading where it may not write) so that the
+        // journal a crash left behind is rolled back first, as any connection of the program would;
+        // the copy itself only reads.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!db.open()) {
+            code = sqliteCode(db.lastError());
+            message = db.lastError().text();
+        } else {
+            // One read transaction: the copy is the database as it stood at one moment.
+            QSqlQuery q(db);
+            if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) {
+                code = sqliteCode(q.lastError());
+                message = q.lastError().text();
+            } else {
+                q.addBindValue(dest);
+                if (!q.exec()) {
+                    code = sqliteCode(q.lastError());
+                    message = q.lastError().text();
+                }
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(srcName);
+
+    if (code == 0) {
+        syncFile(toPath(dest));
+        const QString checkName = connectionName();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), checkName);
+            db.setDatabaseName(dest);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (!db.open()) {
+                code = sqliteCode(db.lastError());
+                message = db.lastError().text();
+            } else {
+                QSqlQuery q(db);
+                if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next()) {
+                    code = sqliteCode(q.lastError());
+                    message = q.lastError().text();
+                } else if (q.value(0).toString() != QLatin1String("ok")) {
+                    code = 11;   // SQLITE_CORRUPT
+                    message = q.value(0).toString();
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(checkName);
+    }
+    if (code != 0) {
+        std::error_code ec;
+        fs::remove(toPath(dest), ec);
+        for (const char *suffix : {"-journal", "-wal", "-shm"})
+            fs::remove(toPath(dest + QLatin1String(suffix)), ec);
+    }
+    if (why)
+        *why = message;
+    return code;
+}
+
+int FileUtilities::copyOneFile(const fs::path &src, const fs::path &dest, QString *why)
+{
+    const QString srcText = QString::fromStdString(src.string());
+    if (isSQLiteFile(srcText))
+        return copyDatabase(srcText, QString::fromStdString(dest.string()), why);
+    std::error_code ec;
+    fs::copy_file(src, dest, fs::copy_options::none, ec);
+    if (ec) {
+        const int code = ec.value() != 0 ? ec.value() : EIO;
+        if (why)
+            *why = systemText(ec);
+        fs::remove(dest, ec);   // whatever the failed copy left
+        return code;
+    }
+    syncFile(dest);
+    return 0;
+}
+
+QString FileUtilities::fillFolder(const fs::path &src, const fs::path &into, const QString &shownPath)
+{
+    std::error_code ec;
+    std::vector<fs::directory_entry> entries;
+    for (fs::directory_iterator it(src, ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(*it);
+    if (ec)
+        return fail(QStringLiteral("There was an error when copying an item."),
+                    shownPath + QStringLiteral(": ") + systemText(ec));
+    std::sort(entries.begin(), entries.end(),
+              [](const fs::directory_entry &a, const fs::directory_entry &b) { return a.path() < b.path(); });
+    QSet<QString> names;
+    for (const fs::directory_entry &e : entries)
+        names.insert(nameOf(e.path()));
+
+    for (const fs::directory_entry &e : entries) {
+        const QString name = nameOf(e.path());
+        if (isWorkingFileOf(name, names))
+            continue;
+        const QString shown = shownPath + u'/' + name;
+        const fs::file_status st = fs::symlink_status(e.path(), ec);
+        if (st.type() == fs::file_type::not_found)
+            continue;   // gone since the folder was listed (a journal at the end of a write)
+        if (ec)
+            return fail(QStringLiteral("There was an error when copying an item."),
+                        shown + QStringLiteral(": ") + systemText(ec));
+        const fs::path target = into / e.path().filename();
+        if (fs::is_symlink(st)) {
+            fs::copy_symlink(e.path(), target, ec);
+            if (ec)
+                return fail(QStringLiteral("There was a copy error of type: %1").arg(ec.value()),
+                            shown + QStringLiteral(": ") + systemText(ec));
+        } else if (fs::is_directory(st)) {
+            if (!fs::create_directory(target, ec) || ec)
+                return fail(QStringLiteral("Unable to create a folder at the copy destination."),
+                            shown + (ec ? QStringLiteral(": ") + systemText(ec) : QString()));
+            const QString line = fillFolder(e.path(), target, shown);
+            if (!line.isEmpty())
+                return line;
+        } else if (fs::is_regular_file(st)) {
+            QString why;
+            const int code = copyOneFile(e.path(), target, &why);
+            if (code != 0)
+                return fail(QStringLiteral("There was a copy error of type: %1").arg(code),
+                            shown + QStringLiteral(": ") + why);
+        }
+        // fifos, sockets and devices hold nothing to keep
+    }
+    return QString();
+}
+
+QString FileUtilities::copyFileOrFolder(const QString &src, const QString &destFolder)
+{
+    notes_.clear();
+    const fs::path s = toPath(src);
+    const fs::path d = toPath(destFolder);
+    const QString name = nameOf(s);
+    const fs::path finalPath = d / s.filename();
+    std::error_code ec;
+    const bool isFolder = fs::is_directory(fs::status(s, ec));
+
+    const QString tmp = freshTmpName(destFolder);
+    if (tmp.isEmpty())
+        return isFolder ? fail(QStringLiteral("Unable to create a folder at the copy destination."), QString())
+                        : fail(QStringLiteral("There was a copy error of type: %1").arg(EEXIST), QString());
+    const fs::path tmpPath = d / tmp.toStdString();
+    const bool hadPrevious = fs::symlink_status(finalPath, ec).type() != fs::file_type::not_found;
+    const QString kept = hadPrevious ? QStringLiteral("The previous backup of %1 was kept.").arg(name) : QString();
+
+    if (!isFolder) {
+        QString why;
+        const int code = copyOneFile(s, tmpPath, &why);
+        if (code != 0) {
+            fs::remove(tmpPath, ec);
+            notes_ << name + QStringLiteral(": ") + why;
+            if (!kept.isEmpty())
+                notes_ << kept;
+            return QStringLiteral("There was a copy error of type: %1").arg(code);
+        }
+        // A file takes the place of its previous copy in one step.
+        fs::rename(tmpPath, finalPath, ec);
+        if (ec) {
+            const int code = ec.value();
+            notes_ << name + QStringLiteral(": ") + systemText(ec);
+            fs::remove(tmpPath, ec);
+            if (!kept.isEmpty())
+                notes_ << kept;
+            return QStringLiteral("There was an error replacing %1 of type: %2").arg(name).arg(code);
+        }
+        return QStringLiteral("Backup of %1 was successful").arg(name);
+    }
+
+    if (!fs::create_directory(tmpPath, ec) || ec) {
+        if (ec)
+            notes_ << destFolder + QStringLiteral(": ") + systemText(ec);
+        if (!kept.isEmpty())
+            notes_ << kept;
+        return QStringLiteral("Unable to create a folder at the copy destination.");
+    }
+    const QString line = fillFolder(s, tmpPath, name);
+    if (!line.isEmpty()) {
+        DeleteEntireFolder(QString::fromStdString(tmpPath.string()), true);
+        if (!kept.isEmpty())
+            notes_ << kept;
+        return line;
+    }
+
+    // The new copy is complete: the previous one moves aside, the new one takes its name, and
+    // only then is the previous one deleted.
+    fs::path aside;
+    if (hadPrevious) {
+        const QString asideName = freshTmpName(destFolder);
+        if (asideName.isEmpty())
+            ec = std::make_error_code(std::errc::file_exists);
+        else
+            fs::rename(finalPath, d / asideName.toStdString(), ec);
+        if (ec) {
+            const int code = ec.value();
+            notes_ << name + QStringLiteral(": ") + systemText(ec) << kept;
+            DeleteEntireFolder(QString::fromStdString(tmpPath.string()), true);
+            return QStringLiteral("There was an error deleting %1 of type: %2").arg(name).arg(code);
+        }
+        aside = d / asideName.toStdString();
+    }
+    fs::rename(tmpPath, finalPath, ec);
+    if (ec) {
+        const int code = ec.value();
+        notes_ << name + QStringLiteral(": ") + systemText(ec);
+        if (!aside.empty()) {
+            fs::rename(aside, finalPath, ec);
+            if (!ec)
+                notes_ << kept;
+            else
+                notes_ << QStringLiteral("The previous backup of %1 is kept as %2.")
+                              .arg(name, nameOf(aside));
+        }
+        DeleteEntireFolder(QString::fromStdString(tmpPath.string()), true);
+        return QStringLiteral("There was an error replacing %1 of type: %2").arg(name).arg(code);
+    }
+    if (!aside.empty()) {
+        const int code = DeleteEntireFolder(QString::fromStdString(aside.string()), false);
+        if (code != 0) {
+            notes_ << QStringLiteral("The new backup of %1 is in place; what is left of the previous one is in %2.")
+                          .arg(name, nameOf(aside));
+            return QStringLiteral("There was an error deleting %1 of type: %2").arg(name).arg(code);
+        }
+    }
+    return QStringLiteral("Backup of %1 was successful").arg(name);
+}
+
+int FileUtilities::DeleteEntireFolder(const QString &folder, bool continueIfErrors)
+{
+    if (folder.isEmpty())
+        return 0;
+    const fs::path p = toPath(folder);
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (st.type() == fs::file_type::not_found)
+        return 0;
+    if (!fs::is_directory(st)) {
+        // A file or a link given for a folder goes as an item of its own.
+        fs::remove(p, ec);
+        return ec ? ec.value() : 0;
+    }
+
+    // The folder's items are listed once, before anything is deleted, and taken in name order.
+    std::vector<fs::path> files, folders;
+    for (fs::directory_iterator it(p, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code sec;
+        const fs::file_status est = it->symlink_status(sec);
+        if (sec)
+            continue;
+        (fs::is_directory(est) ? folders : files).push_back(it->path());
+    }
+    if (ec)
+        return ec.value();
+    std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
+
+    int firstError = 0;
+    const auto note = [&](int code) {
+        if (code != 0 && firstError == 0)
+            firstError = code;
+        return code != 0 && !continueIfErrors;
+    };
+    for (const fs::path &f : files) {
+        fs::remove(f, ec);
+        if (note(ec ? ec.value() : 0))
+            return firstError;
+    }
+    for (const fs::path &sub : folders)
+        if (note(DeleteEntireFolder(QString::fromStdString(sub.string()), continueIfErrors)))
+            return firstError;
+    if (firstError != 0)
+        return firstError;
+    fs::remove(p, ec);
+    return ec ? ec.value() : 0;
+}
