@@ -375,10 +375,7 @@ void PrefScrn::keyPressEvent(QKeyEvent *event)
 
 void PrefScrn::closeEvent(QCloseEvent *event)
 {
-    // Closed by the window system (there is no close box): Save is the way out.
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
+    // Asked to close by the window system (there is no close box) or by anyone else: Save is
+    // the way out, and it closes the window without a close event.
+    event->ignore();
 }
