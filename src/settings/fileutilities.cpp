@@ -97,62 +97,60 @@ QString FileUtilities::fail(const QString &line, const QString &note)
     return line;
 }
 
-int FileUtilities::copyDatabase(const QString &src, const QString &dest, QString *why)
+// Runs `work` on a connection of its own to the database at `path`, opened with `options` and
+// removed again afterwards. `work` answers 0 or an SQLite code and may set `message`.
+int FileUtilities::onConnection(const QString &path, const QString &options,
+                                const std::function<int(QSqlDatabase &, QString &)> &work, QString &message)
 {
     int code = 0;
-    QString message;
-    const QString srcName = connectionName();
+    const QString name = connectionName();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), srcName);
-        db.setDatabaseName(src);
-        // Opened for writing (SQLite falls back to reading where it may not write) so that the
-        // journal a crash left behind is rolled back first, as any connection of the program would;
-        // the copy itself only reads.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(options);
         if (!db.open()) {
             code = sqliteCode(db.lastError());
             message = db.lastError().text();
         } else {
-            // One read transaction: the copy is the database as it stood at one moment.
-            QSqlQuery q(db);
-            if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) {
-                code = sqliteCode(q.lastError());
-                message = q.lastError().text();
-            } else {
-                q.addBindValue(dest);
-                if (!q.exec()) {
-                    code = sqliteCode(q.lastError());
-                    message = q.lastError().text();
-                }
-            }
+            code = work(db, message);
         }
         db.close();
     }
-    QSqlDatabase::removeDatabase(srcName);
+    QSqlDatabase::removeDatabase(name);
+    return code;
+}
+
+int FileUtilities::copyDatabase(const QString &src, const QString &dest, QString *why)
+{
+    QString message;
+    // Opened for writing (SQLite falls back to reading where it may not write) so that the journal
+    // a crash left behind is rolled back first, as any connection of the program would; the copy
+    // itself only reads, in one read transaction: the database as it stood at one moment.
+    int code = onConnection(src, QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"), [&](QSqlDatabase &db, QString &msg) {
+        QSqlQuery q(db);
+        if (q.prepare(QStringLiteral("VACUUM INTO ?"))) {
+            q.addBindValue(dest);
+            if (q.exec())
+                return 0;
+        }
+        msg = q.lastError().text();
+        return sqliteCode(q.lastError());
+    }, message);
 
     if (code == 0) {
         syncFile(toPath(dest));
-        const QString checkName = connectionName();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), checkName);
-            db.setDatabaseName(dest);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (!db.open()) {
-                code = sqliteCode(db.lastError());
-                message = db.lastError().text();
-            } else {
-                QSqlQuery q(db);
-                if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next()) {
-                    code = sqliteCode(q.lastError());
-                    message = q.lastError().text();
-                } else if (q.value(0).toString() != QLatin1String("ok")) {
-                    code = 11;   // SQLITE_CORRUPT
-                    message = q.value(0).toString();
-                }
+        code = onConnection(dest, QStringLiteral("QSQLITE_OPEN_READONLY"), [](QSqlDatabase &db, QString &msg) {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next()) {
+                msg = q.lastError().text();
+                return sqliteCode(q.lastError());
             }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(checkName);
+            if (q.value(0).toString() != QLatin1String("ok")) {
+                msg = q.value(0).toString();
+                return 11;   // SQLITE_CORRUPT
+            }
+            return 0;
+        }, message);
     }
     if (code != 0) {
         std::error_code ec;

@@ -37,6 +37,9 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
+
+class QSqlDatabase;
 
 class FileUtilities
 {
@@ -75,6 +78,8 @@ private:
                        const QString &shownPath);
     QString fail(const QString &line, const QString &note);
     QString connectionName();
+    int onConnection(const QString &path, const QString &options,
+                     const std::function<int(QSqlDatabase &, QString &)> &work, QString &message);
 
     QString tag_;
     int connections_ = 0;

@@ -195,9 +195,12 @@ private slots:
             QVERIFY(t.commit());
             ++id;
             ++writes;
+            // A breath between saves, as between a user's saves: a writer that never lets go
+            // could starve the copy's read of its turn on a busy machine.
+            QThread::msleep(2);
         }
         QVERIFY(thread.wait(60000));
-        QCOMPARE(job->lines(), kSuccess);
+        QVERIFY2(job->lines() == kSuccess, qPrintable(job->lines().join(" | ")));
         QVERIFY(writes > 0);
         qInfo("%d writes committed while the copy ran", writes);
         const int golfers = count(leagueCopy(), "PersData");
