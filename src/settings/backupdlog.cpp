@@ -1,6 +1,6 @@
 #include "settings/backupdlog.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/resources.h"
 #include "settings/backupjob.h"
 #include "settings/progresswheel.h"

@@ -1,6 +1,6 @@
 #include "settings/prefscrn.h"
 
-#include "app/globals2.h"
+#include "app/globals2gui.h"
 #include "app/modal.h"
 #include "app/resources.h"
 #include "settings/backupdlog.h"
@@ -230,8 +230,10 @@ void PrefScrn::SavePrefs()
     prefs->prShowNotice = showNoticeBtn_->isChecked();
     for (int i = 0; i < 3; ++i)
         prefs->UDFVals[size_t(i)] = UDFValues::join(valList_[i]->values());
-    // A failed write has told the user and left the settings marked changed for the quit.
-    prefs->writePrefs();
+    // A failed write leaves the settings marked changed, so the quit tries again.
+    if (!prefs->writePrefs())
+        Globals2::gShowMsg(true, QStringLiteral("There was an error writing the preferences."),
+                           QStringLiteral("Changes were not saved."));
 }
 
 QString PrefScrn::chooseFolder(const QString &title, const QString &prompt)

@@ -5,7 +5,7 @@
 #include "settings/backupjob.h"
 #include "store/dbctrl.h"
 #include "testlib/dbfixture.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 #include "unwritable.h"
 
 #include <QCryptographicHash>
@@ -304,5 +304,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestBackupJob)
+TOLVANE_CORE_TEST_MAIN(TestBackupJob)
 #include "tst_backupjob.moc"

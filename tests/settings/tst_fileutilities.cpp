@@ -1,7 +1,7 @@
 // Copying a file or a folder tree into a backup folder over a previous copy, and deleting a tree.
 
 #include "settings/fileutilities.h"
-#include "testlib/testenv.h"
+#include "testlib/coreenv.h"
 #include "unwritable.h"
 
 #include <QDir>
@@ -308,5 +308,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestFileUtilities)
+TOLVANE_CORE_TEST_MAIN(TestFileUtilities)
 #include "tst_fileutilities.moc"
