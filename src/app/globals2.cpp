@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Globals2 {
 
@@ -70,6 +71,17 @@ double gItemValue(const QString &item)
     bool ok = false;
     const double v = QLocale::c().toDouble(t.left(i), &ok);
     return ok ? v : 0.0;
+}
+
+qint64 gWholeNumber(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 9223372036854775807.0)
+        return std::numeric_limits<qint64>::max();
+    if (v <= -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return qint64(std::trunc(v));
 }
 
 static int truncatingSum(const QStringList &items)

@@ -29,6 +29,8 @@ bool gIsEnterKey(const QString &key);
 QString LTrim(const QString &s, const QString &chars);
 QString RTrim(const QString &s, const QString &chars);
 double gItemValue(const QString &item);   // the number an item begins with; 0 when none
+// A number cut toward zero to a whole number; beyond the 64-bit range the nearest end of it.
+qint64 gWholeNumber(double value);
 int gParseTotsOfCSVArray(const QString &csv);
 int gParseTotalsOfArray(const QStringList &items);
 int gParseTotsOfCSVByRange(const QString &csv, int first, int last);

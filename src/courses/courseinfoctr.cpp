@@ -5,7 +5,6 @@
 #include "courses/mycourse.h"
 #include "courses/teelist.h"
 #include "golfers/iphonefield.h"
-#include "store/dbctrl.h"
 #include "store/coursestore.h"
 #include "store/dbctrlgui.h"
 #include "ui/spellhighlighter.h"
@@ -22,34 +21,15 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
-#include <cmath>
-#include <limits>
-#include <stdexcept>
+#include <algorithm>
 
-using Globals2::gItemValue;
 
 namespace {
-
-// A typed or stored number cut to a whole number toward zero; a number beyond the 64-bit
-// range gives the nearest end of it rather than an arbitrary value.
-qint64 wholeNumber(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= 9223372036854775807.0)
-        return std::numeric_limits<qint64>::max();
-    if (v <= -9223372036854775808.0)
-        return std::numeric_limits<qint64>::min();
-    return qint64(std::trunc(v));
-}
 
 QString indexedName(const char *name, int index)
 {
@@ -67,12 +47,6 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
     return l;
 }
 
-// The per-tee column names of the Courses table.
-QString teeColumn(const char *prefix, int tee)
-{
-    return QLatin1String(prefix) + QString::number(tee + 1);
-}
-
 } // namespace
 
 // ================================================================================================
@@ -85,7 +59,6 @@ CourseInfoCtr::CourseInfoCtr(QWidget *parent) : QWidget(parent)
     setFixedSize(672, 640);
     setFocusPolicy(Qt::NoFocus);
     CreateControls();
-    Event_Open();
 }
 
 CourseInfoCtr::~CourseInfoCtr() = default;
@@ -152,56 +125,11 @@ void CourseInfoCtr::createAddressBlock()
 
 void CourseInfoCtr::createGrid()
 {
-    Label13 = makeLabel(this, "Label13", QStringLiteral("Hole"), QRect(20, 397, 40, 20), Qt::AlignLeft);
-    Label14 = makeLabel(this, "Label14", QStringLiteral("Par"), QRect(20, 427, 40, 20), Qt::AlignLeft);
-    Label15 = makeLabel(this, "Label15", QStringLiteral("Rank"), QRect(20, 457, 40, 20), Qt::AlignLeft);
-
-    for (int c = 0; c < 20; ++c) {
-        QString text;
-        if (c < 9)
-            text = QString::number(c + 1);
-        else if (c == 9)
-            text = QStringLiteral("out");
-        else if (c < 19)
-            text = QString::number(c);
-        else
-            text = QStringLiteral("in");
-        auto *l = new QLabel(text, this);
-        l->setObjectName(indexedName("holeLbl", c));
-        l->setGeometry(56 + 30 * c, 397, 26, 20);
-        l->setAlignment(Qt::AlignCenter);
-        holeLbl_.append(l);
-    }
-
-    // Hole index 0..17 -> grid column: holes 10..18 sit right of the "out" column.
-    auto gridLeft = [](int hole) { return 56 + 30 * (hole < 9 ? hole : hole + 1); };
-    auto makeGridField = [&](const QString &name, int left, int top) {
-        auto *f = new QLineEdit(this);
-        f->setObjectName(name);
-        f->setGeometry(left, top, 26, 22);
-        f->setAlignment(Qt::AlignCenter);
-        f->installEventFilter(this);
-        connect(f, &QLineEdit::textEdited, this, [this] { raiseDataChged(); });
-        return f;
-    };
-    auto makeParFld = [&](int i) {
-        QLineEdit *f = makeGridField(indexedName("parFld", i), gridLeft(i), 427);
-        parFld_.append(f);
-        parFld_Open(f);
-    };
-    for (int i = 0; i < 9; ++i)
-        makeParFld(i);
-    outTotFld_ = makeGridField(QStringLiteral("outTotFld"), 326, 427);
-    outTotFld_->setReadOnly(true);
-    for (int i = 9; i < 18; ++i)
-        makeParFld(i);
-    inTotFld_ = makeGridField(QStringLiteral("inTotFld"), 626, 427);
-    inTotFld_->setReadOnly(true);
-    for (int i = 0; i < 18; ++i) {
-        QLineEdit *f = makeGridField(indexedName("rankFld", i), gridLeft(i), 457);
-        rankFld_.append(f);
-        rankFld_Open(f);
-    }
+    grid_ = new HoleGrid(this);
+    grid_->move(0, HoleGrid::kTop);
+    connect(grid_, &HoleGrid::keyTyped, this, [this] { raiseDataChged(); });
+    connect(grid_, &HoleGrid::parChanged, this, &CourseInfoCtr::grid_ParChanged);
+    connect(grid_, &HoleGrid::rankChanged, this, &CourseInfoCtr::grid_RankChanged);
 }
 
 void CourseInfoCtr::createTeeControls()
@@ -239,17 +167,12 @@ void CourseInfoCtr::createTeeControls()
     teePosList_->setObjectName(QStringLiteral("teePosList"));
     teePosList_->setGeometry(20, 246, 630, 125);
     connect(teePosList_, &QTableWidget::itemSelectionChanged, this, [this] { teePosList_Change(); });
-    connect(teePosList_, &QTableWidget::cellPressed, this, [this](int row, int column) {
-        pressedTick = column == teePosListBox::AvailCol ? int(teePosList_->isTicked(row)) : -1;
-    });
     connect(teePosList_, &QTableWidget::cellClicked, this,
             [this](int row, int column) { teePosList_CellClick(row, column); });
-    connect(teePosList_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        if (item->column() == teePosListBox::AvailCol)
-            teePosList_CheckChanged(item->row(), item->checkState() == Qt::Checked);
-        else
-            teePosList_CellEdited(item->row(), item->column());
-    });
+    connect(teePosList_, &teePosListBox::tickToggled, this, &CourseInfoCtr::teePosList_TickToggled);
+    connect(teePosList_, &teePosListBox::cellTextChanged, this, &CourseInfoCtr::teePosList_CellTextChanged);
+    connect(teePosList_, &teePosListBox::cellTyped, this, &CourseInfoCtr::teePosList_CellTyped);
+    connect(teePosList_, &teePosListBox::cellTab, this, &CourseInfoCtr::teePosList_CellTab);
     teePosList_Open();
 
     selWarnLbl_ = makeLabel(this, "selWarnLbl",
@@ -287,13 +210,6 @@ void CourseInfoCtr::createTeeControls()
     clearBtn_->setAutoDefault(false);
     connect(clearBtn_, &QPushButton::clicked, this, [this] { clearBtn_Action(); });
 
-    advWarnLbl = makeLabel(this, "advWarnLbl", QStringLiteral("Use TAB to advance selection"),
-                           QRect(56, 479, 213, 20), Qt::AlignLeft);
-    QPalette adv = advWarnLbl->palette();
-    adv.setColor(QPalette::WindowText, QColor(255, 10, 6));
-    advWarnLbl->setPalette(adv);
-    advWarnLbl->hide();
-
     Label10 = makeLabel(this, "Label10", QStringLiteral("User Rating"), QRect(339, 194, 80, 20),
                         Qt::AlignRight);
     ratingPop_ = new QComboBox(this);
@@ -316,34 +232,10 @@ void CourseInfoCtr::setTabOrder()
     for (QLineEdit *f : crsData_)
         order << f;
     order << phoneFld_;
-    for (QLineEdit *f : parFld_)
-        order << f;
-    for (QLineEdit *f : rankFld_)
-        order << f;
-    order << outTotFld_ << inTotFld_ << notesFld_ << goToWebBtn_ << teePosList_ << duplBtn_
-          << clearBtn_ << ratingPop_;
+    order << grid_->tabChain();
+    order << notesFld_ << goToWebBtn_ << teePosList_ << duplBtn_ << clearBtn_ << ratingPop_;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
-}
-
-void CourseInfoCtr::Event_Open()
-{
-    // The ten per-hole lists live as long as the editor; they are cleared and refilled in place.
-    for (int i = 0; i < 5; ++i) {
-        pars[i] = ValArray();
-        ranks[i] = ValArray();
-    }
-}
-
-// ================================================================================================
-// Event routing
-// ================================================================================================
-
-int CourseInfoCtr::fieldIndex(const QObject *field)
-{
-    const QString n = field->objectName();
-    const qsizetype open = n.indexOf(u'(');
-    return open < 0 ? -1 : n.mid(open + 1, n.size() - open - 2).toInt();
 }
 
 bool CourseInfoCtr::eventFilter(QObject *watched, QEvent *event)
@@ -356,50 +248,15 @@ bool CourseInfoCtr::eventFilter(QObject *watched, QEvent *event)
         if (Globals2::gIsModifierOnly(k) || Globals2::gIsShortcut(k))
             return false;
         const QString key = Globals2::gKeyText(k);
-        if (auto *f = qobject_cast<QLineEdit *>(watched)) {
-            if (crsData_.contains(f))
-                return crsData_KeyDown(f, key);
-            if (parFld_.contains(f))
-                return parFld_KeyDown(f, key);
-            if (rankFld_.contains(f))
-                return rankFld_KeyDown(f, key);
-            if (f == outTotFld_)
-                return outTotFld_KeyDown(f, key);
-            if (f == inTotFld_)
-                return inTotFld_KeyDown(f, key);
-        } else if (watched == notesFld_) {
+        if (auto *f = qobject_cast<QLineEdit *>(watched); f && crsData_.contains(f))
+            return crsData_KeyDown(f, key);
+        if (watched == notesFld_)
             return notesFld_KeyDown(notesFld_, key);
-        }
         break;
     }
     case QEvent::FocusIn:
-        if (auto *f = qobject_cast<QLineEdit *>(watched)) {
-            if (crsData_.contains(f))
-                crsData_GotFocus(f);
-            else if (parFld_.contains(f))
-                parFld_GotFocus(f);
-            else if (rankFld_.contains(f))
-                rankFld_GotFocus(f);
-            else if (f == outTotFld_)
-                outTotFld_GotFocus(f);
-            else if (f == inTotFld_)
-                inTotFld_GotFocus(f);
-        }
-        break;
-    case QEvent::FocusOut:
-        if (auto *f = qobject_cast<QLineEdit *>(watched)) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (parFld_.contains(f)) {
-                parFld_LostFocus(f);
-            } else if (rankFld_.contains(f)) {
-                // Leaving for another window is no move inside the form: the range test waits.
-                const bool inForm = reason != Qt::ActiveWindowFocusReason
-                                    && reason != Qt::PopupFocusReason;
-                rankRangeTest = inForm;
-                rankFld_LostFocus(f);
-                rankRangeTest = true;
-            }
-        }
+        if (auto *f = qobject_cast<QLineEdit *>(watched); f && crsData_.contains(f))
+            crsData_GotFocus(f);
         break;
     default:
         break;
@@ -507,17 +364,18 @@ bool CourseInfoCtr::hasData() const
 
 void CourseInfoCtr::setTeeColor(int tee, const QVariant &slot)
 {
-    myTeeColors[tee] = slot;
+    tees_.tee(tee).color = slot;
+    // The course in use carries the colours too: the other readers of the course take them there.
     if (Globals2::gCurCourse)
         Globals2::gCurCourse->teeColors[tee] = slot;
-    teePosList_->viewport()->update();
+    teePosList_->setSwatch(tee, myCourse::colorSlotToColor(slot));
 }
 
 void CourseInfoCtr::forgetTeeSelection()
 {
     // No tee of the course now shown has been selected: nothing may write into one.
     whichTee = -1;
-    advWarnLbl->hide();
+    grid_->hideHint();
     setVisibles(false);
     selWarnLbl_->show();
 }
@@ -531,7 +389,7 @@ void CourseInfoCtr::clearCrsInfo()
         f->clear();
     crsData_.at(5)->setText(QStringLiteral("http://"));
     phoneFld_->clear();
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < CourseTees::kTees; ++i)
         setTeeColor(i, QVariant());
     ratingPop_->setCurrentIndex(0);
     clearCrsStats();
@@ -539,78 +397,62 @@ void CourseInfoCtr::clearCrsInfo()
     prohibitChange = false;
 }
 
-void CourseInfoCtr::placeData(const std::optional<QSqlQuery> &rs)
+void CourseInfoCtr::clearCrsStats()
 {
-    if (rs)
-        placeData(*rs);
+    grid_->clearFields();
+    for (int t = 0; t < CourseTees::kTees; ++t) {
+        CourseTees::Tee &tee = tees_.tee(t);
+        tee.pars.clearVals();
+        tee.ranks.clearVals();
+        tee.ticked = false;
+        tee.rating.clear();
+        tee.slope.clear();
+    }
+    teePosList_->setRowCount(0);
+    addTeeLBRows();
+    notesFld_->clear();
 }
 
-void CourseInfoCtr::placeData(const QSqlQuery &rs)
+void CourseInfoCtr::setRecord(const CourseRecord &rec, bool complete)
 {
-    if (!rs.isActive() || !rs.isValid())
-        return;
-    placeData(rs.record());
-}
-
-void CourseInfoCtr::placeData(const QSqlRecord &rec)
-{
-    if (rec.isEmpty())
-        return;
     prohibitChange = true;
     forgetTeeSelection();
-    auto column = [&rec](const QString &name) {
-        const int i = rec.indexOf(name);
-        if (i < 0)
-            throw std::runtime_error("missing column " + name.toStdString());
-        return rec.value(i);
-    };
-    // A damaged value spoils only its own part of the form: everything else is still read,
-    // so an update afterwards does not write empty values over columns that were never shown.
-    bool failed = false;
-    auto step = [&failed](auto &&read) {
-        try {
-            read();
-        } catch (const std::exception &) {
-            failed = true;
-        }
-    };
-    step([&] { IDFld_->setText(column(QStringLiteral("CourseID")).toString()); });
-    const char *addressCols[6] = {"Name", "Street", "City", "State", "Zip", "WebSite"};
+    IDFld_->setText(QString::number(rec.id));
+    const QString *texts[6] = {&rec.name, &rec.street, &rec.city, &rec.state, &rec.zip, &rec.webSite};
     for (int i = 0; i < 6; ++i)
-        step([&] { crsData_.at(i)->setText(column(QLatin1String(addressCols[i])).toString()); });
+        crsData_.at(i)->setText(*texts[i]);
     if (crsData_.at(5)->text().isEmpty())
         crsData_.at(5)->setText(QStringLiteral("http://"));
-    step([&] { phoneFld_->setText(column(QStringLiteral("PhoneNo")).toString()); });
-    step([&] {
-        const qint64 rating = wholeNumber(gItemValue(column(QStringLiteral("URating")).toString()));
-        // A rating above 10 shows as the highest item.
-        ratingPop_->setCurrentIndex(int(std::clamp<qint64>(rating - 1, 0, 9)));
-    });
-    for (int i = 0; i < 5; ++i) {
-        step([&] { setTeeColor(i, column(teeColumn("TeeColor", i)).toString()); });
-        step([&] {
-            teePosList_->setCellText(i, teePosListBox::RatingCol, column(teeColumn("TeeRating", i)).toString());
-        });
-        step([&] {
-            teePosList_->setCellText(i, teePosListBox::SlopeCol, column(teeColumn("TeeSlope", i)).toString());
-        });
-        step([&] { pars[i].setAllVals(column(teeColumn("TeePars", i)).toString()); });
-        step([&] { ranks[i].setAllVals(column(teeColumn("TeeRanks", i)).toString()); });
-        if (gItemValue(pars[i].getMyVal(0)) > 0)
-            teePosList_->setTicked(i, true);
+    phoneFld_->setText(rec.phoneNo);
+    // A rating above 10 shows as the highest item.
+    ratingPop_->setCurrentIndex(int(std::clamp<qint64>(rec.uRating - 1, 0, 9)));
+    // A damaged value spoils only its own tee list: everything else is still read, so an update
+    // afterwards does not write empty values over columns that were never shown.
+    const bool teesRead = tees_.load(rec);
+    for (int i = 0; i < CourseTees::kTees; ++i) {
+        setTeeColor(i, tees_.tee(i).color);
+        showTeeRow(i);
     }
-    step([&] { notesFld_->setPlainText(column(QStringLiteral("CrsNotes")).toString()); });
+    notesFld_->setPlainText(rec.notes);
     prohibitChange = false;
-    if (failed)
+    if (!complete || !teesRead)
         Globals2::gShowMsg(true, QStringLiteral("There was an error reading the course data."),
                            QStringLiteral("Some data may not be displayed."));
+}
+
+void CourseInfoCtr::showTeeRow(int tee)
+{
+    const CourseTees::Tee &t = tees_.tee(tee);
+    teePosList_->setTicked(tee, t.ticked);
+    teePosList_->setCellText(tee, teePosListBox::RatingCol, t.rating);
+    teePosList_->setCellText(tee, teePosListBox::SlopeCol, t.slope);
 }
 
 // ================================================================================================
 // Save rules and writing
 // ================================================================================================
 
-void CourseInfoCtr::storeFocusedGridField()
+void CourseInfoCtr::storeOpenEdits()
 {
     // A Rating or Slope cell still open keeps what was typed; the save that follows is what
     // the host asked for, so taking the text in raises no further change.
@@ -618,59 +460,18 @@ void CourseInfoCtr::storeFocusedGridField()
     prohibitChange = true;
     teePosList_->commitOpenEditor();
     prohibitChange = muted;
-    if (whichTee < 0)
-        return;
-    QWidget *focused = window()->focusWidget();
-    auto *f = qobject_cast<QLineEdit *>(focused);
-    if (!f || !f->isVisible())
-        return;
-    if (const qsizetype i = parFld_.indexOf(f); i >= 0)
-        pars[whichTee].setMyVal(int(i), f->text());
-    else if (const qsizetype j = rankFld_.indexOf(f); j >= 0)
-        ranks[whichTee].setMyVal(int(j), f->text());
-}
-
-bool CourseInfoCtr::check4RankDupls() const
-{
-    // Every ticked tee that holds pars or ranks needs 18 ranks, each a whole number 1 to 18
-    // and none used twice.
-    for (int t = 0; t < 5; ++t) {
-        if (!teePosList_->isTicked(t))
-            continue;
-        if (pars[t].getAllValsAsStr().isEmpty() && ranks[t].getAllValsAsStr().isEmpty())
-            continue;
-        if (!ranks[t].isRankSet())
-            return true;
-    }
-    return false;
+    grid_->reportFocusedField();
 }
 
 bool CourseInfoCtr::verifyCrsData()
 {
-    storeFocusedGridField();
-    if (crsData_.at(0)->text().isEmpty()) {
-        Globals2::gShowMsg(true, QStringLiteral("You must provide a name for this course"),
-                           QStringLiteral("Data has not yet been saved."));
-        return false;
-    }
-    bool oneTee = false;
-    for (int r = 0; r < 5 && !oneTee; ++r)
-        oneTee = teePosList_->isTicked(r)
-                 && !teePosList_->cellText(r, teePosListBox::RatingCol).isEmpty()
-                 && !teePosList_->cellText(r, teePosListBox::SlopeCol).isEmpty();
-    if (!oneTee) {
-        Globals2::gShowMsg(true, QStringLiteral("You must provide correct data for at least 1 tee position"),
-                           QStringLiteral("After entering data, tick the Available box for that position."));
-        return false;
-    }
-    if (check4RankDupls()) {
-        Globals2::gShowMsg(true, QStringLiteral("There are duplicate entries in the handicap rank."),
-                           QStringLiteral("Please check your entries."));
-        return false;
-    }
-    return true;
+    storeOpenEdits();
+    const Notice refused = CourseTees::check(crsData_.at(0)->text(), tees_);
+    if (!refused.isSet())
+        return true;
+    Globals2::gShowNotice(refused);
+    return false;
 }
-
 
 bool CourseInfoCtr::addCourse()
 {
@@ -695,47 +496,29 @@ CourseRecord CourseInfoCtr::record() const
         *texts[i] = crsData_.at(i)->text();
     r.phoneNo = phoneFld_->text();
     r.uRating = ratingPop_->currentIndex() + 1;
-    for (int i = 0; i < 5; ++i) {
-        CourseTeeRecord &t = r.tees[size_t(i)];
-        t.color = myCourse::colorSlotToText(myTeeColors[i]);
-        t.rating = gItemValue(teePosList_->cellText(i, teePosListBox::RatingCol));
-        t.slope = wholeNumber(gItemValue(teePosList_->cellText(i, teePosListBox::SlopeCol)));
-        t.pars = pars[i].getAllValsAsStr();
-        t.ranks = ranks[i].getAllValsAsStr();
-    }
+    tees_.writeTo(r);
     r.notes = notesFld_->toPlainText();
     return r;
 }
 
 bool CourseInfoCtr::writeCourse(bool isNew)
 {
-    const CourseStore store(DBCtrl::CourseData());
-    if (!DBCtrl::isCourseDataOpen()) {
-        if (isNew)
-            QApplication::beep();
-        else
-            Modal::message(QStringLiteral("Unable to update record"));
-        return false;
-    }
+    const CourseStore store = CourseStore::library();
     QSqlError error;
     if (isNew) {
-        // Never an id that stored rows (courses, rounds, events) still name.
-        const qint64 courseID = DBCtrl::nextCourseID();
-        if (courseID <= 0) {
-            QApplication::beep();
-            return false;
-        }
         // A tee colour never picked is stored as white, and becomes white on screen too.
-        for (int i = 0; i < 5; ++i)
-            if (myCourse::isEmptyColorSlot(myTeeColors[i]))
+        for (int i = 0; i < CourseTees::kTees; ++i)
+            if (myCourse::isEmptyColorSlot(tees_.tee(i).color))
                 setTeeColor(i, QColor(Qt::white));
         CourseRecord r = record();
-        r.id = courseID;
-        if (!store.insert(r, &error)) {
+        r.id = 0;   // a new id, never one that stored rows (courses, rounds, events) still name
+        if (store.insert(r, &error))
+            return true;
+        if (CourseStore::isNoNewId(error))
+            QApplication::beep();
+        else
             DBCtrl::reportDBError(error);
-            return false;
-        }
-        return true;
+        return false;
     }
     bool ok = false;
     IDFld_->text().toLongLong(&ok);
@@ -749,4 +532,21 @@ bool CourseInfoCtr::writeCourse(bool isNew)
         return false;
     }
     return true;
+}
+
+void CourseInfoCtr::showStoredTee(int tee)
+{
+    bool ok = false;
+    const qint64 id = IDFld_->text().trimmed().toLongLong(&ok);
+    const std::optional<CourseRecord> stored = ok ? CourseStore::library().course(id) : std::nullopt;
+    if (!stored)
+        return;   // nothing stored to show
+    const bool muted = prohibitChange;
+    prohibitChange = true;
+    tees_.restore(tee, stored->tees[size_t(tee)]);
+    setTeeColor(tee, tees_.tee(tee).color);
+    showTeeRow(tee);
+    prohibitChange = muted;
+    if (tee == whichTee)
+        loadTeeVals();
 }

@@ -3,25 +3,23 @@
 // Courses table (address block, user rating, notes, five tee slots with availability, colour,
 // rating, slope and the 18-hole par and rank grid). It tells its host about edits through
 // dataChged / returnPressed; the host keeps the dirty flag and the Save / Update button.
+//
+// The five tees' working state and the save rules are the plain CourseTees; the 18-hole grid
+// (HoleGrid) and the tee list (teePosListBox) show it and report the user's edits by signals.
+// Courses are read and written through CourseStore.
 
-#include "courses/valarray.h"
+#include "courses/coursetees.h"
+#include "courses/holegrid.h"
 #include "store/courserecord.h"
-
-#include <QSqlQuery>
 
 #include <QVariant>
 #include <QWidget>
-#include <array>
-#include <optional>
 
 class QComboBox;
 class iPhoneField;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlDatabase;
-class QSqlRecord;
 class QTextEdit;
 class QToolButton;
 class QUrl;
@@ -37,11 +35,9 @@ public:
     // ---- what the host uses -------------------------------------------------------------
     // Empties the form for a new course and puts the focus into the name field.
     void clearCrsInfo();
-    // Fills the form from a Courses row (the caller clears the form first). A null or
-    // inactive query / an empty record changes nothing.
-    void placeData(const std::optional<QSqlQuery> &rs);
-    void placeData(const QSqlQuery &rs);
-    void placeData(const QSqlRecord &rec);
+    // Fills the form from a stored course (the caller clears the form first). `complete` false:
+    // the row could only be read in part; the form shows what there is and says so.
+    void setRecord(const CourseRecord &rec, bool complete = true);
     bool hasData() const;
     // The course the form shows, as it would be stored (id 0 for a course not stored yet).
     CourseRecord record() const;
@@ -59,11 +55,12 @@ public:
     // ---- controls (the form's names; tests and the host reach them through these) ---------
     QLineEdit *crsData(int i) const { return crsData_.at(i); }
     iPhoneField *phoneFld() const { return phoneFld_; }
-    QLabel *holeLbl(int i) const { return holeLbl_.at(i); }
-    QLineEdit *parFld(int i) const { return parFld_.at(i); }
-    QLineEdit *rankFld(int i) const { return rankFld_.at(i); }
-    QLineEdit *outTotFld() const { return outTotFld_; }
-    QLineEdit *inTotFld() const { return inTotFld_; }
+    HoleGrid *holeGrid() const { return grid_; }
+    QLabel *holeLbl(int i) const { return grid_->holeLbl(i); }
+    QLineEdit *parFld(int i) const { return grid_->parFld(i); }
+    QLineEdit *rankFld(int i) const { return grid_->rankFld(i); }
+    QLineEdit *outTotFld() const { return grid_->outTotFld(); }
+    QLineEdit *inTotFld() const { return grid_->inTotFld(); }
     QLabel *IDFld() const { return IDFld_; }
     QTextEdit *notesFld() const { return notesFld_; }
     QPushButton *goToWebBtn() const { return goToWebBtn_; }
@@ -76,10 +73,12 @@ public:
     // The tee slot the grid shows (-1: no tee selected).
     int selectedTee() const { return whichTee; }
     // The per-hole lists of tee slot 0..4.
-    const ValArray &teePars(int tee) const { return pars.at(tee); }
-    const ValArray &teeRanks(int tee) const { return ranks.at(tee); }
+    const ValArray &teePars(int tee) const { return tees_.tee(tee).pars; }
+    const ValArray &teeRanks(int tee) const { return tees_.tee(tee).ranks; }
     // The colour slot of tee 0..4 as the editor will save it (empty, a stored text or a QColor).
-    QVariant teeColorSlot(int tee) const { return myTeeColors.at(tee); }
+    QVariant teeColorSlot(int tee) const { return tees_.tee(tee).color; }
+    // The five tees as the form holds them.
+    const CourseTees &tees() const { return tees_; }
 
     static const QStringList &teeNames();   // "1 - Forward" .. "5 - Championship"
 
@@ -91,39 +90,27 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class teePosListBox;
-
     // ---- construction ----------------------------------------------------------------------
     void CreateControls();
     void createAddressBlock();
     void createGrid();
     void createTeeControls();
     void setTabOrder();
-    void Event_Open();
 
     // ---- handlers ----------------------------------------------------------------------------
     bool crsData_KeyDown(QLineEdit *field, const QString &key);
     void crsData_GotFocus(QLineEdit *field);
-    void parFld_GotFocus(QLineEdit *field);
-    bool parFld_KeyDown(QLineEdit *field, const QString &key);
-    void parFld_Open(QLineEdit *field);
-    void parFld_LostFocus(QLineEdit *field);
-    void outTotFld_GotFocus(QLineEdit *field);
-    bool outTotFld_KeyDown(QLineEdit *field, const QString &key);
-    void inTotFld_GotFocus(QLineEdit *field);
-    bool inTotFld_KeyDown(QLineEdit *field, const QString &key);
-    bool rankFld_KeyDown(QLineEdit *field, const QString &key);
-    void rankFld_LostFocus(QLineEdit *field);
-    void rankFld_Open(QLineEdit *field);
-    void rankFld_GotFocus(QLineEdit *field);
     bool notesFld_KeyDown(QTextEdit *field, const QString &key);
     void goToWebBtn_Action();
+    void grid_ParChanged(int hole, const QString &text);
+    void grid_RankChanged(int hole, const QString &text);
     void teePosList_Open();
     void teePosList_Change();
     bool teePosList_CellClick(int row, int column);
-    void teePosList_CheckChanged(int row, bool ticked);
-    void teePosList_CellEdited(int row, int column);
-    bool teePosList_CellKeyDown(int row, int column, const QString &key);
+    void teePosList_TickToggled(int row, bool ticked);
+    void teePosList_CellTextChanged(int row, int column, const QString &text);
+    void teePosList_CellTyped(int row, int column);
+    void teePosList_CellTab(int row, int column);
     void duplBtn_Open();
     void duplBtn_Action(int chosen);
     void duplBtn_MouseDown();
@@ -132,45 +119,33 @@ private:
     void phoneFld_Edited();
 
     // ---- the form's own work -------------------------------------------------------------
-    void CalcBackNine();
-    bool check4RankDupls() const;
     void clearCrsStats();
-    void calcFrontNine();
     void setVisibles(bool visible);
     void loadTeeVals();
     void addTeeLBRows();
+    void showTeeRow(int tee);         // the tee list's row from the tee's state
     void duplTeeValues(int source);
     bool verifyCrsData();
     void raiseDataChged();
     bool isStoredCourse() const;      // IDFld neither empty nor "0"
     void forgetTeeSelection();        // after a clear or load: no tee selected, grid hidden
-    void storeFocusedGridField();     // the grid field being typed in reaches its list
+    void storeOpenEdits();            // an open Rating / Slope cell and a grid field reach the tees
     void setTeeColor(int tee, const QVariant &slot);
     bool writeCourse(bool isNew);
-    static int fieldIndex(const QObject *field);
+    // After an immediate save was refused: the tee shows what is stored again.
+    void showStoredTee(int tee);
 
     // ---- members ---------------------------------------------------------------------------
     int whichTee = 0;
-    std::array<ValArray, 5> pars;
-    std::array<ValArray, 5> ranks;
+    CourseTees tees_;             // the five tees: ticks, ratings, slopes, colours, pars, ranks
     bool prohibitChange = false;
-    // The colours of the course shown; mirrored into Globals2::gCurCourse when there is one,
-    // and kept here so that a replaced current course never changes what a save writes.
-    std::array<QVariant, 5> myTeeColors;
     int duplChoice = -1;          // the tee chosen in the Duplicate menu (-1: none yet)
-    int pressedTick = -1;         // tick state of the Available box when the mouse went down
-    bool rankRefocusing = false;  // a rank field is taking the focus back
-    bool rankRangeTest = true;    // off while the focus leaves for another window
 
     QLabel *Label1 = nullptr;
     QList<QLineEdit *> crsData_;
     iPhoneField *phoneFld_ = nullptr;
-    QLabel *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label17 = nullptr;
-    QList<QLabel *> holeLbl_;
-    QList<QLineEdit *> parFld_;
-    QLineEdit *outTotFld_ = nullptr;
-    QLineEdit *inTotFld_ = nullptr;
-    QList<QLineEdit *> rankFld_;
+    QLabel *Label17 = nullptr;
+    HoleGrid *grid_ = nullptr;
     QLabel *IDFld_ = nullptr;
     QTextEdit *notesFld_ = nullptr;
     QPushButton *goToWebBtn_ = nullptr;
@@ -178,7 +153,6 @@ private:
     QLabel *selWarnLbl_ = nullptr;
     QToolButton *duplBtn_ = nullptr;
     QPushButton *clearBtn_ = nullptr;
-    QLabel *advWarnLbl = nullptr;
     QLabel *Label10 = nullptr;
     QComboBox *ratingPop_ = nullptr;
 };

@@ -1,47 +1,192 @@
-// The course editor's 18-hole grid: one-keystroke par entry, rank entry with its range test,
-// the out and in totals, and the clearing of the grid, the per-hole lists and the tee list.
-
-#include "courses/courseinfoctr.h"
+#include "courses/holegrid.h"
 
 #include "app/globals2gui.h"
-#include "courses/teelist.h"
+#include "courses/valarray.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QToolButton>
 #include <QRegularExpressionValidator>
-#include <QTextEdit>
 #include <QTimer>
 
 using Globals2::gItemValue;
 
-void CourseInfoCtr::parFld_Open(QLineEdit *field)
+namespace {
+
+QString indexedName(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+int fieldIndex(const QObject *field)
+{
+    const QString n = field->objectName();
+    const qsizetype open = n.indexOf(u'(');
+    return open < 0 ? -1 : n.mid(open + 1, n.size() - open - 2).toInt();
+}
+
+// Hole index 0..17 -> left edge: holes 10..18 sit right of the "out" column.
+int gridLeft(int hole) { return 56 + 30 * (hole < 9 ? hole : hole + 1); }
+
+} // namespace
+
+HoleGrid::HoleGrid(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("holeGrid"));
+    setFocusPolicy(Qt::NoFocus);
+    // Positions below are in the editor's coordinates; the grid itself starts at kTop.
+    auto place = [](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(left, top - kTop, width, height);
+    };
+    auto label = [&](const char *name, const QString &text, int left, int top, int width,
+                     Qt::Alignment align) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        place(l, left, top, width, 20);
+        l->setAlignment(align | Qt::AlignVCenter);
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+        return l;
+    };
+    Label13 = label("Label13", QStringLiteral("Hole"), 20, 397, 40, Qt::AlignLeft);
+    Label14 = label("Label14", QStringLiteral("Par"), 20, 427, 40, Qt::AlignLeft);
+    Label15 = label("Label15", QStringLiteral("Rank"), 20, 457, 40, Qt::AlignLeft);
+
+    for (int c = 0; c < 20; ++c) {
+        QString text;
+        if (c < 9)
+            text = QString::number(c + 1);
+        else if (c == 9)
+            text = QStringLiteral("out");
+        else if (c < 19)
+            text = QString::number(c);
+        else
+            text = QStringLiteral("in");
+        auto *l = new QLabel(text, this);
+        l->setObjectName(indexedName("holeLbl", c));
+        place(l, 56 + 30 * c, 397, 26, 20);
+        l->setAlignment(Qt::AlignCenter);
+        holeLbl_.append(l);
+    }
+
+    auto makeField = [&](const QString &name, int left, int top) {
+        auto *f = new QLineEdit(this);
+        f->setObjectName(name);
+        place(f, left, top, 26, 22);
+        f->setAlignment(Qt::AlignCenter);
+        f->installEventFilter(this);
+        // A paste or an undo is an edit too, not only a typed key.
+        connect(f, &QLineEdit::textEdited, this, &HoleGrid::keyTyped);
+        return f;
+    };
+    auto makeParFld = [&](int i) {
+        QLineEdit *f = makeField(indexedName("parFld", i), gridLeft(i), 427);
+        parFld_.append(f);
+        parFld_Open(f);
+    };
+    for (int i = 0; i < 9; ++i)
+        makeParFld(i);
+    outTotFld_ = makeField(QStringLiteral("outTotFld"), 326, 427);
+    outTotFld_->setReadOnly(true);
+    for (int i = 9; i < 18; ++i)
+        makeParFld(i);
+    inTotFld_ = makeField(QStringLiteral("inTotFld"), 626, 427);
+    inTotFld_->setReadOnly(true);
+    for (int i = 0; i < 18; ++i) {
+        QLineEdit *f = makeField(indexedName("rankFld", i), gridLeft(i), 457);
+        rankFld_.append(f);
+        rankFld_Open(f);
+    }
+
+    advWarnLbl_ = label("advWarnLbl", QStringLiteral("Use TAB to advance selection"), 56, 479, 213,
+                        Qt::AlignLeft);
+    QPalette adv = advWarnLbl_->palette();
+    adv.setColor(QPalette::WindowText, QColor(255, 10, 6));
+    advWarnLbl_->setPalette(adv);
+    advWarnLbl_->hide();
+
+    resize(672, 499 - kTop + 2);
+}
+
+QList<QWidget *> HoleGrid::tabChain() const
+{
+    QList<QWidget *> chain;
+    for (QLineEdit *f : parFld_)
+        chain << f;
+    for (QLineEdit *f : rankFld_)
+        chain << f;
+    chain << outTotFld_ << inTotFld_;
+    return chain;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Events of the fields
+// ------------------------------------------------------------------------------------------------
+
+bool HoleGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *f = qobject_cast<QLineEdit *>(watched);
+    if (!f)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *k = static_cast<QKeyEvent *>(event);
+        // A modifier alone is no key of its own; a shortcut (copy, paste, undo ...) goes to the
+        // field as it is, and what it changes is reported as the field's edit.
+        if (Globals2::gIsModifierOnly(k) || Globals2::gIsShortcut(k))
+            return false;
+        if (parFld_.contains(f))
+            return parFld_KeyDown(f, Globals2::gKeyText(k));
+        emit keyTyped();   // rank and total fields: every key is an edit, and goes on to the field
+        return false;
+    }
+    case QEvent::FocusIn:
+        if (parFld_.contains(f))
+            parFld_GotFocus(f);
+        else if (rankFld_.contains(f))
+            rankFld_GotFocus(f);
+        else
+            totFld_GotFocus(f);
+        break;
+    case QEvent::FocusOut:
+        if (parFld_.contains(f)) {
+            parFld_LostFocus(f);
+        } else if (rankFld_.contains(f)) {
+            // Leaving for another window is no move inside the form: the range test waits.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            rankFld_LostFocus(f, reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason);
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HoleGrid::parFld_Open(QLineEdit *field)
 {
     // Two digit places: only digits can be typed, at most two.
     field->setMaxLength(2);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), field));
 }
 
-void CourseInfoCtr::rankFld_Open(QLineEdit *field)
-{
-    parFld_Open(field);
-}
+void HoleGrid::rankFld_Open(QLineEdit *field) { parFld_Open(field); }
 
-void CourseInfoCtr::parFld_GotFocus(QLineEdit *field)
+void HoleGrid::parFld_GotFocus(QLineEdit *field)
 {
     field->setSelection(0, 2);
+    // A mouse click places the cursor after the focus arrived; select once it is done.
     QTimer::singleShot(0, field, [field] {
         if (field->hasFocus() && !field->hasSelectedText())
             field->setSelection(0, 2);
     });
 }
 
-bool CourseInfoCtr::parFld_KeyDown(QLineEdit *field, const QString &key)
+bool HoleGrid::parFld_KeyDown(QLineEdit *field, const QString &key)
 {
-    raiseDataChged();
+    emit keyTyped();
     // "2" to "9" is a whole par: it fills the field and the focus moves on. "0" and "1" stay,
     // so a par of 10 or 11 can be typed.
     if (gItemValue(key) > 1) {
@@ -54,19 +199,17 @@ bool CourseInfoCtr::parFld_KeyDown(QLineEdit *field, const QString &key)
     return false;
 }
 
-void CourseInfoCtr::parFld_LostFocus(QLineEdit *field)
+void HoleGrid::parFld_LostFocus(QLineEdit *field)
 {
-    if (whichTee < 0)
-        return;
     const int i = fieldIndex(field);
-    pars[whichTee].setMyVal(i, field->text());
+    emit parChanged(i, field->text());
     if (i == 8)
         calcFrontNine();
     else if (i == 17)
         CalcBackNine();
 }
 
-void CourseInfoCtr::outTotFld_GotFocus(QLineEdit *field)
+void HoleGrid::totFld_GotFocus(QLineEdit *field)
 {
     if (field->text().isEmpty()) {
         field->setText(QStringLiteral("4"));
@@ -74,40 +217,15 @@ void CourseInfoCtr::outTotFld_GotFocus(QLineEdit *field)
     }
 }
 
-bool CourseInfoCtr::outTotFld_KeyDown(QLineEdit *, const QString &)
+void HoleGrid::rankFld_GotFocus(QLineEdit *field)
 {
-    raiseDataChged();
-    return false;
+    advWarnLbl_->setVisible(fieldIndex(field) == 0);
 }
 
-void CourseInfoCtr::inTotFld_GotFocus(QLineEdit *field)
+void HoleGrid::rankFld_LostFocus(QLineEdit *field, bool rangeTest)
 {
-    outTotFld_GotFocus(field);
-}
-
-bool CourseInfoCtr::inTotFld_KeyDown(QLineEdit *field, const QString &key)
-{
-    return outTotFld_KeyDown(field, key);
-}
-
-bool CourseInfoCtr::rankFld_KeyDown(QLineEdit *, const QString &)
-{
-    raiseDataChged();
-    return false;
-}
-
-void CourseInfoCtr::rankFld_GotFocus(QLineEdit *field)
-{
-    advWarnLbl->setVisible(fieldIndex(field) == 0);
-}
-
-void CourseInfoCtr::rankFld_LostFocus(QLineEdit *field)
-{
-    if (whichTee < 0)
-        return;
-    const int i = fieldIndex(field);
-    ranks[whichTee].setMyVal(i, field->text());
-    if (rankRefocusing || !rankRangeTest)
+    emit rankChanged(fieldIndex(field), field->text());
+    if (rankRefocusing_ || !rangeTest)
         return;   // a field taking the focus back: the one it leaves is tested when the user leaves it
     const double n = gItemValue(field->text());
     if ((n >= 0 && n <= 18) || !field->isVisible())
@@ -117,13 +235,17 @@ void CourseInfoCtr::rankFld_LostFocus(QLineEdit *field)
     QTimer::singleShot(0, this, [this, back] {
         if (!back || !back->isVisible())
             return;
-        rankRefocusing = true;
+        rankRefocusing_ = true;
         back->setFocus(Qt::OtherFocusReason);
-        rankRefocusing = false;
+        rankRefocusing_ = false;
     });
 }
 
-void CourseInfoCtr::calcFrontNine()
+// ------------------------------------------------------------------------------------------------
+// What the editor asks of the grid
+// ------------------------------------------------------------------------------------------------
+
+void HoleGrid::calcFrontNine()
 {
     QStringList front;
     for (int i = 0; i < 9; ++i)
@@ -131,7 +253,7 @@ void CourseInfoCtr::calcFrontNine()
     outTotFld_->setText(QString::number(Globals2::gParseTotalsOfArray(front)));
 }
 
-void CourseInfoCtr::CalcBackNine()
+void HoleGrid::CalcBackNine()
 {
     QStringList back;
     for (int i = 9; i < 18; ++i)
@@ -139,47 +261,47 @@ void CourseInfoCtr::CalcBackNine()
     inTotFld_->setText(QString::number(Globals2::gParseTotalsOfArray(back)));
 }
 
-void CourseInfoCtr::clearCrsStats()
+void HoleGrid::showTee(const ValArray &pars, const ValArray &ranks)
+{
+    for (int i = 0; i < 18; ++i)
+        parFld_.at(i)->setText(pars.getMyVal(i));
+    calcFrontNine();
+    CalcBackNine();
+    for (int i = 0; i < 18; ++i)
+        rankFld_.at(i)->setText(ranks.getMyVal(i));
+}
+
+void HoleGrid::clearFields()
 {
     for (int i = 0; i < 18; ++i) {
         parFld_.at(i)->clear();
         rankFld_.at(i)->clear();
     }
-    for (int t = 0; t < 5; ++t) {
-        pars[t].clearVals();
-        ranks[t].clearVals();
-    }
-    teePosList_->setRowCount(0);
-    addTeeLBRows();
-    notesFld_->clear();
 }
 
-void CourseInfoCtr::setVisibles(bool visible)
+void HoleGrid::setGridVisible(bool visible)
 {
-    for (QLabel *l : {Label13, Label14, Label15, Label17})
+    for (QLabel *l : {Label13, Label14, Label15})
         l->setVisible(visible);
-    outTotFld_->setVisible(visible);
-    inTotFld_->setVisible(visible);
     for (QLabel *l : holeLbl_)
         l->setVisible(visible);
     for (QLineEdit *f : parFld_)
         f->setVisible(visible);
     for (QLineEdit *f : rankFld_)
         f->setVisible(visible);
-    clearBtn_->setVisible(visible);
-    duplBtn_->setVisible(visible);
+    outTotFld_->setVisible(visible);
+    inTotFld_->setVisible(visible);
 }
 
-void CourseInfoCtr::loadTeeVals()
+void HoleGrid::hideHint() { advWarnLbl_->hide(); }
+
+void HoleGrid::reportFocusedField()
 {
-    if (whichTee < 0)
+    auto *f = qobject_cast<QLineEdit *>(window()->focusWidget());
+    if (!f || !f->isVisible())
         return;
-    const QStringList p = pars[whichTee].getAllValsAsArray();
-    for (int i = 0; i < 18; ++i)
-        parFld_.at(i)->setText(p.at(i));
-    calcFrontNine();
-    CalcBackNine();
-    const QStringList r = ranks[whichTee].getAllValsAsArray();
-    for (int i = 0; i < 18; ++i)
-        rankFld_.at(i)->setText(r.at(i));
+    if (const qsizetype i = parFld_.indexOf(f); i >= 0)
+        emit parChanged(int(i), f->text());
+    else if (const qsizetype j = rankFld_.indexOf(f); j >= 0)
+        emit rankChanged(int(j), f->text());
 }

@@ -1,13 +1,11 @@
 #include "courses/impexpcourse.h"
 
-#include "store/dbctrl.h"
+#include "store/coursestore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cmath>
@@ -188,22 +186,38 @@ QString suggestedFileName(const QString &courseName)
     return clean.trimmed() + QStringLiteral(".xml");
 }
 
-QByteArray courseXml(const QSqlRecord &row)
+namespace {
+
+// The attributes' texts of a course, in the order of attributeNames().
+QStringList attributeTexts(const CourseRecord &c)
+{
+    QStringList t{c.name, c.street, c.city, c.state, c.zip, c.webSite, c.phoneNo, QString::number(c.uRating)};
+    for (const CourseTeeRecord &tee : c.tees)
+        t << tee.color << tee.rating.toString() << tee.slope.toString() << tee.pars << tee.ranks;
+    t << c.notes;
+    return t;
+}
+
+} // namespace
+
+QByteArray courseXml(const CourseRecord &course)
 {
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.writeStartDocument();
     w.writeStartElement(kRootName);
     w.writeStartElement(kDataName);
-    for (const QString &name : attributeNames())
-        w.writeAttribute(name, xmlSafe(row.value(name).toString()));
+    const QStringList &names = attributeNames();
+    const QStringList texts = attributeTexts(course);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        w.writeAttribute(names.at(i), xmlSafe(texts.at(i)));
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
     return out;
 }
 
-bool writeCourseFile(const QString &path, const QSqlRecord &row, QString *error)
+bool writeCourseFile(const QString &path, const CourseRecord &course, QString *error)
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -211,7 +225,7 @@ bool writeCourseFile(const QString &path, const QSqlRecord &row, QString *error)
             *error = f.errorString();
         return false;
     }
-    const QByteArray xml = courseXml(row);
+    const QByteArray xml = courseXml(course);
     if (f.write(xml) != xml.size() || !f.commit()) {
         if (error)
             *error = f.errorString();
@@ -293,39 +307,36 @@ ReadStatus parseCourseXml(const QByteArray &xml, CourseValues *values, QString *
     return ReadStatus::Ok;
 }
 
+CourseRecord courseRecord(const CourseValues &values)
+{
+    CourseRecord c;
+    auto text = [&](const QString &name) { return values.value(name).toString(); };
+    c.name = text(QStringLiteral("Name"));
+    c.street = text(QStringLiteral("Street"));
+    c.city = text(QStringLiteral("City"));
+    c.state = text(QStringLiteral("State"));
+    c.zip = text(QStringLiteral("Zip"));
+    c.webSite = text(QStringLiteral("WebSite"));
+    c.phoneNo = text(QStringLiteral("PhoneNo"));
+    c.uRating = values.value(QStringLiteral("URating")).toLongLong();
+    for (int i = 0; i < 5; ++i) {
+        const QString n = QString::number(i + 1);
+        CourseTeeRecord &t = c.tees[size_t(i)];
+        t.color = text(QStringLiteral("TeeColor") + n);
+        t.rating = values.value(QStringLiteral("TeeRating") + n);
+        t.slope = values.value(QStringLiteral("TeeSlope") + n);
+        t.pars = text(QStringLiteral("TeePars") + n);
+        t.ranks = text(QStringLiteral("TeeRanks") + n);
+    }
+    c.notes = text(QStringLiteral("CrsNotes"));
+    return c;
+}
+
 bool insertCourse(QSqlDatabase db, qint64 newId, const CourseValues &values, QSqlError *error)
 {
-    const QStringList &names = attributeNames();
-    QStringList marks;
-    for (int i = 0; i <= names.size(); ++i)
-        marks << QStringLiteral("?");
-    DBCtrl::Transaction t(db);
-    if (!t.isActive()) {
-        if (error)
-            *error = t.lastError();
-        return false;
-    }
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("INSERT INTO Courses (CourseID, %1) VALUES (%2)")
-                       .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))))) {
-        if (error)
-            *error = q.lastError();
-        return false;
-    }
-    q.addBindValue(newId);
-    for (const QString &name : names)
-        q.addBindValue(values.value(name));
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError();
-        return false;
-    }
-    if (!t.commit()) {
-        if (error)
-            *error = t.lastError();
-        return false;
-    }
-    return true;
+    CourseRecord c = courseRecord(values);
+    c.id = newId;
+    return CourseStore(db).insert(c, error);
 }
 
 } // namespace ImpExpCourse

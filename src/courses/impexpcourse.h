@@ -7,6 +7,8 @@
 // The file is outside input: the reader takes only the known attributes, checks their types
 // and ranges, and stores them with bound values. Anything it does not know is ignored.
 
+#include "store/courserecord.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QSqlDatabase>
@@ -14,8 +16,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
-class QSqlRecord;
 
 namespace ImpExpCourse {
 
@@ -31,10 +31,10 @@ inline constexpr qsizetype kMaxValueLength = 64 * 1024;
 // The file name offered for a course: its name without characters that file names cannot hold,
 // then ".xml".
 QString suggestedFileName(const QString &courseName);
-// The whole document for one stored Courses row (each attribute is the column's text).
-QByteArray courseXml(const QSqlRecord &row);
-// Writes the document for `row` to `path`; on failure `error` says why.
-bool writeCourseFile(const QString &path, const QSqlRecord &row, QString *error = nullptr);
+// The whole document for one stored course (each attribute is the column's text as stored).
+QByteArray courseXml(const CourseRecord &course);
+// Writes the document for `course` to `path`; on failure `error` says why.
+bool writeCourseFile(const QString &path, const CourseRecord &course, QString *error = nullptr);
 
 // ---- reading --------------------------------------------------------------------------------
 enum class ReadStatus {
@@ -48,8 +48,11 @@ using CourseValues = QHash<QString, QVariant>;
 
 ReadStatus parseCourseXml(const QByteArray &xml, CourseValues *values, QString *why = nullptr);
 
-// Inserts the course as a new row with id `newId`, in one transaction. False with `error` set
-// when the database refused it (nothing is stored then).
+// The course the values of a file describe (id 0: not stored).
+CourseRecord courseRecord(const CourseValues &values);
+
+// Inserts the course as a new row with id `newId` (through CourseStore, one unit). False with
+// `error` set when the database refused it (nothing is stored then).
 bool insertCourse(QSqlDatabase db, qint64 newId, const CourseValues &values, QSqlError *error);
 
 // The File menu's two commands that ask for files: courses/impexpcoursecmds.h.

@@ -4,14 +4,13 @@
 #include "app/globals2gui.h"
 #include "app/modal.h"
 #include "courses/impexpcourse.h"
+#include "store/coursestore.h"
 #include "store/dbctrl.h"
 #include "store/prefs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace ImpExpCourse {
 
@@ -31,21 +30,23 @@ QString startFolder()
 
 void exportCrs(const QString &courseID)
 {
-    std::optional<QSqlQuery> rec = DBCtrl::getCourseRec(courseID);
-    if (courseID == QLatin1String("0") || !rec || !rec->isValid()) {
+    bool isNumber = false;
+    const qint64 id = courseID.trimmed().toLongLong(&isNumber);
+    const std::optional<CourseRecord> course =
+        isNumber && id > 0 ? CourseStore::library().course(id) : std::nullopt;
+    if (!course) {
         Globals2::gShowMsg(true, QStringLiteral("There was a problem getting the data for the course to be exported."),
                            QStringLiteral("Please check this course data then try again."));
         return;
     }
-    const QSqlRecord row = rec->record();
     // A file that no copy of the program would import is no export: say so before asking where.
     QString why;
-    if (parseCourseXml(courseXml(row), nullptr, &why) != ReadStatus::Ok) {
+    if (parseCourseXml(courseXml(*course), nullptr, &why) != ReadStatus::Ok) {
         Globals2::gShowMsg(true, QStringLiteral("The Course File could not be written."),
                            QStringLiteral("This course cannot be carried in a Course File: ") + why + u'.');
         return;
     }
-    const QString suggested = startFolder() + u'/' + suggestedFileName(row.value(QStringLiteral("Name")).toString());
+    const QString suggested = startFolder() + u'/' + suggestedFileName(course->name);
 
     Modal::Request req;
     req.kind = Modal::Kind::SaveFile;
@@ -58,7 +59,7 @@ void exportCrs(const QString &courseID)
         return;
 
     QString error;
-    if (!writeCourseFile(a.path, row, &error)) {
+    if (!writeCourseFile(a.path, *course, &error)) {
         Globals2::gShowMsg(true, QStringLiteral("The Course File could not be written."),
                            QDir::toNativeSeparators(a.path) + QStringLiteral(": ") + error);
         return;
@@ -98,17 +99,13 @@ bool importCourse()
         break;
     }
 
-    const qint64 newId = DBCtrl::nextCourseID();
-    if (newId <= 0) {
-        Modal::message(QStringLiteral("Unable to create a new record."));
-        return false;
-    }
+    CourseRecord course = courseRecord(values);   // a new id: never one stored rows still name
     QSqlError error;
-    if (!insertCourse(DBCtrl::CourseData(), newId, values, &error)) {
-        Modal::message(DBCtrl::dbErrorText(error));
-        return false;
-    }
-    return true;
+    if (CourseStore::library().insert(course, &error))
+        return true;
+    Modal::message(CourseStore::isNoNewId(error) ? QStringLiteral("Unable to create a new record.")
+                                                 : DBCtrl::dbErrorText(error));
+    return false;
 }
 
 } // namespace ImpExpCourse

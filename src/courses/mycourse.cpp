@@ -1,6 +1,7 @@
 #include "courses/mycourse.h"
 
 #include "app/globals2.h"
+#include "store/courserecord.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -51,6 +52,18 @@ myCourse::myCourse(const QSqlRecord &rec)
         teeSlopes[i] = column(rec, QStringLiteral("TeeSlope") + n).toLongLong();
         teePars[i] = column(rec, QStringLiteral("TeePars") + n).toString();
         teeRanks[i] = column(rec, QStringLiteral("TeeRanks") + n).toString();
+    }
+}
+
+myCourse::myCourse(const CourseRecord &rec) : CrsID(rec.id), CrsName(rec.name)
+{
+    for (int i = 0; i < 5; ++i) {
+        const CourseTeeRecord &t = rec.tees[size_t(i)];
+        teeColors[i] = t.color;
+        teeRatings[i] = t.ratingValue();
+        teeSlopes[i] = t.slopeValue();
+        teePars[i] = t.pars;
+        teeRanks[i] = t.ranks;
     }
 }
 

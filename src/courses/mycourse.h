@@ -11,6 +11,7 @@
 
 class QSqlQuery;
 class QSqlRecord;
+struct CourseRecord;
 
 class myCourse
 {
@@ -18,6 +19,7 @@ public:
     myCourse();                                // a blank course: five white colours, nothing else
     explicit myCourse(const QSqlQuery &row);   // read from the current row of a Courses query
     explicit myCourse(const QSqlRecord &row);  // read from a Courses record
+    explicit myCourse(const CourseRecord &rec);
 
     qint64 CrsID = 0;
     QString CrsName;

@@ -2,6 +2,8 @@
 target_sources(tolvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/coursecomparestats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/coursecomparestats.h
+  ${CMAKE_CURRENT_LIST_DIR}/coursetees.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/coursetees.h
   ${CMAKE_CURRENT_LIST_DIR}/impexpcourse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/impexpcourse.h
   ${CMAKE_CURRENT_LIST_DIR}/mycourse.cpp
@@ -14,7 +16,9 @@ target_sources(tolvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/coursecomparescrn.h
   ${CMAKE_CURRENT_LIST_DIR}/courseinfoctr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/courseinfoctr.h
+  ${CMAKE_CURRENT_LIST_DIR}/courseinfotees.cpp
   ${CMAKE_CURRENT_LIST_DIR}/holegrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/holegrid.h
   ${CMAKE_CURRENT_LIST_DIR}/impexpcoursecmds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/impexpcoursecmds.h
   ${CMAKE_CURRENT_LIST_DIR}/scorehistogram.cpp

@@ -1,8 +1,5 @@
 #include "courses/teelist.h"
 
-#include "courses/courseinfoctr.h"
-#include "courses/mycourse.h"
-
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,10 +8,10 @@
 
 // Paints the tee's colour swatch in the Color column and routes Tab typed into a cell
 // editor to the list.
-class teeCellDelegate : public QStyledItemDelegate
+class teePosListBox::CellDelegate : public QStyledItemDelegate
 {
 public:
-    explicit teeCellDelegate(teePosListBox *list) : QStyledItemDelegate(list), list_(list) {}
+    explicit CellDelegate(teePosListBox *list) : QStyledItemDelegate(list), list_(list) {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
@@ -22,7 +19,7 @@ public:
         QStyledItemDelegate::paint(painter, option, index);
         if (index.column() != teePosListBox::ColorCol || index.row() < 0 || index.row() > 4)
             return;
-        const QColor c = myCourse::colorSlotToColor(list_->owner()->teeColorSlot(index.row()));
+        const QColor c = list_->swatch(index.row());
         if (!c.isValid())
             return;
         painter->fillRect(QRect(option.rect.left(), option.rect.top(), 32, option.rect.height()), c);
@@ -38,7 +35,7 @@ public:
             const int row = index.row();
             const int column = index.column();
             QObject::connect(line, &QLineEdit::textEdited, line,
-                             [list, row, column] { list->editorTyped(row, column); });
+                             [list, row, column] { emit list->cellTyped(row, column); });
         }
         return editor;
     }
@@ -49,8 +46,10 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             auto *editor = qobject_cast<QWidget *>(object);
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (editor && key == Qt::Key_Tab && list_->editorKey(editor))
+            if (editor && key == Qt::Key_Tab) {
+                list_->editorTab(editor);
                 return true;
+            }
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
@@ -59,7 +58,7 @@ private:
     teePosListBox *list_;
 };
 
-teePosListBox::teePosListBox(CourseInfoCtr *owner) : QTableWidget(owner), owner_(owner)
+teePosListBox::teePosListBox(QWidget *parent) : QTableWidget(parent)
 {
     setColumnCount(5);
     setHorizontalHeaderLabels({QStringLiteral("Tee"), QStringLiteral("Available?"),
@@ -85,7 +84,42 @@ teePosListBox::teePosListBox(CourseInfoCtr *owner) : QTableWidget(owner), owner_
     setGridStyle(Qt::DotLine);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setItemDelegate(new teeCellDelegate(this));
+    setItemDelegate(new CellDelegate(this));
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) { itemChangedByUser(item); });
+    // A click anywhere in the Available cell ticks or unticks the box, not only on the box.
+    connect(this, &QTableWidget::cellPressed, this, [this](int row, int column) {
+        pressedTick_ = column == AvailCol ? int(isTicked(row)) : -1;
+    });
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == AvailCol && pressedTick_ >= 0 && isTicked(row) == bool(pressedTick_)) {
+            if (QTableWidgetItem *it = item(row, AvailCol))
+                it->setCheckState(isTicked(row) ? Qt::Unchecked : Qt::Checked);
+        }
+        pressedTick_ = -1;
+    });
+}
+
+void teePosListBox::itemChangedByUser(QTableWidgetItem *item)
+{
+    if (byCode_)
+        return;
+    if (item->column() == AvailCol)
+        emit tickToggled(item->row(), item->checkState() == Qt::Checked);
+    else if (item->column() == RatingCol || item->column() == SlopeCol)
+        emit cellTextChanged(item->row(), item->column(), item->text());
+}
+
+void teePosListBox::setSwatch(int row, const QColor &color)
+{
+    if (row < 0 || row >= int(swatches_.size()))
+        return;
+    swatches_[size_t(row)] = color;
+    viewport()->update();
+}
+
+QColor teePosListBox::swatch(int row) const
+{
+    return row >= 0 && row < int(swatches_.size()) ? swatches_[size_t(row)] : QColor();
 }
 
 bool teePosListBox::isTicked(int row) const
@@ -96,8 +130,11 @@ bool teePosListBox::isTicked(int row) const
 
 void teePosListBox::setTicked(int row, bool ticked)
 {
+    const bool wasByCode = byCode_;
+    byCode_ = true;
     if (QTableWidgetItem *it = item(row, AvailCol))
         it->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    byCode_ = wasByCode;
 }
 
 QString teePosListBox::cellText(int row, int column) const
@@ -108,8 +145,11 @@ QString teePosListBox::cellText(int row, int column) const
 
 void teePosListBox::setCellText(int row, int column, const QString &text)
 {
+    const bool wasByCode = byCode_;
+    byCode_ = true;
     if (QTableWidgetItem *it = item(row, column))
         it->setText(text);
+    byCode_ = wasByCode;
 }
 
 void teePosListBox::appendTeeRow(const QString &name)
@@ -159,25 +199,18 @@ void teePosListBox::commitOpenEditor()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-void teePosListBox::editorTyped(int row, int column)
-{
-    owner_->teePosList_CellEdited(row, column);
-}
-
-bool teePosListBox::editorKey(QWidget *editor)
+void teePosListBox::editorTab(QWidget *editor)
 {
     const QModelIndex index = currentIndex();
     if (!index.isValid())
-        return false;
-    const QString text(QChar(9));
+        return;
     // The cell keeps what was typed before the editing moves on.
-    auto *delegate = static_cast<teeCellDelegate *>(itemDelegate());
+    auto *delegate = static_cast<CellDelegate *>(itemDelegate());
     emit delegate->commitData(editor);
     emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-    const bool consumed = owner_->teePosList_CellKeyDown(index.row(), index.column(), text);
-    if (consumed && currentColumn() == ColorCol)
+    emit cellTab(index.row(), index.column());
+    if (currentColumn() == ColorCol)
         colorCellFromTab_ = true;
-    return consumed;
 }
 
 bool teePosListBox::event(QEvent *e)
@@ -188,8 +221,8 @@ bool teePosListBox::event(QEvent *e)
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Tab && colorCellFromTab_ && currentColumn() == ColorCol
             && state() != QAbstractItemView::EditingState) {
-            if (owner_->teePosList_CellKeyDown(currentRow(), ColorCol, QString(QChar(9))))
-                return true;
+            emit cellTab(currentRow(), ColorCol);
+            return true;
         }
         if (k->key() != Qt::Key_Tab)
             colorCellFromTab_ = false;
@@ -206,174 +239,3 @@ void teePosListBox::focusOutEvent(QFocusEvent *e)
     QTableWidget::focusOutEvent(e);
 }
 
-// ================================================================================================
-// The editor's handlers of the tee list and of its two buttons
-// ================================================================================================
-
-#include "app/globals2gui.h"
-#include "app/modal.h"
-#include "courses/selectcolorscrn.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
-
-void CourseInfoCtr::teePosList_Open()
-{
-    addTeeLBRows();
-}
-
-void CourseInfoCtr::addTeeLBRows()
-{
-    for (const QString &name : teeNames())
-        teePosList_->appendTeeRow(name);
-}
-
-void CourseInfoCtr::teePosList_Change()
-{
-    if (prohibitChange)
-        return;
-    const QList<QTableWidgetItem *> sel = teePosList_->selectedItems();
-    whichTee = sel.isEmpty() ? -1 : sel.first()->row();
-    if (whichTee >= 0 && teePosList_->isTicked(whichTee)) {
-        selWarnLbl_->hide();
-        setVisibles(true);
-        loadTeeVals();
-    } else {
-        selWarnLbl_->show();
-        setVisibles(false);
-    }
-}
-
-bool CourseInfoCtr::teePosList_CellClick(int row, int column)
-{
-    if (prohibitChange || row < 0 || row > 4)
-        return false;
-    switch (column) {
-    case teePosListBox::AvailCol:
-        // A click anywhere in the cell ticks or unticks the box; the box itself toggles on its own.
-        if (pressedTick >= 0 && teePosList_->isTicked(row) == bool(pressedTick))
-            teePosList_->setTicked(row, !teePosList_->isTicked(row));
-        pressedTick = -1;
-        break;
-    case teePosListBox::ColorCol: {
-        const QVariant picked = SelectColorScrn::instance()->getSelColor();
-        if (picked.isNull())
-            break;   // the system colour picker was cancelled: the tee keeps its colour
-        setTeeColor(row, picked);
-        teePosList_->viewport()->update();
-        teePosList_->editCell(row, teePosListBox::RatingCol);
-        raiseDataChged();
-        break;
-    }
-    case teePosListBox::RatingCol:
-    case teePosListBox::SlopeCol:
-        teePosList_->editCell(row, column);
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-void CourseInfoCtr::teePosList_CheckChanged(int row, bool ticked)
-{
-    if (prohibitChange || row < 0 || row > 4)
-        return;
-    // Ticking a box selects its row; the grid follows the state the box has taken.
-    if (teePosList_->currentRow() != row || teePosList_->selectedItems().isEmpty())
-        teePosList_->setCurrentCell(row, teePosListBox::AvailCol);
-    whichTee = row;
-    if (ticked) {
-        selWarnLbl_->hide();
-        setVisibles(true);
-        loadTeeVals();
-    } else {
-        selWarnLbl_->show();
-        setVisibles(false);
-    }
-    raiseDataChged();
-}
-
-void CourseInfoCtr::teePosList_CellEdited(int row, int column)
-{
-    if (prohibitChange || row < 0 || row > 4)
-        return;
-    if (column == teePosListBox::RatingCol || column == teePosListBox::SlopeCol)
-        raiseDataChged();
-}
-
-bool CourseInfoCtr::teePosList_CellKeyDown(int row, int column, const QString &key)
-{
-    if (key != QString(QChar(9)))
-        return false;
-    // Tab cycles Color, Rating, Slope within the row.
-    teePosList_->editCell(row, column < teePosListBox::SlopeCol ? column + 1 : teePosListBox::ColorCol);
-    return true;
-}
-
-void CourseInfoCtr::duplBtn_Open()
-{
-    QMenu *menu = duplBtn_->menu();
-    const QStringList &names = teeNames();
-    for (int i = 0; i < names.size(); ++i)
-        menu->addAction(names.at(i))->setData(i);
-}
-
-void CourseInfoCtr::duplBtn_MouseDown()
-{
-    duplChoice = -1;
-}
-
-void CourseInfoCtr::duplBtn_Action(int chosen)
-{
-    duplChoice = chosen;
-    if (duplChoice < 0 || duplChoice > 4 || whichTee < 0)
-        return;
-    if (duplChoice == whichTee) {
-        QApplication::beep();
-        Modal::message(QStringLiteral("Please select a different tee to duplicate"), this);
-        return;
-    }
-    duplTeeValues(duplChoice);
-    raiseDataChged();
-}
-
-void CourseInfoCtr::duplTeeValues(int source)
-{
-    if (whichTee < 0 || source < 0 || source > 4)
-        return;
-    pars[whichTee].setAllVals(pars[source].getAllValsAsArray());
-    ranks[whichTee].setAllVals(ranks[source].getAllValsAsArray());
-    loadTeeVals();
-    if (isStoredCourse())
-        updateCourse();
-}
-
-void CourseInfoCtr::clearBtn_Action()
-{
-    if (whichTee < 0)
-        return;
-    const int answer = Globals2::gShowMsgDlog(
-        QStringLiteral("Clear"), QStringLiteral("Cancel"), false,
-        QStringLiteral("Are you sure you want to clear all of the pars and ranks for the selected tee?"),
-        QStringLiteral("Totals will be erased only for the selected tee."));
-    if (answer != 0)
-        return;
-    pars[whichTee].clearVals();
-    ranks[whichTee].clearVals();
-    loadTeeVals();
-    // The list is changed by code here: its own handlers stay quiet.
-    const bool muted = prohibitChange;
-    prohibitChange = true;
-    teePosList_->setTicked(whichTee, false);
-    teePosList_->setCellText(whichTee, teePosListBox::ColorCol, QString());
-    teePosList_->setCellText(whichTee, teePosListBox::RatingCol, QString());
-    teePosList_->setCellText(whichTee, teePosListBox::SlopeCol, QString());
-    prohibitChange = muted;
-    if (isStoredCourse())
-        updateCourse();
-    raiseDataChged();
-}

@@ -150,6 +150,25 @@ std::optional<GolferRecord> storedGolfer(const QString &id)
     return GolferStore(DBCtrl::VextData()).golfer(n);
 }
 
+// The stored course whose id a list row or the editor shows; none for "" or a missing row.
+std::optional<CourseRecord> storedCourse(const QString &id, bool *complete = nullptr)
+{
+    bool ok = false;
+    const qint64 n = id.trimmed().toLongLong(&ok);
+    if (!ok || n < 1)
+        return std::nullopt;
+    return CourseStore::library().course(n, nullptr, complete);
+}
+
+// The course editor shows a stored course: the form is cleared, the course in use is made from
+// the same record, then the form is filled.
+void showCourse(CourseInfoCtr *editor, const CourseRecord &course, bool complete)
+{
+    editor->clearCrsInfo();
+    Globals2::gCurCourse = std::make_shared<myCourse>(course);
+    editor->setRecord(course, complete);
+}
+
 void addRows(printingLB *list, const ListRows &rows)
 {
     list->setUpdatesEnabled(false);
@@ -682,8 +701,8 @@ void mainScrn::courseModelForCoursesPage()
     if (!shownID.isEmpty()) {
         if (Globals2::gCurCourse && QString::number(Globals2::gCurCourse->CrsID) == shownID)
             return;
-        if (auto rs = DBCtrl::getCourseRec(shownID)) {
-            Globals2::gCurCourse = std::make_shared<myCourse>(*rs);
+        if (auto course = storedCourse(shownID)) {
+            Globals2::gCurCourse = std::make_shared<myCourse>(*course);
             return;
         }
     }
@@ -744,10 +763,8 @@ void mainScrn::courseList_Change()
     const int sel = courseList->listIndex();
     if (sel < 0) {
         myCrsInfoCtr->clearCrsInfo();
-    } else if (auto rs = DBCtrl::getCourseRec(courseList->rowTag(sel).toString())) {
-        myCrsInfoCtr->clearCrsInfo();
-        Globals2::gCurCourse = std::make_shared<myCourse>(*rs);
-        myCrsInfoCtr->placeData(*rs);
+    } else if (bool complete = true; auto course = storedCourse(courseList->rowTag(sel).toString(), &complete)) {
+        showCourse(myCrsInfoCtr, *course, complete);
     } else {
         Modal::message(QStringLiteral("Unable to find the course's data."), this);
     }
@@ -859,13 +876,11 @@ void mainScrn::discardEdits()
         else
             myPersDataCtr->ClearAll();
     } else {
-        const QString id = myCrsInfoCtr->IDFld()->text().trimmed();
-        auto rs = id.isEmpty() ? std::nullopt : DBCtrl::getCourseRec(id);
-        myCrsInfoCtr->clearCrsInfo();
-        if (rs) {
-            Globals2::gCurCourse = std::make_shared<myCourse>(*rs);
-            myCrsInfoCtr->placeData(*rs);
-        }
+        bool complete = true;
+        if (auto course = storedCourse(myCrsInfoCtr->IDFld()->text(), &complete))
+            showCourse(myCrsInfoCtr, *course, complete);
+        else
+            myCrsInfoCtr->clearCrsInfo();
     }
 }
 

@@ -38,10 +38,19 @@ QVariantList columnValues(const CourseRecord &r)
 
 } // namespace
 
-CourseRecord CourseStore::fromQuery(const QSqlQuery &q)
+CourseRecord CourseStore::fromQuery(const QSqlQuery &q) { return fromRecord(q.record()); }
+
+CourseRecord CourseStore::fromRecord(const QSqlRecord &row, bool *complete)
 {
-    const QSqlRecord row = q.record();
-    auto value = [&](const QString &column) { return q.value(row.indexOf(column)); };
+    bool whole = true;
+    auto value = [&](const QString &column) {
+        const int i = row.indexOf(column);
+        if (i < 0) {
+            whole = false;
+            return QVariant();
+        }
+        return row.value(i);
+    };
     CourseRecord r;
     r.id = value(QStringLiteral("CourseID")).toLongLong();
     r.name = value(QStringLiteral("Name")).toString();
@@ -51,17 +60,20 @@ CourseRecord CourseStore::fromQuery(const QSqlQuery &q)
     r.zip = value(QStringLiteral("Zip")).toString();
     r.webSite = value(QStringLiteral("WebSite")).toString();
     r.phoneNo = value(QStringLiteral("PhoneNo")).toString();
-    r.uRating = value(QStringLiteral("URating")).toLongLong();
+    r.uRating = Globals2::gWholeNumber(CourseTeeRecord::numberOf(value(QStringLiteral("URating"))));
     for (int i = 0; i < 5; ++i) {
         const QString d = QString::number(i + 1);
         CourseTeeRecord &t = r.tees[size_t(i)];
         t.color = value(QStringLiteral("TeeColor") + d).toString();
         t.pars = value(QStringLiteral("TeePars") + d).toString();
         t.ranks = value(QStringLiteral("TeeRanks") + d).toString();
-        t.rating = value(QStringLiteral("TeeRating") + d).toDouble();
-        t.slope = value(QStringLiteral("TeeSlope") + d).toLongLong();
+        // As stored: nothing stays nothing, so the editor shows an empty cell for it.
+        t.rating = value(QStringLiteral("TeeRating") + d);
+        t.slope = value(QStringLiteral("TeeSlope") + d);
     }
     r.notes = value(QStringLiteral("CrsNotes")).toString();
+    if (complete)
+        *complete = whole;
     return r;
 }
 
@@ -76,13 +88,15 @@ QList<CourseStore::ListEntry> CourseStore::list(QSqlError *error) const
     return out;
 }
 
-std::optional<CourseRecord> CourseStore::course(qint64 id, QSqlError *error) const
+std::optional<CourseRecord> CourseStore::course(qint64 id, QSqlError *error, bool *complete) const
 {
     QSqlQuery q(db_);
     if (!DBCtrl::execRead(q, QStringLiteral("SELECT * FROM Courses WHERE CourseID = ?"), {id}, error) || !q.next())
         return std::nullopt;
-    return fromQuery(q);
+    return fromRecord(q.record(), complete);
 }
+
+CourseStore CourseStore::library() { return CourseStore(DBCtrl::CourseData()); }
 
 bool CourseStore::exists(qint64 id, QSqlError *error) const
 {

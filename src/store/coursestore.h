@@ -15,18 +15,23 @@
 #include <optional>
 
 class QSqlQuery;
+class QSqlRecord;
 
 class CourseStore
 {
 public:
     explicit CourseStore(const QSqlDatabase &db) : db_(db) {}
+    // The store of the program's course database (DBCtrl::CourseData()).
+    static CourseStore library();
 
     struct ListEntry {
         qint64 id = 0;
         QString name;
     };
     QList<ListEntry> list(QSqlError *error = nullptr) const;   // in the table's order
-    std::optional<CourseRecord> course(qint64 id, QSqlError *error = nullptr) const;
+    // The course `id`; `complete` says whether the row held every column of the table (a damaged
+    // table gives what it has, the rest left empty).
+    std::optional<CourseRecord> course(qint64 id, QSqlError *error = nullptr, bool *complete = nullptr) const;
     bool exists(qint64 id, QSqlError *error = nullptr) const;
 
     // Stores a new course and sets rec.id. A rec.id above 0 is used as it is (the caller took it
@@ -40,8 +45,10 @@ public:
     // Whether an insert failed for want of a new id (the database could not be read for it).
     static bool isNoNewId(const QSqlError &error);
 
-    // The record of the current row of a "SELECT * FROM Courses ..." query.
+    // The record of the current row of a "SELECT * FROM Courses ..." query, or of a Courses row;
+    // `complete` is false when a column was missing (its value stays empty).
     static CourseRecord fromQuery(const QSqlQuery &q);
+    static CourseRecord fromRecord(const QSqlRecord &row, bool *complete = nullptr);
 
 private:
     QSqlDatabase db_;

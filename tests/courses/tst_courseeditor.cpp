@@ -5,6 +5,7 @@
 #include "courses/mycourse.h"
 #include "courses/teelist.h"
 #include "golfers/iphonefield.h"
+#include "store/coursestore.h"
 #include "store/dbctrl.h"
 #include "testlib/dbfixture.h"
 #include "testlib/testenv.h"
@@ -111,11 +112,12 @@ class TestCourseEditor : public QObject
     }
     void loadCourse(qint64 id)
     {
-        auto rs = DBCtrl::getCourseRec(QString::number(id));
-        QVERIFY(rs);
+        bool complete = false;
+        const std::optional<CourseRecord> course = CourseStore::library().course(id, nullptr, &complete);
+        QVERIFY(course);
         ed->clearCrsInfo();
-        Globals2::gCurCourse = std::make_shared<myCourse>(*rs);
-        ed->placeData(rs);
+        Globals2::gCurCourse = std::make_shared<myCourse>(*course);
+        ed->setRecord(*course, complete);
         changed->clear();
     }
     bool gridShown() const { return ed->parFld(0)->isVisible() && ed->rankFld(17)->isVisible(); }
@@ -159,8 +161,10 @@ private slots:
     {
         QCOMPARE(ed->size(), QSize(672, 640));
         QCOMPARE(ed->findChild<QLineEdit *>("crsData(0)")->geometry(), QRect(155, 58, 418, 22));
-        QCOMPARE(ed->findChild<QLineEdit *>("parFld(9)")->geometry(), QRect(356, 427, 26, 22));
-        QCOMPARE(ed->findChild<QLineEdit *>("outTotFld")->geometry(), QRect(326, 427, 26, 22));
+        // The grid's fields keep the editor's columns, wherever the grid widget sits.
+        auto inEditor = [this](QWidget *w) { return QRect(w->mapTo(ed, QPoint(0, 0)), w->size()); };
+        QCOMPARE(inEditor(ed->findChild<QLineEdit *>("parFld(9)")), QRect(356, 427, 26, 22));
+        QCOMPARE(inEditor(ed->findChild<QLineEdit *>("outTotFld")), QRect(326, 427, 26, 22));
         QCOMPARE(ed->findChild<QLabel *>("holeLbl(9)")->text(), QString("out"));
         QCOMPARE(ed->findChild<QLabel *>("holeLbl(19)")->text(), QString("in"));
         QCOMPARE(list()->rowCount(), 5);
@@ -271,8 +275,13 @@ private slots:
                                          << "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,17" << dup;
         QTest::newRow("rank above 18") << "A" << true << "70"
                                        << "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,19" << dup;
+        // One hole may still wait for its rank; two holes without one are a duplicate.
         QTest::newRow("a rank missing") << "A" << true << "70"
-                                        << "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17," << dup;
+                                        << "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17," << "";
+        QTest::newRow("a rank 0") << "A" << true << "70"
+                                  << "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,0,18" << "";
+        QTest::newRow("two ranks missing") << "A" << true << "70"
+                                           << "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,," << dup;
         QTest::newRow("no ranks at all") << "A" << true << "70" << "" << dup;
     }
     void saveRules()
@@ -287,7 +296,14 @@ private slots:
         clickCell(0, teePosListBox::AvailCol);
         typeCell(0, teePosListBox::RatingCol, rating.isEmpty() ? "x" : rating);
         if (rating.isEmpty()) {
-            list()->setCellText(0, teePosListBox::RatingCol, QString());
+            // The user empties the cell again.
+            list()->editCell(0, teePosListBox::RatingCol);
+            QWidget *editor = QApplication::focusWidget();
+            QVERIFY(editor && editor != list());
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(list()->cellText(0, teePosListBox::RatingCol), QString());
         }
         typeCell(0, teePosListBox::SlopeCol, "113");
         // Pars and ranks as the grid stores them when each field is left.
@@ -448,14 +464,15 @@ private slots:
     {
         QSqlRecord rec = courseRow(storeSampleCourse());
         rec.remove(rec.indexOf("CrsNotes"));
+        bool complete = true;
+        const CourseRecord course = CourseStore::fromRecord(rec, &complete);
+        QVERIFY(!complete);
         TestSupport::Prompts prompts;
-        ed->placeData(rec);
+        ed->setRecord(course, complete);
         QCOMPARE(prompts.seen().size(), 1);
         QCOMPARE(prompts.seen().first().message, QString("There was an error reading the course data."));
         QCOMPARE(prompts.seen().first().explanation, QString("Some data may not be displayed."));
         QVERIFY(list()->isTicked(2));
-        // No result set at all changes nothing.
-        ed->placeData(std::optional<QSqlQuery>());
         QCOMPARE(ed->crsData(0)->text(), QString("Merrowind Links"));
     }
 
@@ -662,6 +679,60 @@ private slots:
         QCOMPARE(row.value("TeeColor3").toString(), QString("#1505ff"));
         QCOMPARE(row.value("TeePars1").toString(), kPars);
         QCOMPARE(prompts.messages().size(), 2);   // the two questions, no refusal
+    }
+
+    // Clear Tee on a course's only tee: the immediate save is refused, and the tee shows what is
+    // stored again, so the screen and the database agree.
+    void clearOnlyTeeIsRefusedAndShowsStoredTee()
+    {
+        const qint64 id = storeSampleCourse();
+        QSqlQuery q(courses());
+        q.prepare("UPDATE Courses SET TeePars3 = '', TeeRanks3 = '', TeeRating3 = 0, TeeSlope3 = 0 WHERE CourseID = ?");
+        q.addBindValue(id);
+        QVERIFY(q.exec());
+        loadCourse(id);
+        QVERIFY(list()->isTicked(0));
+        QVERIFY(!list()->isTicked(2));
+        clickCell(0, teePosListBox::TeeCol);
+
+        TestSupport::Prompts prompts;
+        prompts.pushButton(0);   // Clear
+        ed->clearBtn()->click();
+        QCOMPARE(prompts.messages(),
+                 (QStringList{"Are you sure you want to clear all of the pars and ranks for the selected tee?",
+                              "You must provide correct data for at least 1 tee position"}));
+        // Nothing was written ...
+        const QSqlRecord row = courseRow(id);
+        QCOMPARE(row.value("TeePars1").toString(), kPars);
+        QCOMPARE(row.value("TeeRating1").toDouble(), 70.5);
+        // ... and nothing is shown cleared.
+        QVERIFY(list()->isTicked(0));
+        QCOMPARE(list()->cellText(0, teePosListBox::RatingCol), QString("70.5"));
+        QCOMPARE(list()->cellText(0, teePosListBox::SlopeCol), QString("121"));
+        QCOMPARE(ed->teePars(0).getAllValsAsStr(), kPars);
+        QCOMPARE(ed->teeRanks(0).getAllValsAsStr(), kRanks);
+        QCOMPARE(ed->parFld(0)->text(), QString("4"));
+        QCOMPARE(ed->rankFld(0)->text(), QString("7"));
+        QCOMPARE(ed->outTotFld()->text(), QString("36"));
+        // A later update writes the course as it is stored, not the refused clear.
+        QVERIFY(ed->updateCourse());
+        QCOMPARE(courseRow(id).value("TeePars1").toString(), kPars);
+    }
+
+    // A tee stored without rating or slope shows empty cells, not "0".
+    void storedValuesShowAsStored()
+    {
+        const qint64 id = storeSampleCourse();
+        QSqlQuery q(courses());
+        q.prepare("UPDATE Courses SET TeeRating2 = NULL, TeeSlope2 = NULL, TeeRating4 = 'n/a' WHERE CourseID = ?");
+        q.addBindValue(id);
+        QVERIFY(q.exec());
+        loadCourse(id);
+        QCOMPARE(list()->cellText(1, teePosListBox::RatingCol), QString());
+        QCOMPARE(list()->cellText(1, teePosListBox::SlopeCol), QString());
+        QCOMPARE(list()->cellText(3, teePosListBox::RatingCol), QString("n/a"));
+        QCOMPARE(list()->cellText(0, teePosListBox::RatingCol), QString("70.5"));
+        QCOMPARE(list()->cellText(2, teePosListBox::SlopeCol), QString("130"));
     }
 
     // ---- the grid's keys -------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "app/globals2.h"
 #include "courses/impexpcourse.h"
 #include "courses/impexpcoursecmds.h"
+#include "store/coursestore.h"
 #include "store/dbctrl.h"
 #include "testlib/dbfixture.h"
 #include "testlib/testenv.h"
@@ -330,7 +331,7 @@ private slots:
         row.setValue("CrsNotes", QString("Pasted\x0bnotes\x1b[0m") + QChar(0xD800) + "end\U0001F3CC\r\n");
         CourseValues values;
         QString why;
-        QCOMPARE(parseCourseXml(courseXml(row), &values, &why), ReadStatus::Ok);
+        QCOMPARE(parseCourseXml(courseXml(CourseStore::fromRecord(row)), &values, &why), ReadStatus::Ok);
         QCOMPARE(values.value("Name").toString(), QString("Brae Links"));
         QCOMPARE(values.value("CrsNotes").toString(), QString("Pastednotes[0mend\U0001F3CC\r\n"));
         QCOMPARE(values.value("TeePars3").toString(), kPars);
