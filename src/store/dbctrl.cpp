@@ -451,6 +451,10 @@ bool createNewCourseDB(Notice *problem)
     return true;
 }
 
+namespace {
+QString tooLongText() { return QStringLiteral("The league name is too long for a file name."); }
+} // namespace
+
 bool isPlainFileName(const QString &name, QString *why)
 {
     auto refuse = [why](const QString &text) {
@@ -470,7 +474,21 @@ bool isPlainFileName(const QString &name, QString *why)
             || c.category() == QChar::Other_Format)
             return refuse(rule);
     if (QFile::encodeName(name).size() > 250)
-        return refuse(QStringLiteral("The league name is too long for a file name."));
+        return refuse(tooLongText());
+    return true;
+}
+
+bool isNewLeagueFileName(const QString &name, QString *why)
+{
+    if (!isPlainFileName(name, why))
+        return false;
+    // A new league is built as ".<name>.new" beside its place, and SQLite adds "-journal" to
+    // that: every one of these names must stay within the file system's 255 bytes.
+    if (QFile::encodeName(name).size() > kMaxNewLeagueFileNameBytes) {
+        if (why)
+            *why = tooLongText();
+        return false;
+    }
     return true;
 }
 
@@ -532,7 +550,7 @@ bool createNewDBFile(const QString &givenName, Notice *problem, bool replaceExis
 {
     const QString name = withSuffix(givenName);
     QString why;
-    if (!isPlainFileName(name, &why))
+    if (!isNewLeagueFileName(name, &why))
         return refuse(problem, Notice::plain(why));
     const QString path = leagueFilePath(name);
     if (path.isEmpty())

@@ -101,6 +101,11 @@ bool openLeagueDB(const QString &name, Notice *problem = nullptr);
 // Whether `name` can name a file directly inside the league folder (no separators, "..",
 // control characters, ...). `why` receives a sentence for the user when it cannot.
 bool isPlainFileName(const QString &name, QString *why = nullptr);
+// The same for the name of a league file still to be created, which must also leave room for
+// the files SQLite makes beside it while it is built: at most kMaxNewLeagueFileNameBytes bytes
+// (".sqlite" included).
+inline constexpr int kMaxNewLeagueFileNameBytes = 242;
+bool isNewLeagueFileName(const QString &name, QString *why = nullptr);
 // Full path of the league file `name` inside dataFol ("" when the name is not a plain file name).
 QString leagueFilePath(const QString &name);
 // Whether changes can be written through `db`: false for a file that SQLite could only open
