@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QtEndian>
 
 namespace {
@@ -36,6 +37,19 @@ void putShort(QByteArray &out, const QString &text)
     out.append(bytes);
 }
 
+// The text of UTF-8 bytes; false when they are not valid UTF-8 (a damaged file: taking them
+// with replacement characters would change the setting at the next write).
+bool utf8Text(const char *bytes, qsizetype n, QString &out)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(QByteArrayView(bytes, n));
+    if (decoder.hasError())
+        return false;
+    out = text;
+    return true;
+}
+
 // Reads fields off the file's bytes, never past their end.
 class Reader
 {
@@ -51,9 +65,9 @@ public:
         const qint32 n = qFromLittleEndian<qint32>(b_.constData() + pos_);
         if (n < 0 || n > remaining() - 4)
             return false;
-        pos_ += 4;
-        out = QString::fromUtf8(b_.constData() + pos_, n);
-        pos_ += n;
+        if (!utf8Text(b_.constData() + pos_ + 4, n, out))
+            return false;
+        pos_ += 4 + n;
         return true;
     }
     bool shortText(QString &out)
@@ -63,9 +77,9 @@ public:
         const int n = uchar(b_.at(pos_));
         if (n > remaining() - 1)
             return false;
-        ++pos_;
-        out = QString::fromUtf8(b_.constData() + pos_, n);
-        pos_ += n;
+        if (!utf8Text(b_.constData() + pos_ + 1, n, out))
+            return false;
+        pos_ += 1 + n;
         return true;
     }
     bool int16(qint64 &out)
@@ -143,7 +157,8 @@ bool Prefs::fromBytes(const QByteArray &bytes)
     // Field 13 came later: a file that ends here is complete.
     if (r.atEnd())
         return true;
-    return r.int64(prSkippedVersion);
+    // Nothing follows the last field: bytes after it are damage, like a file cut short.
+    return r.int64(prSkippedVersion) && r.atEnd();
 }
 
 void Prefs::readPrefs()

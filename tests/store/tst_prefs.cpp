@@ -141,6 +141,30 @@ private slots:
         negative.replace(0, 4, le32(-5));
         QTest::newRow("negative length") << negative << true << docs() << "Undefined" << qint64(5) << "8,5,3,2,1,0"
                                          << qint64(0);
+        // bytes after the last field, or texts that are not UTF-8, are damage too: every field
+        // was read, but the file is kept aside before the next write
+        QTest::newRow("16 bytes after field 13") << full + QByteArray(16, '\x5a') << true << s.prBackupLoc
+                                                 << s.UDFLabel[1] << qint64(7) << s.prStablefordScale
+                                                 << s.prSkippedVersion;
+        QTest::newRow("a byte after field 12 and 13") << full + QByteArray(1, '\0') << true << s.prBackupLoc
+                                                      << s.UDFLabel[1] << qint64(7) << s.prStablefordScale
+                                                      << s.prSkippedVersion;
+        Prefs bad = sample();
+        bad.UDFVals[0] = QStringLiteral("@").repeated(100);
+        QByteArray ff = bad.toBytes();
+        ff.replace(QByteArray(100, '@'), QByteArray(100, '\xff'));   // field 4: 100 bytes of 0xFF
+        QTest::newRow("field 4 not UTF-8") << ff << true << s.prBackupLoc << "Undefined" << qint64(5)
+                                           << "8,5,3,2,1,0" << qint64(0);
+        bad = sample();
+        bad.prStablefordScale = QStringLiteral("8,5,3,2,1,@");
+        QByteArray cutSequence = bad.toBytes();
+        cutSequence.replace(QByteArray("1,@"), QByteArray("1,\xc3"));   // a sequence cut short in field 12
+        QTest::newRow("field 12 ends inside a character") << cutSequence << true << s.prBackupLoc << s.UDFLabel[1]
+                                                          << qint64(7) << "8,5,3,2,1,0" << qint64(0);
+        bad = sample();
+        bad.prBackupLoc = QStringLiteral("\uFEFF/home/a");   // a byte order mark is a character like any other
+        QTest::newRow("leading byte order mark") << bad.toBytes() << false << bad.prBackupLoc << s.UDFLabel[1]
+                                                 << qint64(7) << s.prStablefordScale << s.prSkippedVersion;
         Prefs m = sample();
         m.prMinScores = -1;
         QTest::newRow("16-bit minimum, negative") << m.toBytes() << false << s.prBackupLoc << s.UDFLabel[1]
