@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QtEndian>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -112,6 +113,24 @@ private:
     qsizetype pos_ = 0;
 };
 
+// Writes `bytes` to `temp`, then puts that file in the place of `path` in one step, so the
+// settings file is always either the old one or the new one, whole.
+bool replaceFile(const QString &path, const QString &temp, const QByteArray &bytes)
+{
+    QFile f(temp);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    bool ok = f.write(bytes) == bytes.size() && f.flush() && ::fsync(f.handle()) == 0;
+    f.close();
+    ok = ok && f.error() == QFileDevice::NoError;
+    if (ok && QFileInfo::exists(path))
+        f.setPermissions(QFileInfo(path).permissions());
+    ok = ok && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok)
+        QFile::remove(temp);
+    return ok;
+}
+
 } // namespace
 
 Prefs::Prefs() { readPrefs(); }
@@ -171,6 +190,10 @@ void Prefs::readPrefs()
     const QString dir = QFileInfo(path).absolutePath();
     if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
         return;
+    // A write that was cut off (the program killed while it saved) leaves its file behind.
+    const QFileInfo leftover(savingPath());
+    if (leftover.isFile() && !leftover.isSymLink())
+        QFile::remove(leftover.absoluteFilePath());
     const QFileInfo fi(path);
     if (!fi.exists()) {
         firstWriteFailed_ = !writePrefs();
@@ -199,6 +222,15 @@ void Prefs::readPrefs()
         keepDamagedFile_ = true;
         readFailed_ = true;
     }
+}
+
+QString Prefs::savingPath()
+{
+    const QString path = prefsFilePath();
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo fi(path);
+    return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".new");
 }
 
 QString Prefs::damagedCopyPath()
@@ -239,11 +271,7 @@ bool Prefs::writePrefs()
             QFile::remove(copy);
             kept = QFile::copy(path, copy);
         }
-        QSaveFile f(path);
-        if (kept && f.open(QIODevice::WriteOnly)) {
-            const QByteArray bytes = toBytes();
-            ok = f.write(bytes) == bytes.size() && f.commit();
-        }
+        ok = kept && replaceFile(path, savingPath(), toBytes());
     }
     if (!ok) {
         // What is not on disk yet is still to be written: the quit tries again.

@@ -51,6 +51,9 @@ public:
 
     // Where a settings file that could not be read is kept before the first write replaces it.
     static QString damagedCopyPath();
+    // The file a write fills before it takes the settings file's place; one left by a write that
+    // was cut off is removed when the settings are read at start.
+    static QString savingPath();
 
 private:
     bool keepDamagedFile_ = false;

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -211,6 +212,34 @@ private slots:
         Prefs q;
         QCOMPARE(q.toBytes(), p.toBytes());
         QCOMPARE(readFile(Prefs::prefsFilePath()).size(), p.toBytes().size());
+    }
+
+    // A write cut off by a kill leaves the file it was filling; reading the settings at start
+    // removes that one file and nothing else beside the settings.
+    void leftoverOfACutWriteGoes()
+    {
+        Prefs p = sample();
+        QVERIFY(p.writePrefs());
+        const QString dir = QFileInfo(Prefs::prefsFilePath()).absolutePath();
+        QCOMPARE(Prefs::savingPath(), dir + QStringLiteral("/.VextPrefs.prefs.new"));
+        QVERIFY(!QFileInfo::exists(Prefs::savingPath()));   // a finished write leaves none
+        const QStringList others{"VextPrefs.prefs.damaged", "VextPrefs.prefs.backup", "VextPrefs.prefs.new",
+                                 ".VextPrefs.prefs.new.old"};
+        for (const QString &n : others)
+            writeFile(dir + u'/' + n, "keep");
+        writeFile(Prefs::savingPath(), sample().toBytes().left(30));
+        Prefs q;
+        QVERIFY(!q.readFailed());
+        QCOMPARE(q.toBytes(), p.toBytes());
+        QVERIFY(!QFileInfo::exists(Prefs::savingPath()));
+        for (const QString &n : others)
+            QCOMPARE(readFile(dir + u'/' + n), QByteArray("keep"));
+        // a write that fails takes its file away again
+        QFile::remove(Prefs::prefsFilePath());
+        QVERIFY(QDir().mkpath(Prefs::prefsFilePath()));
+        QVERIFY(!q.writePrefs());
+        QVERIFY(!QFileInfo::exists(Prefs::savingPath()));
+        QVERIFY(QDir().rmdir(Prefs::prefsFilePath()));
     }
 
     void longShortTextIsCutAtACharacterBoundary()
