@@ -821,6 +821,24 @@ private slots:
         QCOMPARE(readOne(QStringLiteral("SELECT COUNT(*) FROM Events")).toInt(), 0);
         // A new golfer's id stays above every id of the league.
         QCOMPARE(DBCtrl::nextGolferID(), qint64(13));
+
+        // The new season's first event: no stored events; the participants' course handicaps
+        // come from the indexes carried over. Left unsaved.
+        EventScrn *ev = eventWindow(prompts, [](OpenEventScrn *d) {
+            QCOMPARE(d->eventList()->rowCount(), 0);
+            d->createBtn_MouseUp();
+        });
+        QVERIFY(ev);
+        ev->CoursePop->setCurrentIndex(ev->CoursePop->findText(kCourse));
+        QCOMPARE(ev->partiList->rowCount(), 12);
+        for (int id = 1; id <= 12; ++id) {
+            const Tee &tee = kTees.at(kGolfers.at(id - 1).teeSlot == 0 ? 0 : 1);
+            const int row = rowWithText(ev->partiList, 1, fullName(id));
+            QCOMPARE(ev->partiList->cell(row, 2),
+                     QString::number(std::lround(indexes.at(id - 1).toDouble() * tee.slope.toDouble() / 113.0)));
+        }
+        ev->setDirty(false);
+        closeToMainWindow(ev->closeBtn);
         QCOMPARE(prompts.unexpected(), 0);
     }
 
