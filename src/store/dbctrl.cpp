@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QUuid>
@@ -16,6 +17,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <sqlite3.h>
 
 namespace DBCtrl {
 
@@ -393,6 +395,9 @@ QStringList check4DataDB(Notice *failure)
         refuse(failure, folderError(QStringLiteral("Unable to access the database folders.")));
         return {};
     }
+    // A creation that was interrupted (the program killed while it built a new season) leaves
+    // its hidden file and journal behind; they are of no use to anyone.
+    removeLeftoversOfCreations(g_dataFol);
     QStringList names;
     const QFileInfoList items = QDir(g_dataFol).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &fi : items)
@@ -451,6 +456,10 @@ bool createNewCourseDB(Notice *problem)
     return true;
 }
 
+namespace {
+QString tooLongText() { return QStringLiteral("The league name is too long for a file name."); }
+} // namespace
+
 bool isPlainFileName(const QString &name, QString *why)
 {
     auto refuse = [why](const QString &text) {
@@ -470,7 +479,21 @@ bool isPlainFileName(const QString &name, QString *why)
             || c.category() == QChar::Other_Format)
             return refuse(rule);
     if (QFile::encodeName(name).size() > 250)
-        return refuse(QStringLiteral("The league name is too long for a file name."));
+        return refuse(tooLongText());
+    return true;
+}
+
+bool isNewLeagueFileName(const QString &name, QString *why)
+{
+    if (!isPlainFileName(name, why))
+        return false;
+    // A new league is built as ".<name>.new" beside its place, and SQLite adds "-journal" to
+    // that: every one of these names must stay within the file system's 255 bytes.
+    if (QFile::encodeName(name).size() > kMaxNewLeagueFileNameBytes) {
+        if (why)
+            *why = tooLongText();
+        return false;
+    }
     return true;
 }
 
@@ -520,7 +543,34 @@ QString withSuffix(const QString &name)
 {
     return name.endsWith(QStringLiteral(".sqlite"), Qt::CaseInsensitive) ? name : name + QStringLiteral(".sqlite");
 }
+
+// A new league file `name` is built under this hidden name in the league folder and moved into
+// place once complete; SQLite keeps its "-journal" beside it meanwhile.
+QString buildingName(const QString &name) { return u'.' + name + QStringLiteral(".new"); }
+const QString kJournal = QStringLiteral("-journal");
 } // namespace
+
+bool isLeftoverOfACreation(const QString &fileName)
+{
+    QString name = fileName;
+    if (name.endsWith(kJournal))
+        name.chop(kJournal.size());
+    if (!name.startsWith(u'.') || !name.endsWith(QStringLiteral(".new")))
+        return false;
+    const QString league = name.mid(1, name.size() - 5);
+    return league.endsWith(QStringLiteral(".sqlite"), Qt::CaseInsensitive) && isPlainFileName(league)
+           && buildingName(league) == name;
+}
+
+int removeLeftoversOfCreations(const QString &folder)
+{
+    int removed = 0;
+    const QFileInfoList items = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &fi : items)
+        if (!fi.isSymLink() && fi.isFile() && isLeftoverOfACreation(fi.fileName()) && QFile::remove(fi.absoluteFilePath()))
+            ++removed;
+    return removed;
+}
 
 bool leagueFileExists(const QString &name)
 {
@@ -532,7 +582,7 @@ bool createNewDBFile(const QString &givenName, Notice *problem, bool replaceExis
 {
     const QString name = withSuffix(givenName);
     QString why;
-    if (!isPlainFileName(name, &why))
+    if (!isNewLeagueFileName(name, &why))
         return refuse(problem, Notice::plain(why));
     const QString path = leagueFilePath(name);
     if (path.isEmpty())
@@ -543,9 +593,9 @@ bool createNewDBFile(const QString &givenName, Notice *problem, bool replaceExis
 
     // Build the new file beside the old one and move it into place only once it is complete,
     // so a failed creation leaves whatever was there.
-    const QString tmpPath = g_dataFol + QStringLiteral("/.") + name + QStringLiteral(".new");
+    const QString tmpPath = g_dataFol + u'/' + buildingName(name);
     QFile::remove(tmpPath);
-    QFile::remove(tmpPath + QStringLiteral("-journal"));
+    QFile::remove(tmpPath + kJournal);
     bool built = false;
     {
         TempConnection tmp(tmpPath, false);
@@ -561,7 +611,7 @@ bool createNewDBFile(const QString &givenName, Notice *problem, bool replaceExis
     }
     if (!built) {
         QFile::remove(tmpPath);
-        QFile::remove(tmpPath + QStringLiteral("-journal"));
+        QFile::remove(tmpPath + kJournal);
         return refuse(problem, createError(path));
     }
 
@@ -1038,26 +1088,167 @@ qint64 nextGolferID()
     return nextGolferID(VextData());
 }
 
-qint64 nextGolferID(const QSqlDatabase &db)
+namespace {
+
+// --- the largest golfer id a league refers to ---------------------------------------------------
+// Golfer ids are referenced by PersData.GolferID, PersScores.GolferID and Partners, and the
+// ParticList and Groups texts of Events. Reading them all takes a walk over every round record,
+// so it is done once per opened league connection; afterwards temporary triggers on that
+// connection keep the largest id in the temporary table below current as rows are written, by
+// whichever class writes them (a rolled-back write takes its raise back with it). A commit by any
+// other connection changes the file's data_version, after which the walk is done again.
+const char kRefsTable[] = "tolvane_golfer_refs";
+const char kRefsFunction[] = "tolvane_golfer_ref";
+
+// tolvane_golfer_ref(value, ...): the largest golfer id among integers and list texts.
+void sqlGolferRef(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
-    if (!db.isOpen())
-        return -1;
+    qint64 m = 0;
+    for (int i = 0; i < argc; ++i) {
+        switch (sqlite3_value_type(argv[i])) {
+        case SQLITE_INTEGER:
+            m = qMax(m, sqlite3_value_int64(argv[i]));
+            break;
+        case SQLITE_TEXT: {
+            const auto *chars = static_cast<const char16_t *>(sqlite3_value_text16(argv[i]));
+            if (chars)
+                m = qMax(m, maxIdInList(QStringView(chars, sqlite3_value_bytes16(argv[i]) / 2)));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    sqlite3_result_int64(ctx, m);
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// The walk over every reference; false when the league cannot be read.
+bool scanGolferRefs(const QSqlDatabase &db, qint64 *out)
+{
     qint64 a = 0, b = 0;
     if (!scalar(db, QStringLiteral("SELECT MAX(GolferID) FROM PersData"), &a)
-        || !scalar(db, QStringLiteral("SELECT MAX(GolferID) FROM PersScores"), &b))
-        return -1;
+        || !scalar(db, QStringLiteral("SELECT MAX(GolferID) FROM PersScores WHERE typeof(GolferID) = 'integer'"), &b))
+        return false;
     qint64 m = qMax(a, b);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT Partners FROM PersScores WHERE Partners <> ''")))
-        return -1;
+        return false;
     while (q.next())
         m = qMax(m, maxIdInList(q.value(0).toString()));
     if (!q.exec(QStringLiteral("SELECT ParticList, Groups FROM Events")))
-        return -1;
+        return false;
     while (q.next())
         m = qMax(m, qMax(maxIdInList(q.value(0).toString()), maxIdInList(q.value(1).toString())));
-    return m + 1;
+    *out = m;
+    return true;
+}
+
+// The kept largest id of the connection, when it is still true for the file as it stands.
+std::optional<qint64> keptGolferRef(const QSqlDatabase &db, qint64 dataVersion)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT m, version FROM temp.") + QString::fromLatin1(kRefsTable)) || !q.next()
+        || q.value(1).toLongLong() != dataVersion)
+        return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+// Sets up (or refreshes) the kept largest id and the triggers that keep it current; false when
+// the connection cannot keep it (then every call walks the league, as it always did).
+bool keepGolferRef(const QSqlDatabase &db, qint64 m, qint64 dataVersion)
+{
+    sqlite3 *conn = sqliteHandle(db);
+    if (!conn)
+        return false;
+    const QString table = QStringLiteral("temp.") + QString::fromLatin1(kRefsTable);
+    QSqlQuery q(db);
+    // Refresh only: the table and its triggers are in place (ids handed out before stay counted).
+    if (q.exec(QStringLiteral("SELECT 1 FROM ") + table)) {
+        q.finish();
+        QSqlQuery set(db);
+        set.prepare(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET m = max(m, ?), version = ?"));
+        set.addBindValue(m);
+        set.addBindValue(dataVersion);
+        return set.exec() && set.numRowsAffected() == 1;
+    }
+    q.finish();
+    // The triggers call the function: it is there before any trigger is.
+    if (sqlite3_create_function_v2(conn, kRefsFunction, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   sqlGolferRef, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        return false;
+    const QString f = QString::fromLatin1(kRefsFunction);
+    // (a trigger's statements name their table without its schema: the temporary one is found first)
+    const QString raise = QStringLiteral(" BEGIN UPDATE ") + QString::fromLatin1(kRefsTable)
+                          + QStringLiteral(" SET m = max(m, ") + f;
+    const QStringList statements{
+        QStringLiteral("CREATE TEMP TABLE ") + QString::fromLatin1(kRefsTable)
+            + QStringLiteral(" (m INTEGER NOT NULL, version INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TEMP TRIGGER tolvane_refs_pd_ins AFTER INSERT ON main.PersData") + raise
+            + QStringLiteral("(NEW.GolferID)); END"),
+        QStringLiteral("CREATE TEMP TRIGGER tolvane_refs_pd_upd AFTER UPDATE OF GolferID ON main.PersData") + raise
+            + QStringLiteral("(NEW.GolferID)); END"),
+        QStringLiteral("CREATE TEMP TRIGGER tolvane_refs_ps_ins AFTER INSERT ON main.PersScores") + raise
+            + QStringLiteral("(NEW.GolferID, NEW.Partners)); END"),
+        QStringLiteral("CREATE TEMP TRIGGER tolvane_refs_ps_upd AFTER UPDATE OF GolferID, Partners ON main.PersScores")
+            + raise + QStringLiteral("(NEW.GolferID, NEW.Partners)); END"),
+        QStringLiteral("CREATE TEMP TRIGGER tolvane_refs_ev_ins AFTER INSERT ON main.Events") + raise
+            + QStringLiteral("(NEW.ParticList, NEW.Groups)); END"),
+        QStringLiteral("CREATE TEMP TRIGGER tolvane_refs_ev_upd AFTER UPDATE OF ParticList, Groups ON main.Events")
+            + raise + QStringLiteral("(NEW.ParticList, NEW.Groups)); END"),
+    };
+    // All or nothing: a trigger without its table would make every write fail.
+    Transaction t(db);
+    if (!t.isActive())
+        return false;
+    for (const QString &sql : statements)
+        if (!q.exec(sql))
+            return false;
+    q.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (m, version) VALUES (?, ?)"));
+    q.addBindValue(m);
+    q.addBindValue(dataVersion);
+    if (!q.exec())
+        return false;
+    q.finish();
+    return t.commit();
+}
+
+} // namespace
+
+qint64 nextGolferID(const QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return -1;
+    qint64 dataVersion = 0;
+    if (!scalar(db, QStringLiteral("PRAGMA data_version"), &dataVersion))
+        return -1;
+    qint64 m = 0;
+    if (const std::optional<qint64> kept = keptGolferRef(db, dataVersion)) {
+        m = *kept;
+    } else {
+        if (!scanGolferRefs(db, &m))
+            return -1;
+        if (!keepGolferRef(db, m, dataVersion))
+            return m + 1;
+        m = keptGolferRef(db, dataVersion).value_or(m);   // with the ids handed out before
+    }
+    // The id handed out counts as referenced, so two callers never get the same one.
+    const qint64 id = m + 1;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE temp.") + QString::fromLatin1(kRefsTable) + QStringLiteral(" SET m = max(m, ?)"));
+    q.addBindValue(id);
+    q.exec();
+    return id;
 }
 
 qint64 nextCourseID()

@@ -71,7 +71,8 @@ QString crsFol();            // the course database file; "" until check4Courses
 // missing level. "" when a level cannot be had as a folder.
 QString CreateDefaultDataLoc(bool leagueFolder);
 
-// Replaces VextData by a fresh unconnected connection, sets dataFol to the league folder and
+// Replaces VextData by a fresh unconnected connection, sets dataFol to the league folder,
+// removes the leftovers of interrupted creations there (removeLeftoversOfCreations) and
 // returns the file names of its league databases ("*.sqlite"), in the folder's name order.
 // When the folder cannot be had, `failure` gets "Unable to access the database folders." and the
 // list is empty: the program cannot go on.
@@ -101,11 +102,22 @@ bool openLeagueDB(const QString &name, Notice *problem = nullptr);
 // Whether `name` can name a file directly inside the league folder (no separators, "..",
 // control characters, ...). `why` receives a sentence for the user when it cannot.
 bool isPlainFileName(const QString &name, QString *why = nullptr);
+// The same for the name of a league file still to be created, which must also leave room for
+// the files SQLite makes beside it while it is built: at most kMaxNewLeagueFileNameBytes bytes
+// (".sqlite" included).
+inline constexpr int kMaxNewLeagueFileNameBytes = 242;
+bool isNewLeagueFileName(const QString &name, QString *why = nullptr);
 // Full path of the league file `name` inside dataFol ("" when the name is not a plain file name).
 QString leagueFilePath(const QString &name);
 // Whether changes can be written through `db`: false for a file that SQLite could only open
 // read-only (file or folder without write permission, read-only medium).
 bool isWritableDB(const QSqlDatabase &db);
+
+// Whether `fileName` is what an interrupted creation of a league leaves in the league folder:
+// the hidden ".<league>.sqlite.new" it was built under, or that file's "-journal".
+bool isLeftoverOfACreation(const QString &fileName);
+// Removes those files (and no other) from `folder`; returns how many went.
+int removeLeftoversOfCreations(const QString &folder);
 
 // Whether the SQLite file at `path` exists and holds the tables PersData, PersScores and Events.
 bool isLeagueFile(const QString &path);

@@ -216,7 +216,7 @@ void OpenDBScrn::dbSetValues()
     }
     const QString name = newLeagueFld->text() + u'_' + newYrFld->text() + QStringLiteral(".sqlite");
     QString why;
-    if (!DBCtrl::isPlainFileName(name, &why)) {
+    if (!DBCtrl::isNewLeagueFileName(name, &why)) {
         Modal::message(why, this);
         return;
     }

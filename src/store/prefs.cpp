@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QtEndian>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +38,19 @@ void putShort(QByteArray &out, const QString &text)
     out.append(bytes);
 }
 
+// The text of UTF-8 bytes; false when they are not valid UTF-8 (a damaged file: taking them
+// with replacement characters would change the setting at the next write).
+bool utf8Text(const char *bytes, qsizetype n, QString &out)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(QByteArrayView(bytes, n));
+    if (decoder.hasError())
+        return false;
+    out = text;
+    return true;
+}
+
 // Reads fields off the file's bytes, never past their end.
 class Reader
 {
@@ -51,9 +66,9 @@ public:
         const qint32 n = qFromLittleEndian<qint32>(b_.constData() + pos_);
         if (n < 0 || n > remaining() - 4)
             return false;
-        pos_ += 4;
-        out = QString::fromUtf8(b_.constData() + pos_, n);
-        pos_ += n;
+        if (!utf8Text(b_.constData() + pos_ + 4, n, out))
+            return false;
+        pos_ += 4 + n;
         return true;
     }
     bool shortText(QString &out)
@@ -63,9 +78,9 @@ public:
         const int n = uchar(b_.at(pos_));
         if (n > remaining() - 1)
             return false;
-        ++pos_;
-        out = QString::fromUtf8(b_.constData() + pos_, n);
-        pos_ += n;
+        if (!utf8Text(b_.constData() + pos_ + 1, n, out))
+            return false;
+        pos_ += 1 + n;
         return true;
     }
     bool int16(qint64 &out)
@@ -97,6 +112,24 @@ private:
     const QByteArray &b_;
     qsizetype pos_ = 0;
 };
+
+// Writes `bytes` to `temp`, then puts that file in the place of `path` in one step, so the
+// settings file is always either the old one or the new one, whole.
+bool replaceFile(const QString &path, const QString &temp, const QByteArray &bytes)
+{
+    QFile f(temp);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    bool ok = f.write(bytes) == bytes.size() && f.flush() && ::fsync(f.handle()) == 0;
+    f.close();
+    ok = ok && f.error() == QFileDevice::NoError;
+    if (ok && QFileInfo::exists(path))
+        f.setPermissions(QFileInfo(path).permissions());
+    ok = ok && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok)
+        QFile::remove(temp);
+    return ok;
+}
 
 } // namespace
 
@@ -143,7 +176,8 @@ bool Prefs::fromBytes(const QByteArray &bytes)
     // Field 13 came later: a file that ends here is complete.
     if (r.atEnd())
         return true;
-    return r.int64(prSkippedVersion);
+    // Nothing follows the last field: bytes after it are damage, like a file cut short.
+    return r.int64(prSkippedVersion) && r.atEnd();
 }
 
 void Prefs::readPrefs()
@@ -156,6 +190,10 @@ void Prefs::readPrefs()
     const QString dir = QFileInfo(path).absolutePath();
     if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
         return;
+    // A write that was cut off (the program killed while it saved) leaves its file behind.
+    const QFileInfo leftover(savingPath());
+    if (leftover.isFile() && !leftover.isSymLink())
+        QFile::remove(leftover.absoluteFilePath());
     const QFileInfo fi(path);
     if (!fi.exists()) {
         firstWriteFailed_ = !writePrefs();
@@ -184,6 +222,15 @@ void Prefs::readPrefs()
         keepDamagedFile_ = true;
         readFailed_ = true;
     }
+}
+
+QString Prefs::savingPath()
+{
+    const QString path = prefsFilePath();
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo fi(path);
+    return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".new");
 }
 
 QString Prefs::damagedCopyPath()
@@ -224,11 +271,7 @@ bool Prefs::writePrefs()
             QFile::remove(copy);
             kept = QFile::copy(path, copy);
         }
-        QSaveFile f(path);
-        if (kept && f.open(QIODevice::WriteOnly)) {
-            const QByteArray bytes = toBytes();
-            ok = f.write(bytes) == bytes.size() && f.commit();
-        }
+        ok = kept && replaceFile(path, savingPath(), toBytes());
     }
     if (!ok) {
         // What is not on disk yet is still to be written: the quit tries again.

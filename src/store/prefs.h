@@ -44,12 +44,16 @@ public:
     static QString prefsFilePath();
     // The file's bytes for the current settings.
     QByteArray toBytes() const;
-    // Reads the file's bytes into the settings, field by field; false when the bytes end early or
-    // a length does not fit (the fields read before that keep their new values).
+    // Reads the file's bytes into the settings, field by field; false when the bytes end early, a
+    // length does not fit, a text is not valid UTF-8 or bytes follow the last field (the fields
+    // read before the damage keep their new values).
     bool fromBytes(const QByteArray &bytes);
 
     // Where a settings file that could not be read is kept before the first write replaces it.
     static QString damagedCopyPath();
+    // The file a write fills before it takes the settings file's place; one left by a write that
+    // was cut off is removed when the settings are read at start.
+    static QString savingPath();
 
 private:
     bool keepDamagedFile_ = false;

@@ -9,41 +9,115 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTextLayout>
+#include <QtMath>
 
 namespace {
-// A multi-line label that shows only the lines that fit whole: text that does not fit the
-// label's fixed size is left out instead of showing cut-off glyphs.
-class WholeLinesLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
+// The most the message and the explanation may grow to; beyond it their middle lines give way.
+constexpr int kMaxAlertHeight = 360;
+constexpr int kMaxExplanationHeight = 120;
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setPen(palette().color(QPalette::WindowText));
-        QTextLayout layout(text(), font());
-        QTextOption option(Qt::AlignLeft);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int fitting = 0;
-        qreal y = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width());
-            if (y + line.height() > height() + 0.5)
-                break;
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-            ++fitting;
-        }
-        layout.endLayout();
-        for (int i = 0; i < fitting; ++i)
-            layout.lineAt(i).draw(&p, QPointF(0, 0));
+// The text laid out at `width`: line ends ("\n", "\r\n", "\r") break lines, long words wrap
+// anywhere.
+void layOut(QTextLayout &layout, const QString &text, const QFont &font, int width)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    t.replace(u'\n', QChar::LineSeparator);
+    layout.setText(t);
+    layout.setFont(font);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+}
+
+// Which lines show in `height`: all of them, or the first ones, a gap (-1) and the last ones.
+QList<int> shownLineNumbers(const QTextLayout &layout, int height)
+{
+    QList<int> shown;
+    const int n = layout.lineCount();
+    qreal total = 0;
+    for (int i = 0; i < n; ++i)
+        total += layout.lineAt(i).height();
+    if (total <= height + 0.5) {
+        for (int i = 0; i < n; ++i)
+            shown << i;
+        return shown;
     }
-};
+    const qreal lineHeight = n > 0 ? total / n : 1;
+    const int room = int((height + 0.5) / lineHeight);
+    if (room < 3) {   // no room for a gap: the lines that fit whole
+        for (int i = 0; i < qMin(room, n); ++i)
+            shown << i;
+        return shown;
+    }
+    const int tail = room / 2;
+    const int head = room - 1 - tail;
+    for (int i = 0; i < head; ++i)
+        shown << i;
+    shown << -1;
+    for (int i = n - tail; i < n; ++i)
+        shown << i;
+    return shown;
+}
+
+const QString kGap = QString(QChar(0x2026));
 } // namespace
+
+int NoticeLabel::neededHeight() const
+{
+    QTextLayout layout;
+    layOut(layout, text(), font(), width());
+    qreal total = 0;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        total += layout.lineAt(i).height();
+    return qCeil(total);
+}
+
+QStringList NoticeLabel::shownLines() const
+{
+    QTextLayout layout;
+    layOut(layout, text(), font(), width());
+    const QString laidOut = layout.text();
+    QStringList lines;
+    for (int i : shownLineNumbers(layout, height())) {
+        if (i < 0) {
+            lines << kGap;
+            continue;
+        }
+        const QTextLine line = layout.lineAt(i);
+        QString t = laidOut.mid(line.textStart(), line.textLength());
+        while (!t.isEmpty() && (t.back() == QChar::LineSeparator || t.back().isSpace()))
+            t.chop(1);
+        lines << t;
+    }
+    return lines;
+}
+
+void NoticeLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    QTextLayout layout;
+    layOut(layout, text(), font(), width());
+    qreal y = 0;
+    for (int i : shownLineNumbers(layout, height())) {
+        if (i < 0) {
+            const QFontMetricsF fm(font());
+            p.drawText(QPointF(0, y + fm.ascent()), kGap);
+            y += fm.height();
+            continue;
+        }
+        const QTextLine line = layout.lineAt(i);
+        line.draw(&p, QPointF(0, y - line.y()));
+        y += line.height();
+    }
+}
 
 mrwMsgBox::mrwMsgBox(bool isStop, const QString &msg, const QString &explanation, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -59,7 +133,7 @@ mrwMsgBox::mrwMsgBox(bool isStop, const QString &msg, const QString &explanation
     canvas1_->setFocusPolicy(Qt::NoFocus);
     canvas1_->installEventFilter(this);
 
-    alertFld_ = new WholeLinesLabel(this);
+    alertFld_ = new NoticeLabel(this);
     alertFld_->setObjectName(QStringLiteral("alertFld"));
     alertFld_->setGeometry(108, 24, 330, 62);
     QFont bold = QApplication::font();
@@ -70,7 +144,7 @@ mrwMsgBox::mrwMsgBox(bool isStop, const QString &msg, const QString &explanation
     alertFld_->setTextFormat(Qt::PlainText);
     alertFld_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
-    msgTxt_ = new WholeLinesLabel(this);
+    msgTxt_ = new NoticeLabel(this);
     msgTxt_->setObjectName(QStringLiteral("msgTxt"));
     msgTxt_->setGeometry(108, 98, 330, 18);
     QFont small = QApplication::font();
@@ -95,8 +169,25 @@ mrwMsgBox::mrwMsgBox(bool isStop, const QString &msg, const QString &explanation
     strip_->positionMe(140, height() - 47, QStringLiteral("OK"), QStringLiteral("Cancel"));
     alertFld_->setText(msg);
     msgTxt_->setText(explanation);
+    fitTexts();
 
     Globals2::gCenterOnScreen(this);
+}
+
+void mrwMsgBox::fitTexts()
+{
+    // A message that needs more lines than the label has pushes the explanation, the strip and
+    // the window's bottom edge down by as much; so does a long explanation.
+    const int alertHeight = qBound(48, alertFld_->neededHeight(), kMaxAlertHeight);
+    alertFld_->resize(alertFld_->width(), alertHeight);
+    msgTxt_->move(msgTxt_->x(), alertFld_->y() + alertHeight + 16);
+    const int explanationHeight = qBound(18, msgTxt_->neededHeight(), kMaxExplanationHeight);
+    msgTxt_->resize(msgTxt_->width(), explanationHeight);
+    const int boxHeight = qMax(184, msgTxt_->y() + explanationHeight + 78);
+    if (boxHeight == height())
+        return;
+    setFixedSize(width(), boxHeight);
+    strip_->move(strip_->x(), boxHeight - 47);
 }
 
 mrwMsgBox::~mrwMsgBox() = default;

@@ -54,7 +54,11 @@ void OK_CancelCtr::setVisibles(bool okVisible, bool cancelVisible)
 
 bool OK_CancelCtr::Event_KeyDown(const QString &key)
 {
+    // Return stands for the OK button: while OK is hidden (the host does not offer it yet) the
+    // key is left to the host.
     if (Globals2::gIsEnterKey(key)) {
+        if (!okBtn_->isVisibleTo(this))
+            return false;
         emit OKClicked();
         return true;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The OK/Cancel strip: a Cancel button at the left end and an OK button at the right end.
 // The host places it with `positionMe` and reacts to `OKClicked` and `CancelClicked`, which
-// come for a click on either button and for Return/Enter (OK) and Escape (Cancel) typed
-// anywhere in the host window that the focused control does not use itself.
+// come for a click on either button and for Return/Enter (OK, while it is shown) and Escape
+// (Cancel) typed anywhere in the host window that the focused control does not use itself.
 
 #include <QPointer>
 #include <QWidget>
@@ -25,8 +25,9 @@ public:
     void positionMe(int left, int top, const QString &okCaption, const QString &cancelCaption);
     void setVisibles(bool okVisible, bool cancelVisible);
 
-    // The strip's key handling: Return/Enter raise OKClicked, Escape raises CancelClicked;
-    // returns whether the key was handled. `key` is the typed character (see gKeyText).
+    // The strip's key handling: Return/Enter raise OKClicked (only while the OK button is shown),
+    // Escape raises CancelClicked; returns whether the key was handled. `key` is the typed
+    // character (see gKeyText).
     bool Event_KeyDown(const QString &key);
 
 signals:

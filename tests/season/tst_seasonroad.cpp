@@ -1,9 +1,10 @@
 // A whole season through the real program, offscreen, in a fresh home, the way an organiser runs
 // it: the first start creates a league; twelve golfers (one with an apostrophe) get their indexes
-// by hand and a course gets two tees; three league days are created, grouped automatically,
-// saved, printed to PDF, scored card by card, paid out and finalised (the handicap indexes change
-// once the golfers have the minimum number of scores); the single-event report and the season
-// reports show the season; the roster rolls over into the next season; the program quits and a
+// by hand and a course gets two tees; the Preferences set three scores for an index and a backup
+// folder; three league days are created, grouped automatically, saved, printed to PDF, scored
+// card by card, paid out and finalised (the handicap indexes change once the golfers have the
+// minimum number of scores); the single-event report and the season reports show the season; a
+// backup copies every row; the roster rolls over into the next season; the program quits and a
 // second run of it (a child process on the same home) finds the settings and the last league.
 //
 // Everything goes through the windows' own controls and the prompt seam. SQL only reads back
@@ -39,6 +40,8 @@
 #include "results/statresultsctr.h"
 #include "results/tmpresultsscrn.h"
 #include "scorecard/roundcalc.h"
+#include "settings/backupdlog.h"
+#include "settings/prefscrn.h"
 #include "scorecard/scorecard.h"
 #include "scorecard/scoregrid.h"
 #include "store/dbctrl.h"
@@ -62,6 +65,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -435,6 +439,35 @@ private slots:
         clickTab(w->TabPanel1, 0);
     }
 
+    // Preferences: in this league three scores make an index, and backups go to a folder of
+    // the organiser's choosing.
+    void preferencesForTheSeason()
+    {
+        Prompts prompts;
+        mainScrn *w = mainWindow();
+        QVERIFY(w);
+        const QString backups = files_.filePath(QStringLiteral("backups"));
+        QVERIFY(QDir().mkpath(backups));
+        prompts.pushDialog([&backups](QDialog *d) {
+            auto *p = qobject_cast<PrefScrn *>(d);
+            QVERIFY(p);
+            QCOMPARE(p->minScoresPop()->currentText(), QStringLiteral("5"));
+            p->minScoresPop()->setCurrentIndex(p->minScoresPop()->findText(QStringLiteral("3")));
+            QTest::mouseClick(p->chgBackupBtn(), Qt::LeftButton);
+            QCOMPARE(QDir::fromNativeSeparators(p->dataBackupFld()->text()), backups);
+            shot(p, QStringLiteral("season_preferences"));
+            press(p->saveBtn());
+        });
+        prompts.pushPath(backups);   // the folder chooser of "Change"
+        press(w->myActivitiesCtr->activityBtnAt(6));
+        QCOMPARE(prompts.pending(), 0);
+        QCOMPARE(prompts.unexpected(), 0);
+        QCOMPARE(Globals2::gPrefs->prMinScores, qint64(3));
+        const Prefs written;   // Save wrote the settings file
+        QCOMPARE(written.prMinScores, qint64(3));
+        QCOMPARE(QDir::fromNativeSeparators(written.prBackupLoc), backups);
+    }
+
     // One league day from start to finish.
     void leagueDay_data()
     {
@@ -618,6 +651,8 @@ private slots:
         }
         if (day + 1 >= minScores)
             QVERIFY(changed > 0);
+        if (day + 1 == int(kDays.size()))
+            QVERIFY2(day + 1 >= minScores, "the season ends before any index could change");
         QCOMPARE(cards.unexpected(), 0);
 
         closeToMainWindow(w->closeBtn);
@@ -769,6 +804,32 @@ private slots:
         closeToMainWindow(ytd->closeBtn());
     }
 
+    // File > Backup Data Now: the copy of the league and of the courses opens and holds every row.
+    void backUpTheSeason()
+    {
+        Prompts prompts;
+        mainScrn *w = mainWindow();
+        QVERIFY(w);
+        w->menuItem(QStringLiteral("FileBackupDataNow"))->trigger();
+        QPointer<backUpDlog> dlg = backUpDlog::instance();
+        QVERIFY(dlg && dlg->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->CloseBtn()->isVisible(), 30000);
+        const QString backups = Globals2::gPrefs->prBackupLoc + QStringLiteral("/Vext_Backups");
+        const QString league = backups + QStringLiteral("/DBFiles/") + leagueFile();
+        const QString courses = backups + QStringLiteral("/VextCourses.sqlite");
+        QVERIFY(QFileInfo(league).isFile());
+        QVERIFY(QFileInfo(courses).isFile());
+        const QStringList copied = SeasonFiles::dumpDatabase(league, leagueFile());
+        QCOMPARE(copied, SeasonFiles::dumpDatabase(DBCtrl::vextDataFile(), leagueFile()));
+        QVERIFY(copied.size() > 12 + 36 + 3);   // golfers, rounds and events, with the tables' lines
+        QCOMPARE(SeasonFiles::dumpDatabase(courses, QStringLiteral("courses")),
+                 SeasonFiles::dumpDatabase(TestSupport::env().dataHome() + QStringLiteral("/MRW/Vext/VextCourses.sqlite"),
+                                           QStringLiteral("courses")));
+        dlg->close();
+        QTRY_VERIFY(dlg.isNull());
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
     // The season's files as they stand, copied as the stored-season test's fixture on request.
     void seasonFilesOnRequest()
     {
@@ -821,6 +882,24 @@ private slots:
         QCOMPARE(readOne(QStringLiteral("SELECT COUNT(*) FROM Events")).toInt(), 0);
         // A new golfer's id stays above every id of the league.
         QCOMPARE(DBCtrl::nextGolferID(), qint64(13));
+
+        // The new season's first event: no stored events; the participants' course handicaps
+        // come from the indexes carried over. Left unsaved.
+        EventScrn *ev = eventWindow(prompts, [](OpenEventScrn *d) {
+            QCOMPARE(d->eventList()->rowCount(), 0);
+            d->createBtn_MouseUp();
+        });
+        QVERIFY(ev);
+        ev->CoursePop->setCurrentIndex(ev->CoursePop->findText(kCourse));
+        QCOMPARE(ev->partiList->rowCount(), 12);
+        for (int id = 1; id <= 12; ++id) {
+            const Tee &tee = kTees.at(kGolfers.at(id - 1).teeSlot == 0 ? 0 : 1);
+            const int row = rowWithText(ev->partiList, 1, fullName(id));
+            QCOMPARE(ev->partiList->cell(row, 2),
+                     QString::number(std::lround(indexes.at(id - 1).toDouble() * tee.slope.toDouble() / 113.0)));
+        }
+        ev->setDirty(false);
+        closeToMainWindow(ev->closeBtn);
         QCOMPARE(prompts.unexpected(), 0);
     }
 

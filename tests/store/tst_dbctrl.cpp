@@ -1,14 +1,20 @@
 #include "app/globals2.h"
 #include "courses/mycourse.h"
 #include "store/dbctrl.h"
+#include "store/eventstore.h"
+#include "store/golferstore.h"
 #include "store/partidict.h"
+#include "store/schema.h"
+#include "store/scorestore.h"
 #include "testlib/dbfixture.h"
 #include "testlib/coreenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QSqlRecord>
+#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace DBCtrl;
@@ -48,6 +54,36 @@ void addCourse(qint64 id, const QString &name, const QString &pars1, const QStri
     execSql(CourseData(), "INSERT INTO Courses (CourseID, Name, TeePars1, TeeRanks1, TeePars2) VALUES (?,?,?,?,?)",
          {id, name, pars1, QStringLiteral("1,2,3"), pars2});
 }
+
+// Collects the statements SQLite runs on a connection (those of triggers included).
+class StatementLog
+{
+public:
+    StatementLog(const QSqlDatabase &db, QStringList *into) : into_(into)
+    {
+        const QVariant h = db.driver()->handle();
+        conn_ = *static_cast<sqlite3 *const *>(h.constData());
+        sqlite3_trace_v2(conn_, SQLITE_TRACE_STMT, &StatementLog::onStatement, this);
+    }
+    ~StatementLog() { stop(); }
+    void stop()
+    {
+        if (conn_)
+            sqlite3_trace_v2(conn_, 0, nullptr, nullptr);
+        conn_ = nullptr;
+    }
+
+private:
+    static int onStatement(unsigned, void *self, void *stmt, void *)
+    {
+        char *sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(stmt));
+        static_cast<StatementLog *>(self)->into_->append(QString::fromUtf8(sql ? sql : ""));
+        sqlite3_free(sql);
+        return 0;
+    }
+    sqlite3 *conn_ = nullptr;
+    QStringList *into_;
+};
 
 QStringList columns(const QSqlDatabase &db, const QString &table)
 {
@@ -143,6 +179,35 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         QCOMPARE(check4DataDB(), QStringList({QStringLiteral("A_2024.SQLITE"), QStringLiteral("b_2025.sqlite")}));
+    }
+
+    // A season's creation killed halfway leaves its hidden build file and journal; the next
+    // start removes exactly those and nothing else of the folder.
+    void leftoversOfInterruptedCreationsGo()
+    {
+        check4DataDB();
+        QVERIFY(QDir().mkpath(leagueDir() + QStringLiteral("/.Dir_2026.sqlite.new")));
+        const QStringList leftovers{".Club_2026.sqlite.new", ".Club_2026.sqlite.new-journal",
+                                    QStringLiteral(".Caf\u00e9 League_2025.SQLITE.new")};
+        const QStringList kept{"Club_2025.sqlite", "Club_2025.sqlite-journal", "notes.txt", ".hidden",
+                               "Club_2026.sqlite.new", ".Club_2026.sqlite.new.bak", ".Club_2026.sqlite.new-wal",
+                               ".notes.new", ".Club_2026.sqlite.new-journal-journal", "..sqlite.new"};
+        for (const QString &n : leftovers + kept) {
+            QFile f(leagueDir() + u'/' + n);
+            QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(n));
+            f.write("x");
+        }
+        QVERIFY(QFile::link(leagueDir() + QStringLiteral("/notes.txt"),
+                            leagueDir() + QStringLiteral("/.Link_2026.sqlite.new")));
+        QCOMPARE(check4DataDB(), QStringList{"Club_2025.sqlite"});
+        QStringList expected = kept;
+        expected << ".Dir_2026.sqlite.new" << ".Link_2026.sqlite.new";
+        expected.sort();
+        QStringList left = QDir(leagueDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, expected);
+        for (const QString &n : leftovers)
+            QVERIFY2(isLeftoverOfACreation(n), qPrintable(n));
     }
 
     void newLeagueHasTheThreeTables()
@@ -558,6 +623,97 @@ private slots:
         addEvent(1, "20", 1);
         QVERIFY(openLeagueDB(QFileInfo(current).fileName()));
         QCOMPARE(nextCourseID(), 21);
+    }
+
+    // The largest referenced golfer id is found once per opened league and kept current by
+    // whatever writes rows: each store, the roll-over, plain SQL, another connection.
+    void newGolferIdsFollowEveryWriter()
+    {
+        freshLeague();
+        QSqlDatabase db = VextData();
+        for (int i = 1; i <= 30; ++i)
+            addRound(i, 1, 1, "", "5,6");
+        QStringList statements;
+        StatementLog log(db, &statements);
+        QCOMPARE(nextGolferID(), 31);
+        QVERIFY(!statements.filter("FROM PersScores").isEmpty());   // the walk, once
+        statements.clear();
+        GolferRecord g;
+        g.firstName = QStringLiteral("Ann");
+        QVERIFY(GolferStore(db).insert(g));
+        QCOMPARE(g.id, 32);   // 31 was handed out already: never twice
+        QCOMPARE(nextGolferID(), 33);
+        QVERIFY2(statements.filter("FROM PersScores").isEmpty(), qPrintable(statements.join('\n')));
+        log.stop();
+
+        RoundRecord r;
+        r.golferID = 2;
+        r.eventID = 1;
+        r.partners = QStringLiteral("2,40,7");
+        QVERIFY(ScoreStore(db).insert(r));
+        QCOMPARE(nextGolferID(), 41);
+        r.partners = QStringLiteral("2,55");
+        QVERIFY(ScoreStore(db).update(r));
+        QCOMPARE(nextGolferID(), 56);
+        r.golferID = 57;
+        QVERIFY(ScoreStore(db).update(r));
+        QCOMPARE(nextGolferID(), 58);
+
+        EventRecord e;
+        e.eventName = QStringLiteral("Week 1");
+        e.particList = QStringLiteral("60^12,2^3");
+        e.groups = QStringLiteral("61^8^1\t70^9^2");
+        QVERIFY(EventStore(db).insert(e, 1));
+        QCOMPARE(nextGolferID(), 71);
+        e.groups = QStringLiteral("2^8^1\t90^1^1");
+        QVERIFY(EventStore(db).update(e));
+        QCOMPARE(nextGolferID(), 91);
+
+        // a write rolled back takes its raise back with it
+        {
+            Transaction t(db);
+            GolferRecord gone;
+            QVERIFY(GolferStore(db).insert(gone));
+            QCOMPARE(gone.id, 92);
+            RoundRecord far;
+            far.golferID = 92;
+            far.partners = QStringLiteral("400");
+            QVERIFY(ScoreStore(db).insert(far));
+            t.rollback();
+        }
+        QCOMPARE(nextGolferID(), 92);
+
+        // plain SQL on the league's connection
+        addRound(2, 1, 1, "", "120,3");
+        QCOMPARE(nextGolferID(), 121);
+
+        // the roll-over copies golfers of an earlier season
+        {
+            QSqlDatabase old = QSqlDatabase::addDatabase("QSQLITE", "older");
+            old.setDatabaseName(leagueDir() + QStringLiteral("/Old_2025.sqlite"));
+            QVERIFY(old.open());
+            execSql(old, Schema::createPersData(), {});
+            execSql(old, "INSERT INTO PersData (GolferID, FName) VALUES (300, 'Cy')", {});
+        }
+        QSqlDatabase::removeDatabase("older");
+        QCOMPARE(transferGolfers(QStringLiteral("Old_2025.sqlite")), TransferResult::Copied);
+        QCOMPARE(nextGolferID(), 301);
+
+        // another connection (another run of the program) writes the same file
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+            other.setDatabaseName(vextDataFile());
+            QVERIFY(other.open());
+            execSql(other, "INSERT INTO PersScores (GolferID, Partners) VALUES (2, '900')", {});
+        }
+        QSqlDatabase::removeDatabase("other");
+        QCOMPARE(nextGolferID(), 901);
+
+        // the league opened again: found afresh from the rows (901 was handed out, never stored)
+        QVERIFY(openLeagueDB(QFileInfo(vextDataFile()).fileName()));
+        QCOMPARE(nextGolferID(), 901);
+        addEvent(7, "1", 0, "950^1");
+        QCOMPARE(nextGolferID(), 951);
     }
 
     void rollOverCopiesByColumnNames()

@@ -6,6 +6,7 @@
 #include "store/prefs.h"
 #include "testlib/testenv.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
@@ -165,6 +166,43 @@ private slots:
         QVERIFY(q.exec("PRAGMA database_list"));
         while (q.next())
             QVERIFY(q.value(1).toString() != QStringLiteral("attachDB"));
+    }
+
+    // One earlier league, the copy offered: a click on the (disabled, empty) list and Return
+    // run the Continue step again, which asks before overwriting the league just made; keeping
+    // it leaves the sheet open with the copy still offered.
+    void returnWhileTheCopyIsOffered()
+    {
+        makeLeague(QStringLiteral("Club_2025"), {{4, "Ann", "Eagles"}});
+        TestSupport::Prompts prompts;
+        prompts.pushDialog([&prompts](QDialog *d) {
+            radio(d, 2)->setChecked(true);
+            auto *league = child<QLineEdit>(d, "newLeagueFld");
+            league->setFocus();
+            QTest::keyClicks(league, QStringLiteral("Club"));
+            child<QLineEdit>(d, "newYrFld")->setText(QStringLiteral("2026"));
+            clickContinue(d);
+            QVERIFY(copyOffered(d));
+            auto *list = child<QListWidget>(d, "DBListbox");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(50, 50));
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : d, Qt::Key_Return);
+            QCOMPARE(prompts.seen().last().kind, Modal::Kind::Question);
+            QCOMPARE(prompts.seen().last().message,
+                     QStringLiteral("That database already exists. Should Vext overwrite that file?"));
+            QVERIFY(d->isVisible());
+            QVERIFY(copyOffered(d));
+            QTest::keyClick(d, Qt::Key_Enter, Qt::KeypadModifier);   // Enter does the same
+            QVERIFY(copyOffered(d));
+            QTest::mouseClick(child<QLineEdit>(d, "curDBFld"), Qt::LeftButton);
+            QCOMPARE(prompts.messages().last(), QStringLiteral("The transfer was successful"));
+            QVERIFY(!d->isVisible());
+        });
+        prompts.pushButton(0);   // "Cancel": the new league is kept
+        prompts.pushButton(0);
+        QCOMPARE(OpenDBScrn::getUserDB(DBCtrl::check4DataDB()), QStringLiteral("Club_2026.sqlite"));
+        QCOMPARE(prompts.unexpected(), 0);
+        QCOMPARE(readFile("Club_2026.sqlite", "SELECT GolferID || FName FROM PersData"), QStringList{"4Ann"});
     }
 
     void severalLeagues_data()
@@ -333,6 +371,45 @@ private slots:
         QCOMPARE(OpenDBScrn::getUserDB(DBCtrl::check4DataDB()), QString());
         QVERIFY(QDir(leagueDir()).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(QDir(TestSupport::env().dataHome() + QStringLiteral("/MRW/Vext")).entryList({"*.sqlite*"}).isEmpty());
+    }
+
+    // Every file SQLite makes while a league is built (".<name>.new-journal") must fit the file
+    // system's 255 bytes: the longest file name is 242 bytes, ".sqlite" included.
+    void leagueNameLength_data()
+    {
+        QTest::addColumn<QString>("league");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("230 characters: 242 bytes") << QString(230, u'L') << true;
+        QTest::newRow("231 characters") << QString(231, u'L') << false;
+        QTest::newRow("238 characters") << QString(238, u'L') << false;
+        QTest::newRow("115 two-byte letters: 242 bytes") << QString(115, QChar(0xE9)) << true;
+        QTest::newRow("116 two-byte letters") << QString(116, QChar(0xE9)) << false;
+    }
+    void leagueNameLength()
+    {
+        QFETCH(QString, league);
+        QFETCH(bool, made);
+        DBCtrl::check4DataDB();
+        TestSupport::Prompts prompts;
+        prompts.pushDialog([&](QDialog *d) {
+            child<QLineEdit>(d, "newLeagueFld")->setText(league);
+            child<QLineEdit>(d, "newYrFld")->setText(QStringLiteral("2026"));
+            clickContinue(d);
+            QCOMPARE(d->isVisible(), !made);
+        });
+        const QString file = league + QStringLiteral("_2026.sqlite");
+        QCOMPARE(OpenDBScrn::getUserDB(DBCtrl::check4DataDB()), made ? file : QString());
+        if (made) {
+            QCOMPARE(prompts.seen().size(), 1);   // only the sheet
+            QCOMPARE(readFile(file, "SELECT COUNT(*) FROM PersData"), QStringList{"0"});
+            // the new league takes writes: its journal fits beside it
+            QVERIFY(DBCtrl::openLeagueDB(file));
+            QVERIFY(DBCtrl::execWrite(DBCtrl::VextData(), "INSERT INTO PersData (GolferID, FName) VALUES (1, 'Al')", {}));
+        } else {
+            QCOMPARE(prompts.seen().last().kind, Modal::Kind::Message);
+            QCOMPARE(prompts.messages().last(), QStringLiteral("The league name is too long for a file name."));
+            QVERIFY(QDir(leagueDir()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        }
     }
 
     void escapeDoesNotClose()

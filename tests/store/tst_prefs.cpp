@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -141,6 +142,30 @@ private slots:
         negative.replace(0, 4, le32(-5));
         QTest::newRow("negative length") << negative << true << docs() << "Undefined" << qint64(5) << "8,5,3,2,1,0"
                                          << qint64(0);
+        // bytes after the last field, or texts that are not UTF-8, are damage too: every field
+        // was read, but the file is kept aside before the next write
+        QTest::newRow("16 bytes after field 13") << full + QByteArray(16, '\x5a') << true << s.prBackupLoc
+                                                 << s.UDFLabel[1] << qint64(7) << s.prStablefordScale
+                                                 << s.prSkippedVersion;
+        QTest::newRow("a byte after field 12 and 13") << full + QByteArray(1, '\0') << true << s.prBackupLoc
+                                                      << s.UDFLabel[1] << qint64(7) << s.prStablefordScale
+                                                      << s.prSkippedVersion;
+        Prefs bad = sample();
+        bad.UDFVals[0] = QStringLiteral("@").repeated(100);
+        QByteArray ff = bad.toBytes();
+        ff.replace(QByteArray(100, '@'), QByteArray(100, '\xff'));   // field 4: 100 bytes of 0xFF
+        QTest::newRow("field 4 not UTF-8") << ff << true << s.prBackupLoc << "Undefined" << qint64(5)
+                                           << "8,5,3,2,1,0" << qint64(0);
+        bad = sample();
+        bad.prStablefordScale = QStringLiteral("8,5,3,2,1,@");
+        QByteArray cutSequence = bad.toBytes();
+        cutSequence.replace(QByteArray("1,@"), QByteArray("1,\xc3"));   // a sequence cut short in field 12
+        QTest::newRow("field 12 ends inside a character") << cutSequence << true << s.prBackupLoc << s.UDFLabel[1]
+                                                          << qint64(7) << "8,5,3,2,1,0" << qint64(0);
+        bad = sample();
+        bad.prBackupLoc = QStringLiteral("\uFEFF/home/a");   // a byte order mark is a character like any other
+        QTest::newRow("leading byte order mark") << bad.toBytes() << false << bad.prBackupLoc << s.UDFLabel[1]
+                                                 << qint64(7) << s.prStablefordScale << s.prSkippedVersion;
         Prefs m = sample();
         m.prMinScores = -1;
         QTest::newRow("16-bit minimum, negative") << m.toBytes() << false << s.prBackupLoc << s.UDFLabel[1]
@@ -187,6 +212,34 @@ private slots:
         Prefs q;
         QCOMPARE(q.toBytes(), p.toBytes());
         QCOMPARE(readFile(Prefs::prefsFilePath()).size(), p.toBytes().size());
+    }
+
+    // A write cut off by a kill leaves the file it was filling; reading the settings at start
+    // removes that one file and nothing else beside the settings.
+    void leftoverOfACutWriteGoes()
+    {
+        Prefs p = sample();
+        QVERIFY(p.writePrefs());
+        const QString dir = QFileInfo(Prefs::prefsFilePath()).absolutePath();
+        QCOMPARE(Prefs::savingPath(), dir + QStringLiteral("/.VextPrefs.prefs.new"));
+        QVERIFY(!QFileInfo::exists(Prefs::savingPath()));   // a finished write leaves none
+        const QStringList others{"VextPrefs.prefs.damaged", "VextPrefs.prefs.backup", "VextPrefs.prefs.new",
+                                 ".VextPrefs.prefs.new.old"};
+        for (const QString &n : others)
+            writeFile(dir + u'/' + n, "keep");
+        writeFile(Prefs::savingPath(), sample().toBytes().left(30));
+        Prefs q;
+        QVERIFY(!q.readFailed());
+        QCOMPARE(q.toBytes(), p.toBytes());
+        QVERIFY(!QFileInfo::exists(Prefs::savingPath()));
+        for (const QString &n : others)
+            QCOMPARE(readFile(dir + u'/' + n), QByteArray("keep"));
+        // a write that fails takes its file away again
+        QFile::remove(Prefs::prefsFilePath());
+        QVERIFY(QDir().mkpath(Prefs::prefsFilePath()));
+        QVERIFY(!q.writePrefs());
+        QVERIFY(!QFileInfo::exists(Prefs::savingPath()));
+        QVERIFY(QDir().rmdir(Prefs::prefsFilePath()));
     }
 
     void longShortTextIsCutAtACharacterBoundary()

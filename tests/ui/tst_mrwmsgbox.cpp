@@ -7,6 +7,7 @@
 #include "ui/okcancelctr.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -63,16 +64,85 @@ private slots:
         QCOMPARE(box.msgTxt()->text(), QString("No data can be saved."));
     }
 
-    void emptyAndLongTexts()
+    void emptyTexts()
     {
-        const QString longText = QString("A very long message that will never fit ").repeated(20);
-        mrwMsgBox box(false, longText, "");
+        mrwMsgBox box(false, "", "");
+        QVERIFY(box.alertFld()->text().isEmpty());
         QVERIFY(box.msgTxt()->text().isEmpty());
         QCOMPARE(box.msgTxt()->geometry(), QRect(108, 88, 330, 18));
-        QCOMPARE(box.alertFld()->geometry(), QRect(108, 24, 330, 48));   // not re-laid out
         QCOMPARE(box.size(), QSize(458, 184));
-        mrwMsgBox empty(false, "", "");
-        QVERIFY(empty.alertFld()->text().isEmpty());
+    }
+
+    // Line ends break lines, a long path wraps, and the box grows until the whole text shows.
+    void wholeMessagesShow_data()
+    {
+        const QString path = QStringLiteral("/home/organiser/.local/share/MRW/Vext/DBFiles/")
+                             + QStringLiteral("Thursday Evening Seniors League of the Pines ").repeated(3)
+                             + QStringLiteral("_2026.sqlite");
+        QTest::addColumn<QString>("msg");
+        QTest::addColumn<QString>("explanation");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("lastLineEnd");
+        QTest::newRow("database error with a long path")
+            << QStringLiteral("Database Error\nThere was an error when creating the database at <") + path
+                   + QStringLiteral(">.")
+            << QStringLiteral("No data can be saved.") << QStringLiteral("Database Error")
+            << QStringLiteral("_2026.sqlite>.");
+        QTest::newRow("two sentences")
+            << QStringLiteral("That name already exists in the database.\nIt is advised that you change this "
+                              "name before adding it.")
+            << QStringLiteral("Click <Cancel> to go back and change the Name.")
+            << QStringLiteral("That name already exists in the database.") << QStringLiteral("adding it.");
+        QTest::newRow("Windows line end") << QStringLiteral("First\r\nSecond") << QString() << QStringLiteral("First")
+                                          << QStringLiteral("Second");
+        QTest::newRow("long explanation")
+            << QStringLiteral("Database Error") << QStringLiteral("Folder: ") + path << QStringLiteral("Database Error")
+            << QStringLiteral("Database Error");
+    }
+    void wholeMessagesShow()
+    {
+        QFETCH(QString, msg);
+        QFETCH(QString, explanation);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, lastLineEnd);
+        mrwMsgBox box(true, msg, explanation);
+        const QStringList lines = box.alertFld()->shownLines();
+        QCOMPARE(lines.first(), firstLine);
+        QVERIFY2(lines.last().endsWith(lastLineEnd), qPrintable(lines.join(" | ")));
+        // nothing is left out: the lines hold the whole message, in order
+        QString unbroken = msg;
+        unbroken.remove(QRegularExpression(QStringLiteral("[\r\n]")));
+        QCOMPARE(lines.join(QString()).remove(u' '), unbroken.remove(u' '));
+        QString expl = explanation;
+        QCOMPARE(box.msgTxt()->shownLines().join(QString()).remove(u' '), expl.remove(u' '));
+        for (const QString &line : lines)
+            QVERIFY(box.alertFld()->fontMetrics().horizontalAdvance(line) <= box.alertFld()->width());
+
+        // the labels, the strip and the window make room for the lines, in their order
+        const QRect alert = box.alertFld()->geometry();
+        const QRect expl2 = box.msgTxt()->geometry();
+        QVERIFY(alert.height() >= box.alertFld()->neededHeight());
+        QVERIFY(expl2.height() >= box.msgTxt()->neededHeight());
+        QCOMPARE(expl2.top(), alert.bottom() + 1 + 16);
+        QCOMPARE(box.OK_CancelCtr1()->y(), box.height() - 47);
+        QVERIFY(box.OK_CancelCtr1()->y() > expl2.bottom());
+        QCOMPARE(box.width(), 458);
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+        QVERIFY(box.height() >= 184);
+    }
+
+    void overlongMessagesKeepTheirEnd()
+    {
+        QStringList many;
+        for (int i = 1; i <= 200; ++i)
+            many << QStringLiteral("line %1").arg(i);
+        mrwMsgBox box(false, many.join(u'\n') + QStringLiteral("\n/a/b/League_2026.sqlite"), "Explanation");
+        const QStringList lines = box.alertFld()->shownLines();
+        QCOMPARE(lines.first(), QStringLiteral("line 1"));
+        QCOMPARE(lines.last(), QStringLiteral("/a/b/League_2026.sqlite"));
+        QVERIFY(lines.contains(QString(QChar(0x2026))));   // the middle gave way
+        QVERIFY(box.height() <= 600);
+        QCOMPARE(box.msgTxt()->shownLines(), QStringList{"Explanation"});
     }
 
     void icon()

@@ -92,24 +92,30 @@ private slots:
     void keys_data()
     {
         QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("okShown");
         QTest::addColumn<int>("ok");
         QTest::addColumn<int>("cancel");
-        QTest::newRow("Return") << QString(QChar(13)) << 1 << 0;
-        QTest::newRow("Enter") << QString(QChar(3)) << 1 << 0;
-        QTest::newRow("Escape") << QString(QChar(27)) << 0 << 1;
-        QTest::newRow("Tab") << QString(QChar(9)) << 0 << 0;
-        QTest::newRow("letter") << "a" << 0 << 0;
-        QTest::newRow("digit") << "7" << 0 << 0;
-        QTest::newRow("blank") << " " << 0 << 0;
-        QTest::newRow("arrow (no text)") << "" << 0 << 0;
+        QTest::newRow("Return") << QString(QChar(13)) << true << 1 << 0;
+        QTest::newRow("Enter") << QString(QChar(3)) << true << 1 << 0;
+        // Return stands for the OK button: not while it is hidden
+        QTest::newRow("Return, OK hidden") << QString(QChar(13)) << false << 0 << 0;
+        QTest::newRow("Enter, OK hidden") << QString(QChar(3)) << false << 0 << 0;
+        QTest::newRow("Escape") << QString(QChar(27)) << true << 0 << 1;
+        QTest::newRow("Escape, Cancel hidden") << QString(QChar(27)) << false << 0 << 1;
+        QTest::newRow("Tab") << QString(QChar(9)) << true << 0 << 0;
+        QTest::newRow("letter") << "a" << true << 0 << 0;
+        QTest::newRow("digit") << "7" << true << 0 << 0;
+        QTest::newRow("blank") << " " << true << 0 << 0;
+        QTest::newRow("arrow (no text)") << "" << true << 0 << 0;
     }
     void keys()
     {
         QFETCH(QString, key);
+        QFETCH(bool, okShown);
         QFETCH(int, ok);
         QFETCH(int, cancel);
         OK_CancelCtr s;
-        s.setVisibles(false, false);   // the keys do not look at the buttons
+        s.setVisibles(okShown, false);   // Escape does not look at the Cancel button
         QSignalSpy okSpy(&s, &OK_CancelCtr::OKClicked);
         QSignalSpy cancelSpy(&s, &OK_CancelCtr::CancelClicked);
         QCOMPARE(s.Event_KeyDown(key), ok + cancel > 0);   // handled even with no host handler
@@ -142,6 +148,18 @@ private slots:
         QVERIFY(host.isVisible());   // the strip took Escape: the host decides what it means
         QTest::keyClick(field, Qt::Key_Left);
         QCOMPARE(okSpy.count() + cancelSpy.count(), 3);
+
+        // with OK hidden, Return typed in the window raises nothing: the host's own handling gets it
+        int hostReturns = 0;
+        connect(field, &QLineEdit::returnPressed, &host, [&hostReturns] { ++hostReturns; });
+        s->setVisibles(false, true);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(okSpy.count(), 2);
+        QCOMPARE(hostReturns, 1);
+        QVERIFY(host.isVisible());
+        s->setVisibles(true, true);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(okSpy.count(), 3);
     }
 
     void clicksRaiseTheEventsAndReleaseTheButton()
