@@ -55,6 +55,21 @@ QString dataFolder() { return TestSupport::env().dataHome() + QStringLiteral("/M
 using Row = QMap<QString, QString>;
 
 // The text a typed value stands for.
+// A groups text ("id^hdcp^tee,..." per group, groups split by tabs) with the handicaps left out.
+QString withoutHandicaps(const QString &groups)
+{
+    QStringList out;
+    for (const QString &group : groups.split(u'\t')) {
+        QStringList members;
+        for (const QString &m : group.split(u',')) {
+            const QStringList f = m.split(u'^');
+            members << f.value(0) + u'^' + f.value(2);
+        }
+        out << members.join(u',');
+    }
+    return out.join(u'\t');
+}
+
 QString plain(const QString &typed)
 {
     if (typed == QLatin1String("null"))
@@ -278,7 +293,9 @@ private slots:
         QTRY_COMPARE(w->EventNmFld->text(), plain(last["EventName"]));
         QCOMPARE(w->dateFld->text(), plain(last["EventDate"]));
         QVERIFY(w->resultsFinal());
-        QCOMPARE(w->getGroups(), plain(last["Groups"]));
+        // The boxes hold the stored golfers on their stored tees; the course handicap beside each
+        // is worked out again from the golfer's present index, which finalising has moved on.
+        QCOMPARE(withoutHandicaps(w->getGroups()), withoutHandicaps(plain(last["Groups"])));
         QVERIFY(!w->isDirty());
 
         groupCtr *box = w->boxesInUse().first();
