@@ -8,7 +8,6 @@
 #include "store/scorestore.h"
 
 #include <QHash>
-#include <QSqlQuery>
 #include <QVariant>
 
 // ---- missing scores -------------------------------------------------------------------------------
@@ -69,7 +68,15 @@ std::optional<MissingScoreCheck::Result> MissingScoreCheck::run(const QSqlDataba
     return check(rounds, boxes, is9);
 }
 
+std::optional<MissingScoreCheck::Result> MissingScoreCheck::run(qint64 eventID, const QList<QList<qint64>> &boxes,
+                                                                bool is9, QSqlError *error)
+{
+    return run(DBCtrl::VextData(), eventID, boxes, is9, error);
+}
+
 // ---- finalising -----------------------------------------------------------------------------------
+
+EventFinalizer EventFinalizer::league(int minScores) { return EventFinalizer(DBCtrl::VextData(), minScores); }
 
 EventFinalizer::Result EventFinalizer::finalize(qint64 recID, const QList<qint64> &golferIDs) const
 {
@@ -94,13 +101,6 @@ EventFinalizer::Result EventFinalizer::finalize(qint64 recID, const QList<qint64
 
     // Each index is written through the golfer store, inside this transaction.
     const GolferStore golfers(db_);
-    QSqlQuery newest(db_);
-    newest.setForwardOnly(true);
-    if (!newest.prepare(
-            QStringLiteral("SELECT WeeklyHdcps FROM PersScores WHERE GolferID = ? ORDER BY DataID DESC LIMIT 20"))) {
-        result.error = newest.lastError();
-        return result;
-    }
     for (qint64 id : golferIDs) {
         const bool onRoster = golfers.exists(id, &result.error);
         if (result.error.isValid())
@@ -109,15 +109,9 @@ EventFinalizer::Result EventFinalizer::finalize(qint64 recID, const QList<qint64
             result.notOnRoster << id;
             continue;
         }
-        newest.addBindValue(id);
-        if (!newest.exec()) {
-            result.error = newest.lastError();
+        const QStringList stored = HdcpCalculator::newestStored(db_, id, &result.error);
+        if (result.error.isValid())
             return result;
-        }
-        QStringList stored;
-        while (newest.next())
-            stored << newest.value(0).toString();
-        newest.finish();
         const QString index = HdcpCalculator::indexFromStored(stored, minScores_);
         if (index.isEmpty())
             continue;   // too few differentials: the index stays as it is

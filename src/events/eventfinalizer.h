@@ -37,6 +37,9 @@ public:
     // Reads the event's rounds from `league` first; a read error is a failure with `error` set.
     static std::optional<Result> run(const QSqlDatabase &league, qint64 eventID,
                                      const QList<QList<qint64>> &boxes, bool is9, QSqlError *error = nullptr);
+    // The same on the open league (DBCtrl::VextData()).
+    static std::optional<Result> run(qint64 eventID, const QList<QList<qint64>> &boxes, bool is9,
+                                     QSqlError *error = nullptr);
     // Whether a stored GrossScores text holds positive whole numbers on its first `holes` holes.
     static bool isComplete(const QString &grossScores, int holes);
 };
@@ -45,6 +48,8 @@ class EventFinalizer
 {
 public:
     EventFinalizer(const QSqlDatabase &league, int minScores) : db_(league), minScores_(minScores) {}
+    // The finaliser of the open league (DBCtrl::VextData()).
+    static EventFinalizer league(int minScores);
 
     enum class Outcome { Finalised, NotStored, AlreadyFinal, Failed };
     struct Result

@@ -1,8 +1,14 @@
 #include "events/eventloader.h"
 
+#include "store/dbctrl.h"
 #include "store/eventstore.h"
 
 #include <QSqlError>
+
+EventLoader EventLoader::league(const QHash<qint64, QString> &roster)
+{
+    return EventLoader(DBCtrl::VextData(), roster);
+}
 
 std::optional<LoadedEvent> EventLoader::load(qint64 recID, QString *error) const
 {

@@ -33,6 +33,8 @@ class EventLoader
 public:
     // `roster`: golfer id -> display name of every golfer of the league.
     EventLoader(const QSqlDatabase &league, const QHash<qint64, QString> &roster) : db_(league), roster_(roster) {}
+    // The loader of the open league (DBCtrl::VextData()).
+    static EventLoader league(const QHash<qint64, QString> &roster);
 
     // The event `recID`, or none with `error` set to a sentence for the user.
     std::optional<LoadedEvent> load(qint64 recID, QString *error = nullptr) const;

@@ -1,6 +1,7 @@
 #include "events/eventroster.h"
 
 #include "events/eventtexts.h"
+#include "store/dbctrl.h"
 #include "store/golferstore.h"
 
 #include <QSqlQuery>
@@ -57,6 +58,15 @@ QList<qint64> courseSlopes(const QSqlDatabase &courses, const QString &courseID)
         slopes << q.value(i).toLongLong();
     return slopes;
 }
+
+QList<Golfer> golfers(const QString &team, const QSet<qint64> &exclude, QSqlError *error)
+{
+    return golfers(DBCtrl::VextData(), team, exclude, error);
+}
+
+QHash<qint64, HdcpInfo> hdcpInfo(QSqlError *error) { return hdcpInfo(DBCtrl::VextData(), error); }
+
+QList<qint64> courseSlopes(const QString &courseID) { return courseSlopes(DBCtrl::CourseData(), courseID); }
 
 QString courseHandicap(const QList<qint64> &slopes, const QHash<qint64, HdcpInfo> &info, qint64 golferID)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // What the event window reads of the roster and of the event's course: the golfers a participant
 // list offers, the tee preferences and indexes behind their course handicaps, and the course's
-// slopes. Every value is bound; nothing prompts.
+// slopes. Every value is bound; nothing prompts. The forms without a connection read the open
+// league (DBCtrl::VextData()) and the course library (DBCtrl::CourseData()).
 
 #include <QHash>
 #include <QList>
@@ -23,6 +24,7 @@ struct Golfer
 // the order the database keeps them, leaving out the ids in `exclude`.
 QList<Golfer> golfers(const QSqlDatabase &league, const QString &team, const QSet<qint64> &exclude = {},
                       QSqlError *error = nullptr);
+QList<Golfer> golfers(const QString &team, const QSet<qint64> &exclude = {}, QSqlError *error = nullptr);
 
 struct HdcpInfo
 {
@@ -32,9 +34,11 @@ struct HdcpInfo
 };
 // Tee preferences and handicap index of every golfer, read in one pass.
 QHash<qint64, HdcpInfo> hdcpInfo(const QSqlDatabase &league, QSqlError *error = nullptr);
+QHash<qint64, HdcpInfo> hdcpInfo(QSqlError *error = nullptr);
 
 // The slopes of the course's five tees (slots 0 to 4); empty when the course is not found.
 QList<qint64> courseSlopes(const QSqlDatabase &courses, const QString &courseID);
+QList<qint64> courseSlopes(const QString &courseID);
 
 // The course handicap text of one golfer (a golfer missing from `info` reads tee slot 0, index 0).
 QString courseHandicap(const QList<qint64> &slopes, const QHash<qint64, HdcpInfo> &info, qint64 golferID);

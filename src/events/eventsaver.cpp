@@ -3,6 +3,8 @@
 #include "store/dbctrl.h"
 #include "store/eventstore.h"
 
+EventSaver EventSaver::league() { return EventSaver(DBCtrl::VextData()); }
+
 namespace {
 void setError(QSqlError *error, const QSqlError &e)
 {

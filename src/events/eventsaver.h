@@ -12,6 +12,8 @@ class EventSaver
 {
 public:
     explicit EventSaver(const QSqlDatabase &league) : db_(league) {}
+    // The saver of the open league (DBCtrl::VextData()).
+    static EventSaver league();
 
     // The first entry a save needs that the event lacks, in the order name, course, date.
     enum class Missing { None, Name, Course, Date };

@@ -21,6 +21,7 @@
 #include "results/tmpresultsscrn.h"
 #include "scorecard/scorecard.h"
 #include "store/dbctrl.h"
+#include "store/coursestore.h"
 #include "store/dbctrlgui.h"
 #include "store/partidict.h"
 #include "store/prefs.h"
@@ -472,12 +473,8 @@ void EventScrn::Event_Open()
             selectTeamPop->addItem(team);
     selectTeamPop->setCurrentIndex(0);
     // The course popup: every course, in the order the database keeps them.
-    if (auto rs = DBCtrl::getCourseRec(QStringLiteral("0"))) {
-        do {
-            CoursePop->addItem(rs->value(QStringLiteral("Name")).toString(),
-                               rs->value(QStringLiteral("CourseID")).toString());
-        } while (rs->next());
-    }
+    for (const CourseStore::ListEntry &c : CourseStore::library().list())
+        CoursePop->addItem(c.name, QString::number(c.id));
     prohibitChg = false;
 
     myGroups = std::make_unique<groupCreator>();
@@ -628,7 +625,7 @@ bool EventScrn::addEvent()
 {
     EventRecord rec = currentRecord();
     QSqlError error;
-    if (!EventSaver(DBCtrl::VextData()).insert(rec, &error)) {
+    if (!EventSaver::league().insert(rec, &error)) {
         DBCtrl::reportDBError(error);
         return false;
     }
@@ -644,7 +641,7 @@ bool EventScrn::addEvent()
 bool EventScrn::updateEvent()
 {
     QSqlError error;
-    switch (EventSaver(DBCtrl::VextData()).update(currentRecord(), &error)) {
+    switch (EventSaver::league().update(currentRecord(), &error)) {
     case EventSaver::Update::Missing:
         Modal::message(QStringLiteral("Unable to update record"), this);
         return false;
@@ -696,7 +693,7 @@ void EventScrn::openEvent(const QString &recID)
 {
     QString error;
     const std::optional<LoadedEvent> ev =
-        EventLoader(DBCtrl::VextData(), Globals2::gPartiDict).load(EventTexts::leadingWhole(recID), &error);
+        EventLoader::league(Globals2::gPartiDict).load(EventTexts::leadingWhole(recID), &error);
     if (!ev) {
         Modal::message(QStringLiteral("Error in loading the Event Data\n\n") + error, this);
         // Nothing of the damaged event is shown: a clean new event instead.
@@ -789,8 +786,8 @@ void EventScrn::CoursePop_Change()
         return;
     const int row = CoursePop->currentIndex();
     CrsIDFld->setText(row >= 1 ? CoursePop->currentData().toString() : QString());
-    if (auto rs = DBCtrl::getCourseRec(CrsIDFld->text()); rs && !CrsIDFld->text().isEmpty()) {
-        auto course = std::make_shared<myCourse>(*rs);
+    if (const std::optional<CourseRecord> rec = CourseStore::library().course(CrsIDFld->text().toLongLong())) {
+        auto course = std::make_shared<myCourse>(*rec);
         if (course->verifyCrsData()) {
             Globals2::gCurCourse = course;
         } else {
@@ -833,7 +830,7 @@ void EventScrn::initPartiList(bool restoreTicks)
             placed.insert(id);
     QList<EventRoster::Golfer> golfers;
     if (DBCtrl::isVextDataOpen())
-        golfers = EventRoster::golfers(DBCtrl::VextData(), team, placed);
+        golfers = EventRoster::golfers(team, placed);
 
     partiList->setUpdatesEnabled(false);
     partiList->deleteAllRows();
@@ -862,11 +859,10 @@ void EventScrn::calcCourseHdcps() { recomputeHandicaps(true); }
 
 void EventScrn::recomputeHandicaps(bool boxesToo)
 {
-    crsTeeSlopes_ = DBCtrl::isCourseDataOpen() ? EventRoster::courseSlopes(DBCtrl::CourseData(), CrsIDFld->text())
-                                               : QList<qint64>();
+    crsTeeSlopes_ = DBCtrl::isCourseDataOpen() ? EventRoster::courseSlopes(CrsIDFld->text()) : QList<qint64>();
     QHash<qint64, EventRoster::HdcpInfo> info;
     if (!crsTeeSlopes_.isEmpty() && partiList->rowCount() > 0 && DBCtrl::isVextDataOpen())
-        info = EventRoster::hdcpInfo(DBCtrl::VextData());
+        info = EventRoster::hdcpInfo();
     for (int r = 0; r < partiList->rowCount(); ++r)
         partiList->setCell(r, 2, EventRoster::courseHandicap(crsTeeSlopes_, info, partiList->rowTag(r).toLongLong()));
     if (boxesToo)
@@ -1292,7 +1288,7 @@ bool EventScrn::checkForMissingScores()
 {
     QSqlError error;
     const std::optional<MissingScoreCheck::Result> res =
-        MissingScoreCheck::run(DBCtrl::VextData(), getEvID(), boxGolferIDs(), is9Holes(), &error);
+        MissingScoreCheck::run(getEvID(), boxGolferIDs(), is9Holes(), &error);
     if (!res) {
         DBCtrl::reportDBError(error);
         return false;
@@ -1336,7 +1332,7 @@ void EventScrn::finalizeEvent()
     for (const QList<qint64> &box : boxGolferIDs())
         golfers += box;
     const int minScores = Globals2::gPrefs ? int(Globals2::gPrefs->prMinScores) : 5;
-    const EventFinalizer::Result res = EventFinalizer(DBCtrl::VextData(), minScores).finalize(getEvID(), golfers);
+    const EventFinalizer::Result res = EventFinalizer::league(minScores).finalize(getEvID(), golfers);
     switch (res.outcome) {
     case EventFinalizer::Outcome::Failed:
         DBCtrl::reportDBError(res.error);

@@ -136,7 +136,7 @@ void OpenEventScrn::loadSavedEvents()
 {
     QList<EventRecord> events;
     if (DBCtrl::isVextDataOpen())
-        events = EventStore(DBCtrl::VextData()).all();
+        events = EventStore::league().all();
     if (events.isEmpty()) {
         openBtn_->setVisible(false);
         label1_->setText(QStringLiteral("(No Events Saved)"));

@@ -82,22 +82,27 @@ QString HdcpCalculator::indexFromStored(const QStringList &newestFirst, int minS
     return Globals2::gCalcDblToNPlaces(x, 1);
 }
 
+QStringList HdcpCalculator::newestStored(const QSqlDatabase &league, qint64 golferID, QSqlError *error)
+{
+    QSqlQuery q(league);
+    if (!DBCtrl::execRead(q, QStringLiteral("SELECT WeeklyHdcps FROM PersScores WHERE GolferID = ? "
+                                            "ORDER BY DataID DESC LIMIT ?"),
+                          {golferID, kNewestRows}, error))
+        return {};
+    QStringList stored;
+    while (q.next())
+        stored << q.value(0).toString();
+    return stored;
+}
+
 bool HdcpCalculator::calcNewIndex(const QString &golferID, Notice *problem)
 {
     bool ok = false;
     const qint64 id = golferID.trimmed().toLongLong(&ok);
     if (!ok || !DBCtrl::isVextDataOpen())
         return true;
-    QSqlQuery q(DBCtrl::VextData());
-    q.prepare(QStringLiteral(
-        "SELECT WeeklyHdcps FROM PersScores WHERE GolferID = ? ORDER BY DataID DESC LIMIT 20"));
-    q.addBindValue(id);
-    if (!q.exec())
-        return true;   // treated as a golfer without rows
-    QStringList stored;
-    while (q.next())
-        stored << q.value(0).toString();
-    const QString index = indexFromStored(stored, minScores_);
+    // A read that fails is treated as a golfer without rows.
+    const QString index = indexFromStored(newestStored(DBCtrl::VextData(), id), minScores_);
     if (index.isEmpty())
         return true;
     return saveNewHdcp(golferID, index, problem);

@@ -13,6 +13,7 @@
 #include "app/notice.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -46,6 +47,10 @@ public:
     };
     static UsedDifferentials usedDifferentials(const QStringList &newestFirst, int minScores);
     static int numScoresToUse(int count);
+
+    // The stored WeeklyHdcps texts of the golfer's 20 newest PersScores rows (by DataID), newest
+    // first: what indexFromStored reads. Empty, with `error` set, when they cannot be read.
+    static QStringList newestStored(const QSqlDatabase &league, qint64 golferID, QSqlError *error = nullptr);
 
 private:
     // Sets the golfer's HdcpIndex to the numeric value of `index`; true after the commit.

@@ -2,6 +2,7 @@
 
 #include "app/globals2.h"
 #include "golfers/hdcpcalculator.h"
+#include "store/dbctrl.h"
 #include "store/scorestore.h"
 
 #include <QHash>
@@ -159,4 +160,19 @@ std::optional<QStringList> GolferRounds::partnersIn(const QSqlDatabase &league, 
         if (!piece.trimmed().isEmpty())
             ids << piece.trimmed();
     return ids;
+}
+
+QList<GolferRound> GolferRounds::load(qint64 golferID, QSqlError *error)
+{
+    return load(DBCtrl::VextData(), DBCtrl::CourseData(), golferID, error);
+}
+
+std::optional<double> GolferRounds::storedIndex(qint64 golferID, QSqlError *error)
+{
+    return storedIndex(DBCtrl::VextData(), golferID, error);
+}
+
+std::optional<QStringList> GolferRounds::partnersIn(qint64 golferID, qint64 eventID, QSqlError *error)
+{
+    return partnersIn(DBCtrl::VextData(), golferID, eventID, error);
 }

@@ -61,4 +61,9 @@ public:
     // card order; none when the golfer has no round in that event.
     static std::optional<QStringList> partnersIn(const QSqlDatabase &league, qint64 golferID, qint64 eventID,
                                                  QSqlError *error = nullptr);
+
+    // The same on the open league (DBCtrl::VextData()) and course library (DBCtrl::CourseData()).
+    static QList<GolferRound> load(qint64 golferID, QSqlError *error = nullptr);
+    static std::optional<double> storedIndex(qint64 golferID, QSqlError *error = nullptr);
+    static std::optional<QStringList> partnersIn(qint64 golferID, qint64 eventID, QSqlError *error = nullptr);
 };

@@ -213,7 +213,7 @@ void IndivReportScrn::masterDataCtr()
     Globals2::gCreatePartiDict();
     fillEvDict();
     QSqlError error;
-    const QList<SeasonRow> rows = SeasonStats::rows(DBCtrl::VextData(), evDict, Globals2::gPartiDict, &error);
+    const QList<SeasonRow> rows = SeasonStats::rows(evDict, Globals2::gPartiDict, &error);
     dataLB_->setUpdatesEnabled(false);
     dataLB_->deleteAllRows();
     for (const SeasonRow &r : rows) {
@@ -229,7 +229,7 @@ void IndivReportScrn::masterDataCtr()
 void IndivReportScrn::fillEvDict()
 {
     QSqlError error;
-    evDict = SeasonStats::finalFlags(DBCtrl::VextData(), &error);
+    evDict = SeasonStats::finalFlags(&error);
     if (error.isValid())
         evDict.clear();
 }

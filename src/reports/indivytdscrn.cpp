@@ -297,8 +297,7 @@ void indivYTDScrn::getIndivData(const QString &golferID)
     scoresArray.clear();
     mHdcps.clear();
     QSqlError error;
-    const QList<GolferRound> rounds =
-        GolferRounds::load(DBCtrl::VextData(), DBCtrl::CourseData(), golferID.toLongLong(), &error);
+    const QList<GolferRound> rounds = GolferRounds::load(golferID.toLongLong(), &error);
     QList<int> nets;
     double money = 0.0;
     for (const GolferRound &r : rounds) {
@@ -327,14 +326,13 @@ void indivYTDScrn::calcHdcps(const QString &golferID)
     }
     whichUsedLbl_->setText(h.used > 0 ? QStringLiteral("Numbers in RED indicate those used to calculate the current index.")
                                       : QStringLiteral("Not yet enough scores to calculate a Handicap Index"));
-    if (const auto index = GolferRounds::storedIndex(DBCtrl::VextData(), golferID.toLongLong()))
+    if (const auto index = GolferRounds::storedIndex(golferID.toLongLong()))
         hdcpIndxLbl_->setText(Globals2::gCalcDblToNPlaces(*index, 1));
 }
 
 void indivYTDScrn::addPlayingPartners(const QString &evID)
 {
-    const std::optional<QStringList> ids =
-        GolferRounds::partnersIn(DBCtrl::VextData(), curPlID.toLongLong(), evID.toLongLong());
+    const std::optional<QStringList> ids = GolferRounds::partnersIn(curPlID.toLongLong(), evID.toLongLong());
     if (!ids)
         return;
     partnersLB_->clear();

@@ -1,6 +1,7 @@
 #include "reports/seasonstats.h"
 
 #include "app/globals2.h"
+#include "store/dbctrl.h"
 #include "store/eventstore.h"
 
 #include <QSqlDriver>
@@ -303,4 +304,12 @@ QList<SeasonRow> SeasonStats::rows(const QSqlDatabase &db, const QHash<qint64, b
         out << golfers.value(id).row(id, *name);
     }
     return out;
+}
+
+QHash<qint64, bool> SeasonStats::finalFlags(QSqlError *error) { return finalFlags(DBCtrl::VextData(), error); }
+
+QList<SeasonRow> SeasonStats::rows(const QHash<qint64, bool> &evDict, const QHash<qint64, QString> &names,
+                                   QSqlError *error)
+{
+    return rows(DBCtrl::VextData(), evDict, names, error);
 }

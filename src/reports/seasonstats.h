@@ -72,6 +72,11 @@ public:
     static QList<SeasonRow> rows(const QSqlDatabase &db, const QHash<qint64, bool> &evDict,
                                  const QHash<qint64, QString> &names, QSqlError *error = nullptr);
 
+    // The same for the open league (DBCtrl::VextData()).
+    static QHash<qint64, bool> finalFlags(QSqlError *error = nullptr);
+    static QList<SeasonRow> rows(const QHash<qint64, bool> &evDict, const QHash<qint64, QString> &names,
+                                 QSqlError *error = nullptr);
+
     // Figures of one round, as the table uses them.
     struct Gross {
         int total = 0;

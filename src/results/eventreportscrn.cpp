@@ -8,6 +8,7 @@
 #include "results/resultslists.h"
 #include "results/singleeventresults.h"
 #include "results/statresultsctr.h"
+#include "store/coursestore.h"
 #include "store/dbctrl.h"
 #include "store/eventstore.h"
 #include "ui/newmrwbtn.h"
@@ -159,7 +160,7 @@ void EventReportScrn::selectEventPop_Open()
 {
     selectEventPop_->clear();
     selectEventPop_->addItem(QStringLiteral("Select Event"));
-    const QList<SingleEventResults::EventChoice> events = SingleEventResults::finalisedEvents(DBCtrl::VextData());
+    const QList<SingleEventResults::EventChoice> events = SingleEventResults::finalisedEvents();
     for (const SingleEventResults::EventChoice &e : events)
         selectEventPop_->addItem(e.name, e.recID);
     selectEventPop_->setCurrentIndex(0);
@@ -189,15 +190,15 @@ void EventReportScrn::reinit()
 
 void EventReportScrn::openEvent()
 {
-    const std::optional<EventRecord> event = EventStore(DBCtrl::VextData()).find(curEvID.toLongLong());
+    const std::optional<EventRecord> event = EventStore::league().find(curEvID.toLongLong());
     if (!event)
         return;
     reinit();
     // "0" would ask for every course: an event without a course id has no course.
     const QString courseID = event->courseID.trimmed();
-    std::optional<QSqlQuery> course;
+    std::optional<CourseRecord> course;
     if (!courseID.isEmpty() && courseID != QStringLiteral("0"))
-        course = DBCtrl::getCourseRec(courseID);
+        course = CourseStore::library().course(courseID.toLongLong());
     if (course) {
         Globals2::gCurCourse = std::make_shared<myCourse>(*course);
         courseLbl_->setText(Globals2::gCurCourse->CrsName);
@@ -222,7 +223,7 @@ void EventReportScrn::setPlayers(const QString &groups)
 
 void EventReportScrn::getData(const QString &evID, const QString &golferID, int row)
 {
-    const SingleEventResults::PlayerResult r = SingleEventResults::playerResult(DBCtrl::VextData(), evID, golferID);
+    const SingleEventResults::PlayerResult r = SingleEventResults::playerResult(evID, golferID);
     if (!r.found)
         return;
     playerResultsLB_->setCell(row, 1, r.score);

@@ -35,6 +35,10 @@ bool write(const QSqlDatabase &db, const QList<Line> &lines, QSqlError *error)
     return true;
 }
 
+QList<Line> read(qint64 eventID, QSqlError *error) { return read(DBCtrl::VextData(), eventID, error); }
+
+bool write(const QList<Line> &lines, QSqlError *error) { return write(DBCtrl::VextData(), lines, error); }
+
 Money total(const QList<Money> &amounts)
 {
     Money sum;

@@ -27,6 +27,10 @@ QList<Line> read(const QSqlDatabase &db, qint64 eventID, QSqlError *error = null
 // stored and `error` tells why (a record that no longer exists included).
 bool write(const QSqlDatabase &db, const QList<Line> &lines, QSqlError *error = nullptr);
 
+// The same on the open league (DBCtrl::VextData()).
+QList<Line> read(qint64 eventID, QSqlError *error = nullptr);
+bool write(const QList<Line> &lines, QSqlError *error = nullptr);
+
 // The sum of the amounts.
 Money total(const QList<Money> &amounts);
 

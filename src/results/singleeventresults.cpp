@@ -2,6 +2,7 @@
 
 #include "app/globals2.h"
 #include "results/money.h"
+#include "store/dbctrl.h"
 #include "store/eventstore.h"
 #include "store/scorestore.h"
 
@@ -19,6 +20,8 @@ QList<EventChoice> finalisedEvents(const QSqlDatabase &db, QSqlError *error)
             out << EventChoice{e.recID, e.eventName};
     return out;
 }
+
+QList<EventChoice> finalisedEvents(QSqlError *error) { return finalisedEvents(DBCtrl::VextData(), error); }
 
 QStringList golferIDsOfGroups(const QString &groups)
 {
@@ -92,6 +95,11 @@ PlayerResult playerResult(const QSqlDatabase &db, const QString &eventID, const 
     out.netScore = listTotal(r.netScores);
     out.winnings = winningsText(q.value(q.record().indexOf(QStringLiteral("WeeklyWinnings"))));
     return out;
+}
+
+PlayerResult playerResult(const QString &eventID, const QString &golferID, QSqlError *error)
+{
+    return playerResult(DBCtrl::VextData(), eventID, golferID, error);
 }
 
 } // namespace SingleEventResults

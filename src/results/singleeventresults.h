@@ -18,6 +18,7 @@ struct EventChoice {
 
 // The finalised events in recID order; empty when there are none or they cannot be read.
 QList<EventChoice> finalisedEvents(const QSqlDatabase &db, QSqlError *error = nullptr);
+QList<EventChoice> finalisedEvents(QSqlError *error = nullptr);   // of the open league
 
 // The golfer ids of a stored Groups text (groups separated by TAB, golfers by ",", the id the
 // first "^" field of each golfer), in text order; empty groups and entries give no ids.
@@ -34,5 +35,7 @@ struct PlayerResult {
 // cells; `found` false (cells empty) when there is none or it cannot be read.
 PlayerResult playerResult(const QSqlDatabase &db, const QString &eventID, const QString &golferID,
                           QSqlError *error = nullptr);
+// The same in the open league (DBCtrl::VextData()).
+PlayerResult playerResult(const QString &eventID, const QString &golferID, QSqlError *error = nullptr);
 
 } // namespace SingleEventResults

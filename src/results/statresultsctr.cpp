@@ -151,7 +151,7 @@ QList<EventStats::Card> statResultsCtr::eventCards() const
     const qint64 eventID = stats_curEvID.trimmed().toLongLong(&ok);
     if (!ok)
         return {};
-    return EventStats::makeCards(ScoreStore(DBCtrl::VextData()).byEvent(eventID), useNetCheck_->value);
+    return EventStats::makeCards(ScoreStore::league().byEvent(eventID), useNetCheck_->value);
 }
 
 EventStats::ParsOf statResultsCtr::parsOf()

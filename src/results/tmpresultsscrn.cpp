@@ -179,7 +179,7 @@ void tmpResultsScrn::setLBInfo()
     const qint64 eventID = myEvID.trimmed().toLongLong(&ok);
     if (!ok)
         return;
-    const QList<MoneyTotals::Line> lines = MoneyTotals::read(DBCtrl::VextData(), eventID);
+    const QList<MoneyTotals::Line> lines = MoneyTotals::read(eventID);
     if (lines.isEmpty())
         return;
     for (const MoneyTotals::Line &line : lines) {
@@ -290,7 +290,7 @@ bool tmpResultsScrn::updateDBTotals(QSqlError *error)
         line.amount = Money::parse(winningsLB_->cell(row, 1)).value_or(Money()).roundedToCents();
         lines << line;
     }
-    return MoneyTotals::write(DBCtrl::VextData(), lines, error);
+    return MoneyTotals::write(lines, error);
 }
 
 void tmpResultsScrn::closeEvent(QCloseEvent *event)

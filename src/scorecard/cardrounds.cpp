@@ -3,6 +3,7 @@
 #include "store/dbctrl.h"
 #include "store/scorestore.h"
 
+CardRounds CardRounds::league() { return CardRounds(DBCtrl::VextData()); }
 
 namespace {
 

@@ -6,7 +6,7 @@
 // (dataID above 0) is rewritten, any other round is inserted, and the new ids are handed back
 // only once the commit succeeded. On any failure nothing is written and the ids stay as they were.
 //
-//     CardRounds store(DBCtrl::VextData());
+//     CardRounds store = CardRounds::league();   // or CardRounds(db)
 //     QList<std::optional<RoundRecord>> found = store.load(ids, courseID, evID, &err);
 //     QList<RoundRecord> rounds = ...;                 // dataID from the loaded rows, 0 for new
 //     if (!store.save(rounds, &err)) show(err);       // rounds[i].dataID holds the stored ids
@@ -23,6 +23,8 @@ class CardRounds
 {
 public:
     explicit CardRounds(const QSqlDatabase &db) : db_(db) {}
+    // The card rounds of the open league (DBCtrl::VextData()).
+    static CardRounds league();
 
     // The stored round of each golfer (ids as text) on the course in the event; none where the
     // golfer has no row. An unreadable database gives the error and no rows.

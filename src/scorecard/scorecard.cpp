@@ -183,7 +183,7 @@ bool scoreCard::loadCard(const QString &players, const QList<int> &crsHdcps, con
 
     QSqlError error;
     const QList<std::optional<RoundRecord>> stored =
-        CardRounds(DBCtrl::VextData()).load(PlayersIDArray, CourseID.toLongLong(), mEvID, &error);
+        CardRounds::league().load(PlayersIDArray, CourseID.toLongLong(), mEvID, &error);
     if (error.isValid()) {
         DBCtrl::reportDBError(error);
         return false;
@@ -453,7 +453,7 @@ bool scoreCard::saveData()
     }
     if (!rounds.isEmpty()) {
         QSqlError error;
-        if (!CardRounds(DBCtrl::VextData()).save(rounds, &error)) {
+        if (!CardRounds::league().save(rounds, &error)) {
             Globals2::gShowMsg(true, QStringLiteral("There was an error when saving the player's data."),
                                DBCtrl::dbErrorText(error)
                                    + QStringLiteral("\n\nNothing on this card was stored; it stays open."));

@@ -61,6 +61,8 @@ EventRecord EventStore::fromQuery(const QSqlQuery &q)
     return r;
 }
 
+EventStore EventStore::league() { return EventStore(DBCtrl::VextData()); }
+
 QList<EventRecord> EventStore::all(QSqlError *error) const
 {
     QList<EventRecord> out;

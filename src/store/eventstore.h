@@ -19,6 +19,8 @@ class EventStore
 {
 public:
     explicit EventStore(const QSqlDatabase &db) : db_(db) {}
+    // The store of the open league (DBCtrl::VextData()).
+    static EventStore league();
 
     // Every event, in recID order.
     QList<EventRecord> all(QSqlError *error = nullptr) const;

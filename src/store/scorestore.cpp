@@ -1,5 +1,7 @@
 #include "store/scorestore.h"
 
+#include "store/dbctrl.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -86,6 +88,8 @@ QList<RoundRecord> ScoreStore::select(const QString &where, const QVariantList &
         out << fromQuery(q);
     return out;
 }
+
+ScoreStore ScoreStore::league() { return ScoreStore(DBCtrl::VextData()); }
 
 QList<RoundRecord> ScoreStore::all(QSqlError *error) const { return select(QString(), {}, error); }
 

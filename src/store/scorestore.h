@@ -19,6 +19,8 @@ class ScoreStore
 {
 public:
     explicit ScoreStore(const QSqlDatabase &db) : db_(db) {}
+    // The store of the open league (DBCtrl::VextData()).
+    static ScoreStore league();
 
     QList<RoundRecord> all(QSqlError *error = nullptr) const;
     QList<RoundRecord> byEvent(qint64 eventID, QSqlError *error = nullptr) const;
