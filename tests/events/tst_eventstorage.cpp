@@ -345,6 +345,29 @@ private slots:
         QCOMPARE(golferIndex(1).toDouble(), 30.0);
         QCOMPARE(eventRow(ev.recID).value("isFinal").toInt(), 0);
     }
+
+    void aFailedDifferentialsReadUndoesTheIndexesBeforeIt()
+    {
+        addGolfer(1, "Ann", "Lee", 30);
+        addGolfer(2, "Bo", "Li", 25);
+        EventRecord ev = sampleEvent();
+        QVERIFY(EventSaver(league()).insert(ev));
+        for (int i = 0; i < 5; ++i) {
+            addRound(1, ev.recID, 1, k18, "10.0");
+            addRound(2, ev.recID, 1, k18, "12.0");
+        }
+        // Golfer 2's differentials cannot be read (an integer overflow while reading them), after
+        // golfer 1's new index has been written.
+        execSql(league(), "ALTER TABLE PersScores RENAME TO Rounds");
+        execSql(league(), "CREATE VIEW PersScores AS SELECT DataID, GolferID, CASE WHEN GolferID = 2 "
+                          "THEN abs(-9223372036854775807 - 1) ELSE WeeklyHdcps END AS WeeklyHdcps FROM Rounds");
+        const EventFinalizer::Result res = EventFinalizer(league(), 5).finalize(ev.recID, {1, 2});
+        QCOMPARE(res.outcome, EventFinalizer::Outcome::Failed);
+        QVERIFY(res.error.text().contains("integer overflow"));
+        QCOMPARE(golferIndex(1).toDouble(), 30.0);
+        QCOMPARE(golferIndex(2).toDouble(), 25.0);
+        QCOMPARE(eventRow(ev.recID).value("isFinal").toInt(), 0);
+    }
 };
 
 TOLVANE_CORE_TEST_MAIN(TestEventStorage)

@@ -134,6 +134,27 @@ private slots:
         QCOMPARE(golferValue(2, "HdcpIndex").toDouble(), 20.0);
     }
 
+    void newestStoredReadsOneGolfersNewestRows()
+    {
+        for (int i = 1; i <= 22; ++i)
+            QVERIFY(addDifferential(1, QString::number(i) + ".0"));
+        QVERIFY(addDifferential(2, "-05.0"));
+        QVERIFY(addDifferential(1, QVariant()));   // NULL: an empty text, still one of the newest
+        QSqlError error;
+        const QStringList stored = HdcpCalculator::newestStored(DBCtrl::VextData(), 1, &error);
+        QVERIFY(!error.isValid());
+        QStringList expected{""};
+        for (int i = 22; i >= 4; --i)
+            expected << QString::number(i) + ".0";
+        QCOMPARE(stored, expected);
+        QCOMPARE(HdcpCalculator::newestStored(DBCtrl::VextData(), 2), QStringList{"-05.0"});
+        QCOMPARE(HdcpCalculator::newestStored(DBCtrl::VextData(), 3), QStringList());
+
+        QVERIFY(exec("DROP TABLE PersScores"));
+        QCOMPARE(HdcpCalculator::newestStored(DBCtrl::VextData(), 1, &error), QStringList());
+        QVERIFY(error.isValid());
+    }
+
     void missingGolferIsReportedAndOthersGoOn()
     {
         Globals2::gPrefs->prMinScores = 1;
