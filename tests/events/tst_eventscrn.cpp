@@ -505,6 +505,15 @@ private slots:
         w->CoursePop->setCurrentIndex(0);
         QCOMPARE(said(prompts), QStringList{"Unable to find the course's data."});
         QVERIFY(w->crsTeeSlopes().isEmpty());
+
+        // A damaged course library (a tee column gone): the course is taken with what it has.
+        execSql(DBCtrl::CourseData(), "ALTER TABLE Courses DROP COLUMN TeeRanks5");
+        prompts.clear();
+        chooseCourse(w, "Dunes");
+        QCOMPARE(said(prompts), QStringList());
+        QVERIFY(Globals2::gCurCourse);
+        QCOMPARE(Globals2::gCurCourse->CrsName, QString("Dunes"));
+        QCOMPARE(w->partiList->cell(0, 2), QString("11"));
     }
 
     void teamsAndReAdding()

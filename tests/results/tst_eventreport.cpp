@@ -234,6 +234,19 @@ private slots:
         QCOMPARE(w->myStatResultsCtr()->stats_curEvID, QStringLiteral("6"));
     }
 
+    void aCourseRowWithoutAColumn()
+    {
+        // A damaged course library: a tee column is gone. The course still shows with what it has.
+        execSql(DBCtrl::CourseData(), "ALTER TABLE Courses DROP COLUMN TeeRanks5");
+        EventReportScrn *w = openReport();
+        w->selectEventPop()->setCurrentIndex(1);
+        QCOMPARE(w->CourseLbl()->text(), QStringLiteral("Maple Run"));
+        QCOMPARE(Globals2::gCurCourse->CrsID, qint64(2));
+        QCOMPARE(Globals2::gCurCourse->teePars[2], ResultsFixture::kPars);
+        QCOMPARE(Globals2::gCurCourse->teeRanks[4], QString());
+        QCOMPARE(w->PlayerResultsLB()->rowCount(), 4);
+    }
+
     void anEventGoneSinceTheWindowOpened()
     {
         EventReportScrn *w = openReport();
