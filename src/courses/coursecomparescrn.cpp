@@ -6,8 +6,6 @@
 #include "courses/coursecomparestats.h"
 #include "courses/scorehistogram.h"
 #include "help/helpscrn2.h"
-#include "mainwindow/activityscrn.h"
-#include "store/dbctrl.h"
 #include "store/dbctrlgui.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
@@ -84,9 +82,8 @@ bool CourseCompareScrn::isOpen()
 }
 
 CourseCompareScrn::CourseCompareScrn()
+    : ActivityScrn(QStringLiteral("CourseCompareScrn"), QStringLiteral("Course Comparisons"), QSize(880, 680))
 {
-    setObjectName(QStringLiteral("CourseCompareScrn"));
-    setAttribute(Qt::WA_DeleteOnClose);
     drawScores = QList<qint64>(CourseCompareStats::kSlots, 0);
     prohibitChg = false;
     Layout();
@@ -105,7 +102,6 @@ void CourseCompareScrn::Layout()
 {
     menuBar1_ = new MenuBar1(this);
     setMenuBar(menuBar1_);
-    setWindowTitle(QStringLiteral("Course Comparisons"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     auto *content = new CompareBackdrop(this);
@@ -223,7 +219,7 @@ void CourseCompareScrn::getAllCourses()
 {
     prohibitChg = true;
     const QList<CourseCompareStats::CourseRow> courses =
-        CourseCompareStats::courses(DBCtrl::CourseData(), &readError_);
+        CourseCompareStats::courses(&readError_);
     for (const CourseCompareStats::CourseRow &c : courses) {
         coursesLB_->addRow(c.name);
         const int row = coursesLB_->lastIndex();
@@ -250,12 +246,12 @@ void CourseCompareScrn::reportReadError()
 
 QString CourseCompareScrn::getTotEvents(qint64 row)
 {
-    return CourseCompareStats::totEvents(DBCtrl::VextData(), rowCourseID(row), &readError_);
+    return CourseCompareStats::totEvents(rowCourseID(row), &readError_);
 }
 
 std::optional<QList<qint64>> CourseCompareScrn::getScoresByCourse(qint64 row)
 {
-    return CourseCompareStats::scoresByCourse(DBCtrl::VextData(), rowCourseID(row), &readError_);
+    return CourseCompareStats::scoresByCourse(rowCourseID(row), &readError_);
 }
 
 void CourseCompareScrn::parseScoreData(const std::optional<QList<qint64>> &scores, qint64 row)
@@ -368,7 +364,8 @@ bool CourseCompareScrn::Event_KeyDown(const QString &key)
 
 void CourseCompareScrn::Event_Close()
 {
-    ActivityScrn::returnToHub();
+    if (openWindow() == this)
+        openWindow() = nullptr;
 }
 
 bool CourseCompareScrn::_FilePrint_Action()
@@ -394,19 +391,18 @@ bool CourseCompareScrn::_HelpOnlineHelp_Action()
 
 void CourseCompareScrn::closeEvent(QCloseEvent *event)
 {
-    if (!closing_) {
-        closing_ = true;
-        Event_Close();
+    if (closing_) {
+        event->accept();   // closed once already: the main window is back
+        return;
     }
-    if (openWindow() == this)
-        openWindow() = nullptr;
-    event->accept();
+    closing_ = true;
+    ActivityScrn::closeEvent(event);
 }
 
 void CourseCompareScrn::keyPressEvent(QKeyEvent *event)
 {
     Event_KeyDown(Globals2::gKeyText(event));
-    QMainWindow::keyPressEvent(event);
+    ActivityScrn::keyPressEvent(event);
 }
 
 bool CourseCompareScrn::eventFilter(QObject *watched, QEvent *event)
@@ -419,5 +415,5 @@ bool CourseCompareScrn::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return ActivityScrn::eventFilter(watched, event);
 }

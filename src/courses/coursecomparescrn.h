@@ -1,10 +1,12 @@
 #pragma once
 // "Course Comparisons": every course with its scoring record in the league (events with scores,
 // par, low, high and average gross total, user rating), the histogram of the gross totals of the
-// picked course, and printing and exporting of the list. The window only reads.
+// picked course, and printing and exporting of the list. The window only reads; closing it
+// brings the main window back (ActivityScrn).
+
+#include "mainwindow/activityscrn.h"
 
 #include <QList>
-#include <QMainWindow>
 #include <QPointer>
 #include <QSqlError>
 #include <optional>
@@ -18,7 +20,7 @@ class ScoreHistogram;
 class newMRWBtn;
 class printingLB;
 
-class CourseCompareScrn : public QMainWindow
+class CourseCompareScrn : public ActivityScrn
 {
     Q_OBJECT
 public:
@@ -64,7 +66,8 @@ public:
     // Runs the List Actions item `value` (0 print, 1 text file, 2 web page; anything else nothing).
     void chooseListAction(int value);
     bool Event_KeyDown(const QString &key);
-    void Event_Close();
+    // The window has agreed to close: a new one is made the next time.
+    void Event_Close() override;
     bool _FilePrint_Action();
     bool _FilePrintSetup_Action();
     bool _HelpOnlineHelp_Action();

@@ -1,6 +1,7 @@
 #include "courses/coursecomparestats.h"
 
 #include "app/globals2.h"
+#include "store/dbctrl.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -139,4 +140,19 @@ bool CourseCompareStats::fillDrawScores(const std::optional<QList<qint64>> &scor
         i = j;
     }
     return true;
+}
+
+QList<CourseCompareStats::CourseRow> CourseCompareStats::courses(QSqlError *error)
+{
+    return courses(DBCtrl::CourseData(), error);
+}
+
+QString CourseCompareStats::totEvents(qint64 courseID, QSqlError *error)
+{
+    return totEvents(DBCtrl::VextData(), courseID, error);
+}
+
+std::optional<QList<qint64>> CourseCompareStats::scoresByCourse(qint64 courseID, QSqlError *error)
+{
+    return scoresByCourse(DBCtrl::VextData(), courseID, error);
 }

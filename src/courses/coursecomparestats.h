@@ -43,6 +43,10 @@ public:
     // The course's qualifying totals in query order; std::nullopt when it has no score rows.
     static std::optional<QList<qint64>> scoresByCourse(const QSqlDatabase &leagueDb, qint64 courseID,
                                                        QSqlError *error = nullptr);
+    // The same on the program's course database and open league.
+    static QList<CourseRow> courses(QSqlError *error = nullptr);
+    static QString totEvents(qint64 courseID, QSqlError *error = nullptr);
+    static std::optional<QList<qint64>> scoresByCourse(qint64 courseID, QSqlError *error = nullptr);
     // Low, high and the average cut (never rounded) to one decimal.
     static Summary summarize(const std::optional<QList<qint64>> &scores);
     // Counts each total 60..129 into its slot of `drawScores` (70 slots). Totals beyond the last

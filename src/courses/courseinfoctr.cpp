@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSqlError>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -473,24 +472,43 @@ bool CourseInfoCtr::verifyCrsData()
     return false;
 }
 
+bool CourseInfoCtr::readyToStore()
+{
+    if (!verifyCrsData())
+        return false;
+    if (!isStoredCourse())
+        whitenUnpickedColors();
+    return true;
+}
+
 bool CourseInfoCtr::addCourse()
 {
     if (!verifyCrsData())
         return false;
-    return writeCourse(true);
+    whitenUnpickedColors();
+    CourseRecord r = record();
+    r.id = 0;   // a new id, never one that stored rows (courses, rounds, events) still name
+    return DBCtrl::saveRecord(CourseStore::library(), r, window());
 }
 
 bool CourseInfoCtr::updateCourse()
 {
     if (!verifyCrsData())
         return false;
-    return writeCourse(false);
+    CourseRecord r = record();
+    if (r.id == 0)
+        r.id = -1;   // a course not stored yet has nothing to rewrite
+    return DBCtrl::saveRecord(CourseStore::library(), r, window());
 }
 
 CourseRecord CourseInfoCtr::record() const
 {
     CourseRecord r;
-    r.id = IDFld_->text().trimmed().toLongLong();
+    const QString id = IDFld_->text().trimmed();
+    bool idOk = true;
+    r.id = id.isEmpty() ? 0 : id.toLongLong(&idOk);
+    if (!idOk || r.id < 0)
+        r.id = -1;
     QString *texts[6] = {&r.name, &r.street, &r.city, &r.state, &r.zip, &r.webSite};
     for (int i = 0; i < 6; ++i)
         *texts[i] = crsData_.at(i)->text();
@@ -501,37 +519,12 @@ CourseRecord CourseInfoCtr::record() const
     return r;
 }
 
-bool CourseInfoCtr::writeCourse(bool isNew)
+void CourseInfoCtr::whitenUnpickedColors()
 {
-    const CourseStore store = CourseStore::library();
-    QSqlError error;
-    if (isNew) {
-        // A tee colour never picked is stored as white, and becomes white on screen too.
-        for (int i = 0; i < CourseTees::kTees; ++i)
-            if (myCourse::isEmptyColorSlot(tees_.tee(i).color))
-                setTeeColor(i, QColor(Qt::white));
-        CourseRecord r = record();
-        r.id = 0;   // a new id, never one that stored rows (courses, rounds, events) still name
-        if (store.insert(r, &error))
-            return true;
-        if (CourseStore::isNoNewId(error))
-            QApplication::beep();
-        else
-            DBCtrl::reportDBError(error);
-        return false;
-    }
-    bool ok = false;
-    IDFld_->text().toLongLong(&ok);
-    const CourseRecord r = record();
-    if (!ok || !store.exists(r.id)) {
-        Modal::message(QStringLiteral("Unable to update record"));
-        return false;
-    }
-    if (!store.update(r, &error)) {
-        DBCtrl::reportDBError(error);
-        return false;
-    }
-    return true;
+    // A tee colour never picked is stored as white, and becomes white on screen too.
+    for (int i = 0; i < CourseTees::kTees; ++i)
+        if (myCourse::isEmptyColorSlot(tees_.tee(i).color))
+            setTeeColor(i, QColor(Qt::white));
 }
 
 void CourseInfoCtr::showStoredTee(int tee)

@@ -39,8 +39,12 @@ public:
     // the row could only be read in part; the form shows what there is and says so.
     void setRecord(const CourseRecord &rec, bool complete = true);
     bool hasData() const;
-    // The course the form shows, as it would be stored (id 0 for a course not stored yet).
+    // The course the form shows, as it would be stored: id 0 for a course not stored yet, -1
+    // when the ID label holds no id.
     CourseRecord record() const;
+    // The checks before the form is stored (a name, a usable tee ...), each refusal told; a new
+    // course's tees without a colour become white here, on screen as in the row to store.
+    bool readyToStore();
     // Stores the form as a new course; true once the row is committed.
     bool addCourse();
     // Rewrites the stored course whose id IDFld shows; true once the row is committed.
@@ -131,7 +135,7 @@ private:
     void forgetTeeSelection();        // after a clear or load: no tee selected, grid hidden
     void storeOpenEdits();            // an open Rating / Slope cell and a grid field reach the tees
     void setTeeColor(int tee, const QVariant &slot);
-    bool writeCourse(bool isNew);
+    void whitenUnpickedColors();
     // After an immediate save was refused: the tee shows what is stored again.
     void showStoredTee(int tee);
 

@@ -4,12 +4,10 @@
 #include "app/modal.h"
 #include "golfers/iphonefield.h"
 #include "golfers/sethdcpscrn.h"
-#include "store/dbctrl.h"
 #include "store/dbctrlgui.h"
 #include "store/golferstore.h"
 #include "store/prefs.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -18,7 +16,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlError>
 #include <QVariant>
 
 namespace {
@@ -501,11 +498,10 @@ QString PersDataCtr::formatIndex(double value)
     return text;
 }
 
-void PersDataCtr::PlaceData(const QSqlQuery *rs)
+void PersDataCtr::PlaceData(const GolferStore::QueryRow &rs)
 {
-    if (!rs || !rs->isValid())
-        return;
-    setRecord(GolferStore::fromQuery(*rs));
+    if (rs.record())
+        setRecord(*rs.record());
 }
 
 void PersDataCtr::setRecord(const GolferRecord &r)
@@ -600,26 +596,35 @@ bool PersDataCtr::readyToSave()
     return checkNames() && finishBirthdate();
 }
 
-bool PersDataCtr::beginAddGolfer()
+bool PersDataCtr::confirmNewName()
 {
-    if (isStored())
-        return false;
-    if (!readyToSave())
-        return false;
-    if (!DBCtrl::checkForDuplName(dataFld_[0]->text(), dataFld_[1]->text()))
-        return addGolfer();
+    if (!GolferStore::league().hasName(dataFld_[0]->text(), dataFld_[1]->text()))
+        return true;
     const int answer = Globals2::gShowMsgDlog(
         QStringLiteral("Cancel"), QStringLiteral("Continue to Save"), false,
         QStringLiteral("That name already exists in the database.\nIt is advised that you change this name "
                        "before adding it."),
         QStringLiteral("Click <Cancel> to go back and change the Name. "));
-    return answer == 1 ? addGolfer() : false;
+    return answer == 1;
+}
+
+bool PersDataCtr::readyToStore() { return readyToSave() && (isStored() || confirmNewName()); }
+
+bool PersDataCtr::beginAddGolfer()
+{
+    if (isStored())
+        return false;
+    return readyToStore() && addGolfer();
 }
 
 GolferRecord PersDataCtr::record() const
 {
     GolferRecord r;
-    r.id = IDFld_->text().trimmed().toLongLong();
+    const QString id = IDFld_->text().trimmed();
+    bool idOk = id.isEmpty();
+    r.id = idOk ? 0 : id.toLongLong(&idOk);
+    if (!idOk || r.id < 0)
+        r.id = -1;
     QString *texts[7] = {&r.firstName, &r.lastName, &r.street, &r.city, &r.state, &r.zip, &r.email};
     for (int i = 0; i < 7; ++i)
         *texts[i] = dataFld_[size_t(i)]->text();
@@ -627,6 +632,8 @@ GolferRecord PersDataCtr::record() const
     r.phone2 = phoneFld_[1]->text();
     r.gender = genderText();
     r.hdcpIndex = Globals2::gItemValue(hdcpFld_->text());
+    if (r.id == 0 && hdcpFld_->text().isEmpty())   // a new golfer without an index starts at the maximum
+        r.hdcpIndex = r.gender == QLatin1String("M") ? 36.4 : 40.4;
     r.birthdate = birthdateText();
     r.age = ageFld_->text();
     r.teePref1 = teeSelection_[0]->currentIndex();
@@ -640,37 +647,18 @@ GolferRecord PersDataCtr::record() const
 bool PersDataCtr::addGolfer()
 {
     GolferRecord r = record();
-    if (hdcpFld_->text().isEmpty())   // a new golfer without an index starts at the maximum
-        r.hdcpIndex = r.gender == QLatin1String("M") ? 36.4 : 40.4;
-    QSqlError error;
-    if (!GolferStore(DBCtrl::VextData()).insert(r, &error)) {
-        if (GolferStore::isNoNewId(error))
-            QApplication::beep();
-        else
-            DBCtrl::reportDBError(error);
-        return false;
-    }
-    return true;
+    r.id = 0;
+    return DBCtrl::saveRecord(GolferStore::league(), r, window());
 }
 
 bool PersDataCtr::updateGolfer()
 {
     if (!readyToSave())
         return false;
-    bool idOk = false;
-    IDFld_->text().toLongLong(&idOk);
-    const GolferStore store(DBCtrl::VextData());
-    const GolferRecord r = record();
-    if (!idOk || !DBCtrl::isVextDataOpen() || !store.exists(r.id)) {
-        Modal::message(QStringLiteral("Unable to update record"), window());
-        return false;
-    }
-    QSqlError error;
-    if (!store.update(r, &error)) {
-        DBCtrl::reportDBError(error);
-        return false;
-    }
-    return true;
+    GolferRecord r = record();
+    if (r.id == 0)
+        r.id = -1;   // a golfer not stored yet has nothing to rewrite
+    return DBCtrl::saveRecord(GolferStore::league(), r, window());
 }
 
 // --- age --------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 // their index ("dataFld(3)") and carry it in the property "Index".
 
 #include "store/golferrecord.h"
+#include "store/golferstore.h"
 
 #include <QDate>
 #include <QString>
@@ -28,7 +29,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSqlQuery;
 class iPhoneField;
 
 class PersDataCtr : public QWidget
@@ -55,14 +55,20 @@ public:
 
     // --- public operations ---------------------------------------------------------------------
     void ClearAll();
-    // Fills the editor from the current row of a PersData result set; null does nothing.
-    void PlaceData(const QSqlQuery *rs);
-    void PlaceData(const QSqlQuery &rs) { PlaceData(&rs); }
+    // Fills the editor from the current row of a PersData result set; null (or a result set not
+    // on a row) does nothing.
+    void PlaceData(const GolferStore::QueryRow &rs);
     // Fills the editor with a stored golfer.
     void setRecord(const GolferRecord &record);
     bool HasData() const;
-    // The golfer the form shows, as it would be stored (id 0 for a golfer not stored yet).
+    // The golfer the form shows, as it would be stored: id 0 for a golfer not stored yet (who
+    // gets the starting index 36.4, or 40.4 for a woman, when none is shown), -1 when the ID
+    // label holds no id.
     GolferRecord record() const;
+    // The checks before the form is stored, each refusal told: a first name, names without list
+    // separators, a complete birth date, and for a new golfer the question when the name is
+    // stored already.
+    bool readyToStore();
     // Stores the form as a new golfer; true when the row was inserted and committed.
     bool beginAddGolfer();
     // Rewrites the stored golfer on show; true when the row was updated and committed.
@@ -119,6 +125,7 @@ private:
     void applyBirthdateMask(bool focused);
 
     bool readyToSave();
+    bool confirmNewName();
     bool addGolfer();
     QString calcAge(const QString &birthdate) const { return calcAge(birthdate, QDate::currentDate()); }
     int getTeamIndex(int i, const QString &value) const;

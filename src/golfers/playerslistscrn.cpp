@@ -3,14 +3,13 @@
 #include "app/globals2gui.h"
 #include "app/modal.h"
 #include "app/resources.h"
-#include "store/dbctrl.h"
+#include "store/golferstore.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSqlQuery>
 
 playersListScrn::playersListScrn(QWidget *parent) : QDialog(parent)
 {
@@ -54,18 +53,14 @@ void playersListScrn::CreateControls()
 
 void playersListScrn::fillPlayerList()
 {
-    if (!DBCtrl::isVextDataOpen())
+    if (!GolferStore::isLeagueOpen())
         return;
-    auto rs = DBCtrl::getAllPersRecs();
-    if (!rs)
-        return;
-    do {
+    for (const GolferStore::ListEntry &g : GolferStore::league().list()) {
         // "^" separates the name from the ID in the answer: a name never carries one into it.
-        QString name = rs->value(QStringLiteral("FName")).toString() + u' '
-                       + rs->value(QStringLiteral("LName")).toString();
+        QString name = g.firstName + u' ' + g.lastName;
         name.replace(u'^', u' ');
-        theList_->addRow({name, rs->value(QStringLiteral("GolferID")).toString()});
-    } while (rs->next());
+        theList_->addRow({name, QString::number(g.id)});
+    }
     theList_->setListIndex(-1);
 }
 

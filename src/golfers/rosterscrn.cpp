@@ -6,14 +6,13 @@
 #include "app/resources.h"
 #include "golfers/persdatactr.h"
 #include "golfers/rosterprint.h"
-#include "mainwindow/activityscrn.h"
-#include "store/dbctrl.h"
+#include "store/dbctrlgui.h"
+#include "store/golferstore.h"
 #include "ui/listprintlayout.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,7 +22,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QUrlQuery>
 
 namespace {
@@ -44,7 +42,8 @@ RosterScrn *RosterScrn::instance()
     return openRoster().data();
 }
 
-RosterScrn::RosterScrn(QWidget *parent) : QMainWindow(parent)
+RosterScrn::RosterScrn(QWidget *parent)
+    : ActivityScrn(QStringLiteral("RosterScrn"), QString::fromLatin1(kTitle), QSize(1200, 720), parent)
 {
     Layout();
     CreateControls();
@@ -57,10 +56,6 @@ RosterScrn::~RosterScrn() = default;
 
 void RosterScrn::Layout()
 {
-    setObjectName(QStringLiteral("RosterScrn"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromLatin1(kTitle));
-    resize(1200, 720);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     menu_ = new SimpleMenu(this);
@@ -151,19 +146,19 @@ void RosterScrn::rosterLB_Open()
 
 void RosterScrn::fillLBValues()
 {
-    if (DBCtrl::isVextDataOpen()) {
-        if (auto rs = DBCtrl::getAllPersRecs()) {
-            do {
-                auto text = [&rs](const char *c) { return rs->value(QLatin1String(c)).toString(); };
-                const QStringList cells{
-                    QString(), text("FName"), text("LName"), text("Street"), text("Phone1"), text("Phone2"),
-                    text("Email"), text("Age"),
-                    PersDataCtr::formatIndex(Globals2::gItemValue(text("HdcpIndex"))), text("UDef1")};
-                const int row = rosterLB_->addRow(cells);
-                rosterLB_->setRowTag(row, text("GolferID"));
-                rosterLB_->setCellCheck(row, 0, true);
-            } while (rs->next());
+    if (GolferStore::isLeagueOpen()) {
+        QSqlError error;
+        const QList<GolferRecord> golfers = GolferStore::league().all(&error);
+        for (const GolferRecord &g : golfers) {
+            const QStringList cells{QString(), g.firstName, g.lastName, g.street, g.phone1, g.phone2, g.email,
+                                    g.age, PersDataCtr::formatIndex(g.hdcpIndex), g.udef1};
+            const int row = rosterLB_->addRow(cells);
+            rosterLB_->setRowTag(row, QString::number(g.id));
+            rosterLB_->setCellCheck(row, 0, true);
         }
+        // A table that cannot be read is told, not shown as an empty league.
+        if (error.isValid())
+            DBCtrl::reportDBError(error);
     }
     selAllBtn_->setChecked(true);
     selAllBtn_->setText(QStringLiteral("Deselect All"));
@@ -309,7 +304,7 @@ bool RosterScrn::Event_KeyDown(const QString &key)
 void RosterScrn::keyPressEvent(QKeyEvent *event)
 {
     Event_KeyDown(Globals2::gKeyText(event));
-    QMainWindow::keyPressEvent(event);
+    ActivityScrn::keyPressEvent(event);
 }
 
 void RosterScrn::paintEvent(QPaintEvent *)
@@ -317,13 +312,4 @@ void RosterScrn::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (const QPixmap *bkg = Resources::sandBkg())
         p.drawPixmap(rect(), *bkg);
-}
-
-void RosterScrn::closeEvent(QCloseEvent *event)
-{
-    QMainWindow::closeEvent(event);
-    if (!event->isAccepted())
-        return;
-    // The hub comes back whenever the roster closes.
-    ActivityScrn::returnToHub();
 }

@@ -2,9 +2,11 @@
 // RosterScrn: the "Roster of Golfers" window. Lists every golfer of the open league with a tick
 // box; the "List Actions" menu prints, exports (text file "Roster.txt", web page
 // "Vext_Roster.html") or e-mails the ticked golfers. One window at a time (instance()); it
-// reads the league once, when it opens, and never writes. Closing it brings the main window back.
+// reads the league once, when it opens, and never writes. Closing it brings the main window back
+// (ActivityScrn).
 
-#include <QMainWindow>
+#include "mainwindow/activityscrn.h"
+
 #include <QStringList>
 #include <QUrl>
 
@@ -16,7 +18,7 @@ class newMRWBtn;
 class printingLB;
 struct PrintPageValues;
 
-class RosterScrn : public QMainWindow
+class RosterScrn : public ActivityScrn
 {
     Q_OBJECT
 public:
@@ -55,7 +57,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Layout();

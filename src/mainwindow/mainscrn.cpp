@@ -15,6 +15,7 @@
 #include "golfers/rosterscrn.h"
 #include "help/helpscrn2.h"
 #include "mainwindow/activityctr.h"
+#include "mainwindow/hubpage.h"
 #include "reports/indivreportscrn.h"
 #include "reports/indivytdscrn.h"
 #include "results/eventreportscrn.h"
@@ -136,48 +137,6 @@ private:
     QWidget *window_;
     QList<QPair<QPointer<QWidget>, QRect>> controls_;
 };
-
-// Rows for a list: the cell texts and the record's id as the row tag.
-using ListRows = QList<QPair<QStringList, QString>>;
-
-// The stored golfer whose id a list row or the editor shows; none for "" or a missing row.
-std::optional<GolferRecord> storedGolfer(const QString &id)
-{
-    bool ok = false;
-    const qint64 n = id.trimmed().toLongLong(&ok);
-    if (!ok || n < 1 || !DBCtrl::isVextDataOpen())
-        return std::nullopt;
-    return GolferStore(DBCtrl::VextData()).golfer(n);
-}
-
-// The stored course whose id a list row or the editor shows; none for "" or a missing row.
-std::optional<CourseRecord> storedCourse(const QString &id, bool *complete = nullptr)
-{
-    bool ok = false;
-    const qint64 n = id.trimmed().toLongLong(&ok);
-    if (!ok || n < 1)
-        return std::nullopt;
-    return CourseStore::library().course(n, nullptr, complete);
-}
-
-// The course editor shows a stored course: the form is cleared, the course in use is made from
-// the same record, then the form is filled.
-void showCourse(CourseInfoCtr *editor, const CourseRecord &course, bool complete)
-{
-    editor->clearCrsInfo();
-    Globals2::gCurCourse = std::make_shared<myCourse>(course);
-    editor->setRecord(course, complete);
-}
-
-void addRows(printingLB *list, const ListRows &rows)
-{
-    list->setUpdatesEnabled(false);
-    for (const auto &r : rows) {
-        const int row = list->addRow(r.first);
-        list->setRowTag(row, r.second);
-    }
-    list->setUpdatesEnabled(true);
-}
 
 int findTag(printingLB *list, const QString &tag)
 {
@@ -442,9 +401,22 @@ void mainScrn::CreateControls()
     setTabOrder(selectTeamPop, myPersDataCtr);
     setTabOrder(myPersDataCtr, myCrsInfoCtr);
 
+    golferPage_ = std::make_unique<GolferPage>(golfersList, golferPlusMinus, myPersDataCtr, selectTeamPop,
+                                               totGolferFld, this);
+    coursePage_ = std::make_unique<CoursePage>(courseList, coursePlusMinus, myCrsInfoCtr, this);
+
     shownPage_ = 0;
     setFixedSize(sizeHint());
 }
+
+HubPage *mainScrn::page(int index) const
+{
+    if (index == 0)
+        return golferPage_.get();
+    return index == 1 ? coursePage_.get() : nullptr;
+}
+
+HubPage *mainScrn::currentPage() const { return page(TabPanel1 && TabPanel1->currentIndex() == 1 ? 1 : 0); }
 
 void mainScrn::AddMenuHandlers()
 {
@@ -523,7 +495,7 @@ void mainScrn::openTimer_Action() { ManageOpeningDB(); }
 
 void mainScrn::ManageOpeningDB()
 {
-    if (!DBCtrl::hasCourseData()) {
+    if (!CourseStore::isLibraryChosen()) {
         Notice problem;
         const bool goOn = DBCtrl::check4CoursesDB(&problem);
         Globals2::gShowNotice(problem);
@@ -537,10 +509,10 @@ void mainScrn::ManageOpeningDB()
         openNewDB = false;   // edits made after File > Open was chosen are kept: no other league
         return;
     }
-    if (!DBCtrl::hasVextData() || openNewDB) {
+    if (!GolferStore::isLeagueChosen() || openNewDB) {
         // The league open now stays in use until another one has connected.
-        const QString previous = DBCtrl::isVextDataOpen() ? QFileInfo(DBCtrl::vextDataFile()).fileName()
-                                                          : QString();
+        const QString open = GolferStore::leagueFile();
+        const QString previous = open.isEmpty() ? QString() : QFileInfo(open).fileName();
         Notice failure;
         const QStringList names = DBCtrl::check4DataDB(&failure);
         if (failure.isSet()) {   // no league folder: the program cannot go on
@@ -594,8 +566,8 @@ QString mainScrn::titleForLeagueFile(const QString &fileName)
 
 void mainScrn::setScrnTitle()
 {
-    const QString file = DBCtrl::hasVextData() ? DBCtrl::vextDataFile() : QString();
-    if (file.isEmpty() || !DBCtrl::isVextDataOpen())
+    const QString file = GolferStore::leagueFile();
+    if (file.isEmpty())
         setWindowTitle(QStringLiteral("Tolvane"));
     else
         setWindowTitle(titleForLeagueFile(QFileInfo(file).fileName()));
@@ -607,29 +579,13 @@ void mainScrn::setScrnTitle()
 
 void mainScrn::AddNamesToLB()
 {
-    if (!DBCtrl::hasVextData())
-        return;
-    golfersList->deleteAllRows();
-    if (DBCtrl::isVextDataOpen()) {
-        const QString team = selectTeamPop->currentIndex() <= 0 ? QString() : selectTeamPop->currentText();
-        ListRows rows;
-        for (const GolferStore::ListEntry &g : GolferStore(DBCtrl::VextData()).list(team))
-            rows.append({{g.firstName, g.lastName}, QString::number(g.id)});
-        addRows(golfersList, rows);
-    }
-    totGolferFld->setText(QString::number(golfersList->rowCount()));
+    golferPage_->fillList();
     Event_EnableMenuItems();
 }
 
 void mainScrn::AddCoursesToLB()
 {
-    courseList->deleteAllRows();
-    if (DBCtrl::isCourseDataOpen()) {
-        ListRows rows;
-        for (const CourseStore::ListEntry &c : CourseStore(DBCtrl::CourseData()).list())
-            rows.append({{c.name}, QString::number(c.id)});
-        addRows(courseList, rows);
-    }
+    coursePage_->fillList();
     Event_EnableMenuItems();
 }
 
@@ -660,12 +616,7 @@ void mainScrn::selectTeamPop_Change()
     AddNamesToLB();
 }
 
-int mainScrn::leagueGolferCount()
-{
-    if (!DBCtrl::isVextDataOpen())
-        return 0;
-    return qMax(0, GolferStore(DBCtrl::VextData()).count());
-}
+int mainScrn::leagueGolferCount() { return GolferPage::leagueGolferCount(); }
 
 void mainScrn::TabPanel1_Change()
 {
@@ -688,25 +639,8 @@ void mainScrn::TabPanel1_Change()
     shownPage_ = page;
     myPersDataCtr->setVisible(page == 0);
     myCrsInfoCtr->setVisible(page == 1);
-    if (page == 1)
-        courseModelForCoursesPage();
+    currentPage()->pageShown();
     Event_EnableMenuItems();
-}
-
-void mainScrn::courseModelForCoursesPage()
-{
-    // A blank course (white tees) for a course being entered; a stored course on show keeps its
-    // own model, so its tee colours are never replaced by white ones.
-    const QString shownID = myCrsInfoCtr->IDFld()->text().trimmed();
-    if (!shownID.isEmpty()) {
-        if (Globals2::gCurCourse && QString::number(Globals2::gCurCourse->CrsID) == shownID)
-            return;
-        if (auto course = storedCourse(shownID)) {
-            Globals2::gCurCourse = std::make_shared<myCourse>(*course);
-            return;
-        }
-    }
-    Globals2::gCurCourse = std::make_shared<myCourse>();
 }
 
 // ================================================================================================
@@ -720,57 +654,32 @@ void mainScrn::restoreSelection(printingLB *list, const QString &editorID)
     prohibitChg_ = false;
 }
 
-void mainScrn::golfersList_Change()
+void mainScrn::listChanged(HubPage *p)
 {
     if (prohibitChg_)
         return;
     if (dataDirty) {
-        const QString editing = myPersDataCtr->IDFld()->text().trimmed();
+        const QString editing = p->editorID();
         if (!AskSave()) {
             // "Continue": the edits stay, and so does the record they belong to.
-            restoreSelection(golfersList, editing);
+            restoreSelection(p->list(), editing);
             return;
         }
     }
     hideSaveButton();
     // Read the selection only now: a save may have refilled the list or removed the selection.
-    const int sel = golfersList->listIndex();
-    if (sel < 0) {
-        myPersDataCtr->ClearAll();
-    } else if (auto g = storedGolfer(golfersList->rowTag(sel).toString())) {
-        myPersDataCtr->setRecord(*g);
-    } else {
-        Modal::message(QStringLiteral("Unable to find the golfer's data."), this);
-    }
-    totGolferFld->setText(QString::number(golfersList->rowCount()));
-    golferPlusMinus->setVisible(sel >= 0);
-    myPersDataCtr->setAssignBtn(sel >= 0);
+    const int sel = p->list()->listIndex();
+    if (sel < 0)
+        p->clearEditor();
+    else if (!p->showStored(p->list()->rowTag(sel).toString()))
+        Modal::message(p->notFoundMessage(), this);
+    p->selectionShown(sel >= 0);
     Event_EnableMenuItems();
 }
 
-void mainScrn::courseList_Change()
-{
-    if (prohibitChg_)
-        return;
-    if (dataDirty) {
-        const QString editing = myCrsInfoCtr->IDFld()->text().trimmed();
-        if (!AskSave()) {
-            restoreSelection(courseList, editing);
-            return;
-        }
-    }
-    hideSaveButton();
-    const int sel = courseList->listIndex();
-    if (sel < 0) {
-        myCrsInfoCtr->clearCrsInfo();
-    } else if (bool complete = true; auto course = storedCourse(courseList->rowTag(sel).toString(), &complete)) {
-        showCourse(myCrsInfoCtr, *course, complete);
-    } else {
-        Modal::message(QStringLiteral("Unable to find the course's data."), this);
-    }
-    coursePlusMinus->setVisible(sel >= 0);
-    Event_EnableMenuItems();
-}
+void mainScrn::golfersList_Change() { listChanged(golferPage_.get()); }
+
+void mainScrn::courseList_Change() { listChanged(coursePage_.get()); }
 
 void mainScrn::showSaveButton(bool isStored)
 {
@@ -810,36 +719,14 @@ void mainScrn::saveBtn_MouseUp(int, int)
 
 bool mainScrn::SaveData()
 {
-    if (TabPanel1->currentIndex() == 0) {
-        // Add or update is decided by the record the editor holds, not by an older caption.
-        const bool isNew = myPersDataCtr->IDFld()->text().trimmed().isEmpty();
-        const bool stored = isNew ? myPersDataCtr->beginAddGolfer() : myPersDataCtr->updateGolfer();
-        if (!stored)
-            return false;   // the entries stay for the user to mend, and so does the flag
-        dataDirty = false;
-        hideSaveButton();
-        if (isNew)
-            AddNamesToLB();
-        golfersList->setListIndex(-1);
-        myPersDataCtr->ClearAll();
-        return true;
-    }
-
-    const bool isNew = myCrsInfoCtr->IDFld()->text().trimmed().isEmpty();
-    if (isNew) {
-        if (!myCrsInfoCtr->addCourse())
-            return false;
-        dataDirty = false;
-        hideSaveButton();
-        AddCoursesToLB();
-        courseList->setListIndex(-1);
-        myCrsInfoCtr->clearCrsInfo();
-        return true;
-    }
-    if (!myCrsInfoCtr->updateCourse())
-        return false;
+    HubPage *p = currentPage();
+    // Add or update is decided by the record the editor holds, not by an older caption.
+    const bool isNew = p->editorID().isEmpty();
+    if (!p->save())
+        return false;   // the entries stay for the user to mend, and so does the flag
     dataDirty = false;
     hideSaveButton();
+    p->saved(isNew);
     return true;
 }
 
@@ -863,25 +750,14 @@ bool mainScrn::AskSave()
 }
 
 bool mainScrn::leaveGolferEditor() { return AskSave(); }
-bool mainScrn::leaveCourseEditor() { return AskSave(); }
 
 void mainScrn::discardEdits()
 {
     dataDirty = false;
     hideSaveButton();
-    if (TabPanel1->currentIndex() == 0) {
-        const QString id = myPersDataCtr->IDFld()->text().trimmed();
-        if (auto g = storedGolfer(id))
-            myPersDataCtr->setRecord(*g);
-        else
-            myPersDataCtr->ClearAll();
-    } else {
-        bool complete = true;
-        if (auto course = storedCourse(myCrsInfoCtr->IDFld()->text(), &complete))
-            showCourse(myCrsInfoCtr, *course, complete);
-        else
-            myCrsInfoCtr->clearCrsInfo();
-    }
+    HubPage *p = currentPage();
+    if (!p->showStored(p->editorID()))
+        p->clearEditor();
 }
 
 void mainScrn::HndlNew()
@@ -889,32 +765,23 @@ void mainScrn::HndlNew()
     // A record being typed is not dropped without the question.
     if (dataDirty && !AskSave())
         return;
-    if (TabPanel1->currentIndex() == 0) {
-        golfersList->setListIndex(-1);
-        myPersDataCtr->ClearAll();
-    } else {
-        courseList->setListIndex(-1);
-        myCrsInfoCtr->clearCrsInfo();
-    }
+    HubPage *p = currentPage();
+    p->list()->setListIndex(-1);
+    p->clearEditor();
 }
 
-void mainScrn::golferPlusMinus_plusPressed()
+void mainScrn::plusPressed(HubPage *p)
 {
-    golfersList->setListIndex(-1);
-    if (golfersList->listIndex() >= 0)
-        return;   // "Continue": the golfer being edited stays
-    myPersDataCtr->ClearAll();
-    myPersDataCtr->initFocus();
+    p->list()->setListIndex(-1);
+    if (p->list()->listIndex() >= 0)
+        return;   // "Continue": the record being edited stays
+    p->clearEditor();
+    p->focusEditor();
 }
 
-void mainScrn::coursePlusMinus_plusPressed()
-{
-    courseList->setListIndex(-1);
-    if (courseList->listIndex() >= 0)
-        return;
-    myCrsInfoCtr->clearCrsInfo();
-    myCrsInfoCtr->initFocus();
-}
+void mainScrn::golferPlusMinus_plusPressed() { plusPressed(golferPage_.get()); }
+
+void mainScrn::coursePlusMinus_plusPressed() { plusPressed(coursePage_.get()); }
 
 void mainScrn::closeEvent(QCloseEvent *event)
 {
@@ -931,88 +798,47 @@ void mainScrn::closeEvent(QCloseEvent *event)
 // Deleting
 // ================================================================================================
 
-namespace {
-
-// A delete's outcome: true when done; a failure is reported here.
-bool deleted(bool ok, const QSqlError &error)
-{
-    if (!ok)
-        DBCtrl::reportDBError(error);
-    return ok;
-}
-
-} // namespace
-
-bool mainScrn::hndlDeletePlayer(const QString &golferID)
-{
-    // Only the golfer's own row goes: his rounds stay as the league's history.
-    QSqlError error;
-    return deleted(GolferStore(DBCtrl::VextData()).remove(golferID.toLongLong(), &error), error);
-}
-
-bool mainScrn::hndlDeleteCourse(const QString &courseID)
+bool mainScrn::removeRecord(HubPage *p, const QString &id)
 {
     QSqlError error;
-    return deleted(CourseStore(DBCtrl::CourseData()).remove(courseID.toLongLong(), &error), error);
+    if (p->remove(id, &error))
+        return true;
+    DBCtrl::reportDBError(error);
+    return false;
 }
 
-void mainScrn::golferPlusMinus_minusPressed()
+bool mainScrn::hndlDeletePlayer(const QString &golferID) { return removeRecord(golferPage_.get(), golferID); }
+
+bool mainScrn::hndlDeleteCourse(const QString &courseID) { return removeRecord(coursePage_.get(), courseID); }
+
+void mainScrn::minusPressed(HubPage *p)
 {
-    const int sel = golfersList->listIndex();
+    printingLB *list = p->list();
+    const int sel = list->listIndex();
     if (sel < 0)
         return;
-    const QString name = golfersList->cell(sel, 0);
-    const QString id = golfersList->rowTag(sel).toString();
-    if (Globals2::gShowMsgDlog(QStringLiteral("Remove"), QStringLiteral("Cancel"), false,
-                               QStringLiteral("Are you sure you wish to remove ") + name +
-                                   QStringLiteral(" from the list of golfers?"),
-                               QStringLiteral("All personal data for this player will be deleted")) != 0)
+    const QString id = list->rowTag(sel).toString();
+    if (!p->mayRemove(id))
         return;
-    if (!hndlDeletePlayer(id)) {
-        Globals2::gShowMsg(true, QStringLiteral("There was a database error when removing the player."),
-                           QStringLiteral("Please contact Merrowind"));
+    if (Globals2::gShowMsgDlog(QStringLiteral("Remove"), QStringLiteral("Cancel"), false,
+                               p->removeQuestion(list->cell(sel, 0)), p->removeExplanation()) != 0)
+        return;
+    if (!removeRecord(p, id)) {
+        Globals2::gShowMsg(true, p->removeFailedMessage(), QStringLiteral("Please contact Merrowind"));
         return;
     }
-    if (myPersDataCtr->IDFld()->text().trimmed() == id) {
-        // Unsaved edits of the removed golfer go with him.
+    if (p->editorID() == id) {
+        // Unsaved edits of the removed record go with it.
         dataDirty = false;
         hideSaveButton();
     }
-    golfersList->removeRow(sel);
-    totGolferFld->setText(QString::number(golfersList->rowCount()));
+    list->removeRow(sel);
+    p->rowRemoved();
 }
 
-void mainScrn::coursePlusMinus_minusPressed()
-{
-    const int sel = courseList->listIndex();
-    if (sel < 0)
-        return;
-    const QString id = courseList->rowTag(sel).toString();
-    const int n = DBCtrl::countACourseInEvents(id);
-    if (n > 0) {
-        Globals2::gShowMsg(true,
-                           QStringLiteral("There are %1 events which use this course. It cannot be deleted "
-                                          "from this season.").arg(n),
-                           QStringLiteral("You can delete this course at the start of a new season."));
-        return;
-    }
-    const QString name = courseList->cell(sel, 0);
-    if (Globals2::gShowMsgDlog(QStringLiteral("Remove"), QStringLiteral("Cancel"), false,
-                               QStringLiteral("Are you sure you wish to remove ") + name +
-                                   QStringLiteral(" from the list of courses?"),
-                               QStringLiteral("All data for this course will be deleted")) != 0)
-        return;
-    if (!hndlDeleteCourse(id)) {
-        Globals2::gShowMsg(true, QStringLiteral("There was a database error when removing the course."),
-                           QStringLiteral("Please contact Merrowind"));
-        return;
-    }
-    if (myCrsInfoCtr->IDFld()->text().trimmed() == id) {
-        dataDirty = false;
-        hideSaveButton();
-    }
-    courseList->removeRow(sel);
-}
+void mainScrn::golferPlusMinus_minusPressed() { minusPressed(golferPage_.get()); }
+
+void mainScrn::coursePlusMinus_minusPressed() { minusPressed(coursePage_.get()); }
 
 // ================================================================================================
 // Activity column and navigation
@@ -1058,8 +884,7 @@ void mainScrn::myActivitiesCtr_btnPressed(int index)
         // The golfer on show keeps his own team and values in the rebuilt lists.
         const int sel = golfersList->listIndex();
         if (sel >= 0)
-            if (auto g = storedGolfer(golfersList->rowTag(sel).toString()))
-                myPersDataCtr->setRecord(*g);
+            golferPage_->showStored(golfersList->rowTag(sel).toString());
         return;
     }
     default:
@@ -1123,10 +948,8 @@ bool mainScrn::_EditPrefs_Action()
 
 bool mainScrn::_FilePrint_Action()
 {
-    if (TabPanel1->currentIndex() == 0)
-        golfersList->printMe(QStringLiteral("List of Golfers"), 0);
-    else
-        courseList->printMe(QStringLiteral("List of Courses"), 0);
+    HubPage *p = currentPage();
+    p->list()->printMe(p->printTitle(), 0);
     return true;
 }
 

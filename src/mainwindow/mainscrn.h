@@ -11,9 +11,13 @@
 #include <QMainWindow>
 #include <QString>
 #include <QUrl>
+#include <memory>
 
 class ActivityCtr;
 class CourseInfoCtr;
+class CoursePage;
+class GolferPage;
+class HubPage;
 class MenuBar1;
 class PersDataCtr;
 class QAction;
@@ -90,6 +94,10 @@ public:
     bool AskSave();
     void HndlNew();
 
+    // The golfer page (0) and the course page (1), and the page shown.
+    HubPage *page(int index) const;
+    HubPage *currentPage() const;
+
     // --- deleting ----------------------------------------------------------------------------
     bool hndlDeletePlayer(const QString &golferID);
     bool hndlDeleteCourse(const QString &courseID);
@@ -153,8 +161,15 @@ private:
     void showSaveButton(bool isStored);
     void hideSaveButton();
     bool leaveGolferEditor();   // the question before the golfer editor's record is left
-    bool leaveCourseEditor();
-    void courseModelForCoursesPage();
+    // The steps every page takes alike: its list's selection changed, plus or minus pressed, a
+    // record removed.
+    void listChanged(HubPage *page);
+    void plusPressed(HubPage *page);
+    void minusPressed(HubPage *page);
+    bool removeRecord(HubPage *page, const QString &id);
+
+    std::unique_ptr<GolferPage> golferPage_;
+    std::unique_ptr<CoursePage> coursePage_;
 
     bool inert_ = false;              // made while quitting: never shown
     bool prohibitChg_ = false;        // selection changes made by code that must not load or ask

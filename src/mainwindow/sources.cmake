@@ -4,6 +4,8 @@ target_sources(tolvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/activityctr.h
   ${CMAKE_CURRENT_LIST_DIR}/activityscrn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/activityscrn.h
+  ${CMAKE_CURRENT_LIST_DIR}/hubpage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hubpage.h
   ${CMAKE_CURRENT_LIST_DIR}/mainscrn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainscrn.h
   ${CMAKE_CURRENT_LIST_DIR}/pendingactivity.cpp

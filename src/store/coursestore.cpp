@@ -1,6 +1,7 @@
 #include "store/coursestore.h"
 
 #include "store/dbctrl.h"
+#include "store/writeerrors.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -98,6 +99,10 @@ std::optional<CourseRecord> CourseStore::course(qint64 id, QSqlError *error, boo
 
 CourseStore CourseStore::library() { return CourseStore(DBCtrl::CourseData()); }
 
+bool CourseStore::isLibraryChosen() { return DBCtrl::hasCourseData(); }
+
+bool CourseStore::isLibraryOpen() { return DBCtrl::isCourseDataOpen(); }
+
 bool CourseStore::exists(qint64 id, QSqlError *error) const
 {
     QSqlQuery q(db_);
@@ -137,8 +142,7 @@ bool CourseStore::update(const CourseRecord &rec, QSqlError *error) const
         return false;
     if (rows == 0) {
         if (error)
-            *error = QSqlError(QString(), QStringLiteral("The course is no longer in the database."),
-                               QSqlError::StatementError, QStringLiteral("12"));
+            *error = WriteErrors::gone(QStringLiteral("The course is no longer in the database."));
         return false;
     }
     return true;
@@ -149,4 +153,16 @@ bool CourseStore::remove(qint64 id, QSqlError *error) const
     return DBCtrl::execWrite(db_, QStringLiteral("DELETE FROM Courses WHERE CourseID = ?"), {id}, error);
 }
 
-bool CourseStore::isNoNewId(const QSqlError &error) { return error.nativeErrorCode() == DBCtrl::noNewIdError().nativeErrorCode(); }
+bool CourseStore::isNoNewId(const QSqlError &error) { return WriteErrors::isNoNewId(error); }
+
+bool CourseStore::save(CourseRecord &rec, QSqlError *error) const
+{
+    if (rec.id == 0)
+        return insert(rec, error);
+    if (rec.id < 0 || !db_.isOpen()) {
+        if (error)
+            *error = WriteErrors::gone(QStringLiteral("The course is no longer in the database."));
+        return false;
+    }
+    return update(rec, error);
+}

@@ -23,6 +23,10 @@ public:
     explicit CourseStore(const QSqlDatabase &db) : db_(db) {}
     // The store of the program's course database (DBCtrl::CourseData()).
     static CourseStore library();
+    // Whether the course database has been looked for (its connection exists), and whether it
+    // is connected to its file.
+    static bool isLibraryChosen();
+    static bool isLibraryOpen();
 
     struct ListEntry {
         qint64 id = 0;
@@ -41,6 +45,10 @@ public:
     // Rewrites every column of the course rec.id; false (with an error) when the row is gone.
     bool update(const CourseRecord &rec, QSqlError *error = nullptr) const;
     bool remove(qint64 id, QSqlError *error = nullptr) const;
+    // What the course editor's Save does: insert for rec.id 0 (rec.id set to the new id), update
+    // otherwise; a course that cannot be rewritten (gone, no database) fails with
+    // WriteErrors::gone (store/writeerrors.h).
+    bool save(CourseRecord &rec, QSqlError *error = nullptr) const;
 
     // Whether an insert failed for want of a new id (the database could not be read for it).
     static bool isNoNewId(const QSqlError &error);

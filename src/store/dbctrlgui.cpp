@@ -1,11 +1,25 @@
 #include "store/dbctrlgui.h"
 
 #include "app/globals2gui.h"
+#include "app/modal.h"
 #include "store/dbctrl.h"
+#include "store/writeerrors.h"
+
+#include <QApplication>
 
 namespace DBCtrl {
 
 void reportDBError(const QSqlError &error) { Globals2::gShowNotice(dbErrorNotice(error)); }
+
+void reportWriteError(const QSqlError &error, QWidget *parent)
+{
+    if (WriteErrors::isGone(error))
+        Modal::message(QStringLiteral("Unable to update record"), parent);
+    else if (WriteErrors::isNoNewId(error))
+        QApplication::beep();
+    else
+        reportDBError(error);
+}
 
 bool askCreateNewDBFile(const QString &name)
 {

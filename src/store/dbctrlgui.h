@@ -4,10 +4,29 @@
 #include <QSqlError>
 #include <QString>
 
+class QWidget;
+
 namespace DBCtrl {
 
 // "Database Error: " + code + two line ends + message, in the plain message box.
 void reportDBError(const QSqlError &error);
+
+// Tells the user why a golfer or course could not be stored, the one place every Save of the two
+// editors reports from: "Unable to update record" for a record no longer there, a beep when no
+// new id could be had, otherwise the database's error as reportDBError shows it.
+void reportWriteError(const QSqlError &error, QWidget *parent = nullptr);
+
+// Stores `rec` through `store` (GolferStore or CourseStore: insert for id 0, else update) and
+// reports a failure with reportWriteError. True once the write is committed.
+template <class Store, class Record>
+bool saveRecord(const Store &store, Record &rec, QWidget *parent = nullptr)
+{
+    QSqlError error;
+    if (store.save(rec, &error))
+        return true;
+    reportWriteError(error, parent);
+    return false;
+}
 
 // Makes the new league file `name` the way the user asked for it: asks before replacing a file
 // of that name ("Cancel" keeps it), then creates it and shows what went wrong. True once the new

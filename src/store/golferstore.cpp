@@ -1,6 +1,7 @@
 #include "store/golferstore.h"
 
 #include "store/dbctrl.h"
+#include "store/writeerrors.h"
 #include "app/globals2.h"
 
 #include <QSqlQuery>
@@ -14,11 +15,6 @@ QVariantList columnValues(const GolferRecord &r)
 {
     return {r.firstName, r.lastName, r.street, r.city, r.state, r.zip, r.email, r.phone1, r.phone2,
             r.hdcpIndex, r.birthdate, r.age, r.gender, r.teePref1, r.teePref2, r.udef1, r.udef2, r.udef3};
-}
-
-QSqlError goneError(const QString &what)
-{
-    return QSqlError(QString(), what, QSqlError::StatementError, QStringLiteral("12"));
 }
 
 } // namespace
@@ -147,7 +143,7 @@ bool GolferStore::update(const GolferRecord &rec, QSqlError *error) const
         return false;
     if (rows == 0) {
         if (error)
-            *error = goneError(QStringLiteral("The golfer is no longer in the database."));
+            *error = WriteErrors::gone(QStringLiteral("The golfer is no longer in the database."));
         return false;
     }
     return true;
@@ -161,7 +157,7 @@ bool GolferStore::setHdcpIndex(qint64 id, double index, QSqlError *error) const
         return false;
     if (rows == 0) {
         if (error)
-            *error = goneError(QStringLiteral("The golfer is no longer in the database."));
+            *error = WriteErrors::gone(QStringLiteral("The golfer is no longer in the database."));
         return false;
     }
     return true;
@@ -172,4 +168,31 @@ bool GolferStore::remove(qint64 id, QSqlError *error) const
     return DBCtrl::execWrite(db_, QStringLiteral("DELETE FROM PersData WHERE GolferID = ?"), {id}, error);
 }
 
-bool GolferStore::isNoNewId(const QSqlError &error) { return error.nativeErrorCode() == DBCtrl::noNewIdError().nativeErrorCode(); }
+GolferStore::QueryRow::QueryRow(const QSqlQuery *q)
+{
+    if (q && q->isValid())
+        rec_ = fromQuery(*q);
+}
+
+bool GolferStore::isNoNewId(const QSqlError &error) { return WriteErrors::isNoNewId(error); }
+
+GolferStore GolferStore::league() { return GolferStore(DBCtrl::VextData()); }
+
+bool GolferStore::isLeagueChosen() { return DBCtrl::hasVextData(); }
+
+bool GolferStore::isLeagueOpen() { return DBCtrl::isVextDataOpen(); }
+
+QString GolferStore::leagueFile() { return isLeagueOpen() ? DBCtrl::vextDataFile() : QString(); }
+
+bool GolferStore::save(GolferRecord &rec, QSqlError *error) const
+{
+    if (rec.id == 0)
+        return insert(rec, error);
+    if (rec.id < 0 || !db_.isOpen()) {
+        // Nothing stored can be rewritten: no such id, or no league open.
+        if (error)
+            *error = WriteErrors::gone(QStringLiteral("The golfer is no longer in the database."));
+        return false;
+    }
+    return update(rec, error);
+}

@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <cstddef>
 #include <optional>
 
 class QSqlQuery;
@@ -20,6 +21,13 @@ class GolferStore
 {
 public:
     explicit GolferStore(const QSqlDatabase &db) : db_(db) {}
+    // The store of the open league (DBCtrl::VextData()); whether a league has been looked for
+    // (the connection exists, connected or not), whether a league file is connected, and that
+    // file's full path ("" when none is connected).
+    static GolferStore league();
+    static bool isLeagueChosen();
+    static bool isLeagueOpen();
+    static QString leagueFile();
 
     // One row of the golfer list: id, first and last name.
     struct ListEntry {
@@ -45,12 +53,30 @@ public:
     bool setHdcpIndex(qint64 id, double index, QSqlError *error = nullptr) const;
     // Deletes the golfer's own row (his rounds stay as the league's history).
     bool remove(qint64 id, QSqlError *error = nullptr) const;
+    // What the golfer editor's Save does: insert for rec.id 0 (rec.id set to the new id), update
+    // otherwise; a golfer that cannot be rewritten (gone, no league open) fails with
+    // WriteErrors::gone (store/writeerrors.h).
+    bool save(GolferRecord &rec, QSqlError *error = nullptr) const;
 
     // Whether an insert failed for want of a new id (the database could not be read for it).
     static bool isNoNewId(const QSqlError &error);
 
     // The record of the current row of a "SELECT * FROM PersData ..." query.
     static GolferRecord fromQuery(const QSqlQuery &q);
+
+    // A golfer read from the current row of a PersData result set, or none (no query, or one not
+    // positioned on a row): what the golfer editor is filled from.
+    class QueryRow
+    {
+    public:
+        QueryRow(std::nullptr_t) {}
+        QueryRow(const QSqlQuery *q);
+        QueryRow(const QSqlQuery &q) : QueryRow(&q) {}
+        const std::optional<GolferRecord> &record() const { return rec_; }
+
+    private:
+        std::optional<GolferRecord> rec_;
+    };
 
 private:
     QSqlDatabase db_;

@@ -10,6 +10,7 @@ target_sources(tolvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/golferstore.h
   ${CMAKE_CURRENT_LIST_DIR}/schema.cpp
   ${CMAKE_CURRENT_LIST_DIR}/schema.h
+  ${CMAKE_CURRENT_LIST_DIR}/writeerrors.h
   ${CMAKE_CURRENT_LIST_DIR}/eventrecord.h
   ${CMAKE_CURRENT_LIST_DIR}/eventstore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eventstore.h

@@ -1,4 +1,4 @@
-# Checks that the windows and controls of the listed folders hold no SQL and never name a database
+# Checks that the windows and controls of the listed folders (every folder of src) hold no SQL and never name a database
 # connection: they call the stores and plain classes of the core library, which offer the open
 # league and the course library as defaults.
 #   WINDOW_SOURCES  the GUI library's sources of those folders, separated by "|"
