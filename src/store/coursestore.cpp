@@ -157,12 +157,6 @@ bool CourseStore::isNoNewId(const QSqlError &error) { return WriteErrors::isNoNe
 
 bool CourseStore::save(CourseRecord &rec, QSqlError *error) const
 {
-    if (rec.id == 0)
-        return insert(rec, error);
-    if (rec.id < 0 || !db_.isOpen()) {
-        if (error)
-            *error = WriteErrors::gone(QStringLiteral("The course is no longer in the database."));
-        return false;
-    }
-    return update(rec, error);
+    return WriteErrors::insertOrUpdate(*this, rec, db_.isOpen(), QStringLiteral("The course is no longer in the database."),
+                                       error);
 }

@@ -186,13 +186,6 @@ QString GolferStore::leagueFile() { return isLeagueOpen() ? DBCtrl::vextDataFile
 
 bool GolferStore::save(GolferRecord &rec, QSqlError *error) const
 {
-    if (rec.id == 0)
-        return insert(rec, error);
-    if (rec.id < 0 || !db_.isOpen()) {
-        // Nothing stored can be rewritten: no such id, or no league open.
-        if (error)
-            *error = WriteErrors::gone(QStringLiteral("The golfer is no longer in the database."));
-        return false;
-    }
-    return update(rec, error);
+    return WriteErrors::insertOrUpdate(*this, rec, db_.isOpen(), QStringLiteral("The golfer is no longer in the database."),
+                                       error);
 }

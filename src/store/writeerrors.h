@@ -27,4 +27,20 @@ inline bool isNoNewId(const QSqlError &error)
     return error.nativeErrorCode() == DBCtrl::noNewIdError().nativeErrorCode();
 }
 
+// What a store's save does: insert for a record with id 0 (the insert sets its new id), update
+// otherwise. A record that cannot be rewritten (an id below 0, or no connection) fails with
+// gone(goneText), like an update of a row that is no longer there.
+template <class Store, class Record>
+bool insertOrUpdate(const Store &store, Record &rec, bool connected, const QString &goneText, QSqlError *error)
+{
+    if (rec.id == 0)
+        return store.insert(rec, error);
+    if (rec.id < 0 || !connected) {
+        if (error)
+            *error = gone(goneText);
+        return false;
+    }
+    return store.update(rec, error);
+}
+
 } // namespace WriteErrors

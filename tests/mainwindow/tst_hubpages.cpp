@@ -84,6 +84,14 @@ mainScrn *openOnPage(int page)
     return TestSupport::openMainWindow(page == 0 ? TestSupport::MainPage::Golfers : TestSupport::MainPage::Courses);
 }
 
+// A trigger that makes the database refuse every `action` (DELETE, UPDATE) on the page's table.
+void refuse(int page, const QString &action, const QString &why)
+{
+    const PageTable t = tableOf(page);
+    QVERIFY(QSqlQuery(t.db).exec(QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, '%3'); END")
+                                     .arg(action, t.table, why)));
+}
+
 void pressMinus(mainScrn *w)
 {
     TestSupport::press(w->currentPage()->plusMinus()->findChild<QWidget *>(QStringLiteral("minusCnv")));
@@ -193,10 +201,7 @@ private slots:
     void refusedRemoval()
     {
         QFETCH(int, page);
-        const PageTable t = tableOf(page);
-        QVERIFY(QSqlQuery(t.db).exec(
-            QStringLiteral("CREATE TRIGGER keepRows BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'kept'); END")
-                .arg(t.table)));
+        refuse(page, QStringLiteral("DELETE"), QStringLiteral("kept"));
         Prompts prompts;
         mainScrn *w = openOnPage(page);
         HubPage *p = w->currentPage();
@@ -242,10 +247,7 @@ private slots:
     void failedWriteIsToldOnce()
     {
         QFETCH(int, page);
-        const PageTable t = tableOf(page);
-        QVERIFY(QSqlQuery(t.db).exec(
-            QStringLiteral("CREATE TRIGGER noUpdate BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'disk says no'); END")
-                .arg(t.table)));
+        refuse(page, QStringLiteral("UPDATE"), QStringLiteral("disk says no"));
         Prompts prompts;
         mainScrn *w = openOnPage(page);
         TestSupport::clickRow(w->currentPage()->list(), 1);

@@ -1,6 +1,7 @@
 #include "store/coursestore.h"
 #include "store/dbctrl.h"
 #include "store/golferstore.h"
+#include "store/writeerrors.h"
 #include "testlib/coreenv.h"
 #include "testlib/dbfixture.h"
 
@@ -151,6 +152,54 @@ private slots:
             QVERIFY(outer.commit());
         }
         QCOMPARE(golfers.golfer(1)->hdcpIndex, 5.5);
+    }
+
+    // save: insert for id 0, update for a stored id; a record that cannot be rewritten is "gone",
+    // never inserted anew, and "gone" is told apart from the database's own errors.
+    void saveInsertsOrRewrites()
+    {
+        const GolferStore golfers = GolferStore::league();
+        const CourseStore courses = CourseStore::library();
+        QSqlError err;
+        GolferRecord g = golfer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+        QVERIFY(golfers.save(g, &err));
+        QCOMPARE(g.id, 1);
+        g.city = QStringLiteral("Ystad");
+        QVERIFY(golfers.save(g, &err));
+        QCOMPARE(rows(DBCtrl::VextData(), QStringLiteral("PersData")), 1);
+        QCOMPARE(golfers.golfer(1)->city, QStringLiteral("Ystad"));
+        CourseRecord c;
+        c.name = QStringLiteral("Pine Hills");
+        QVERIFY(courses.save(c, &err));
+        QVERIFY(c.id > 0);
+
+        for (qint64 id : {qint64(-1), qint64(7)}) {
+            GolferRecord other = g;
+            other.id = id;
+            err = QSqlError();
+            QVERIFY(!golfers.save(other, &err));
+            QVERIFY(WriteErrors::isGone(err));
+            CourseRecord otherCourse = c;
+            otherCourse.id = id;
+            err = QSqlError();
+            QVERIFY(!courses.save(otherCourse, &err));
+            QVERIFY(WriteErrors::isGone(err));
+        }
+        QCOMPARE(rows(DBCtrl::VextData(), QStringLiteral("PersData")), 1);
+        QCOMPARE(rows(DBCtrl::CourseData(), QStringLiteral("Courses")), 1);
+
+        // The database's own refusal is not "gone".
+        execSql(DBCtrl::VextData(),
+                QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON PersData BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        err = QSqlError();
+        QVERIFY(!golfers.save(g, &err));
+        QVERIFY(err.isValid() && !WriteErrors::isGone(err) && !WriteErrors::isNoNewId(err));
+
+        // No league open: a stored golfer cannot be rewritten.
+        DBCtrl::closeAll();
+        err = QSqlError();
+        QVERIFY(!GolferStore::league().save(g, &err));
+        QVERIFY(WriteErrors::isGone(err));
     }
 
     void writesWithoutAnOpenDatabaseFail()
