@@ -7,6 +7,7 @@
 // window open and the main window stays away.
 
 #include <QMainWindow>
+#include <QPointer>
 
 class ActivityScrn : public QMainWindow
 {
@@ -27,3 +28,12 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
 };
+
+// The single instance of window class W, made on first use; a closed (deleted) window is made anew.
+template <class W>
+W *singleInstanceOf(QPointer<W> &slot)
+{
+    if (!slot)
+        slot = new W;
+    return slot.data();
+}

@@ -8,6 +8,4 @@ target_sources(tolvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/hubpage.h
   ${CMAKE_CURRENT_LIST_DIR}/mainscrn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainscrn.h
-  ${CMAKE_CURRENT_LIST_DIR}/pendingactivity.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pendingactivity.h
 )

@@ -2,7 +2,6 @@
 
 #include "app/globals2gui.h"
 #include "app/menubars.h"
-#include "mainwindow/pendingactivity.h"
 #include "reports/seasonstats.h"
 #include "store/dbctrl.h"
 #include "store/dbctrlgui.h"

@@ -5,7 +5,6 @@
 #include "app/resources.h"
 #include "golfers/hdcpcalculator.h"
 #include "help/helpscrn2.h"
-#include "mainwindow/pendingactivity.h"
 #include "reports/golferrounds.h"
 #include "reports/scoregraphcnv.h"
 #include "store/dbctrl.h"

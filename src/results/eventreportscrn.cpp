@@ -4,7 +4,6 @@
 #include "app/menubars.h"
 #include "app/resources.h"
 #include "courses/mycourse.h"
-#include "mainwindow/pendingactivity.h"
 #include "results/resultslists.h"
 #include "results/singleeventresults.h"
 #include "results/statresultsctr.h"

@@ -1,6 +1,5 @@
-// The stand-ins for activity windows that are not built yet still take part in the navigation:
-// each is a single instance with its window's name and title, and closing it brings the main
-// window back.
+// Activity windows take part in the navigation: each is a single instance with its window's name
+// and title, and closing it brings the main window back.
 
 #include "mainwindow/mainscrn.h"
 #include "results/eventreportscrn.h"
@@ -9,7 +8,7 @@
 
 #include <QPointer>
 
-class TestPendingActivity : public QObject
+class TestActivityWindows : public QObject
 {
     Q_OBJECT
 
@@ -63,5 +62,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestPendingActivity)
-#include "tst_pendingactivity.moc"
+TOLVANE_TEST_MAIN(TestActivityWindows)
+#include "tst_activitywindows.moc"
