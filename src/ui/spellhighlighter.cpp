@@ -167,26 +167,68 @@ QStringList SpellChecker::defaultFolders()
     return folders;
 }
 
+namespace {
+SpellChecker *g_shared = nullptr;
+} // namespace
+
 SpellChecker *SpellChecker::shared()
 {
-    static SpellChecker *checker = [] {
+    if (!g_shared) {
         auto *c = new SpellChecker(QLocale::system().name());
         if (!c->isValid()) {
             delete c;
             c = new SpellChecker(QStringLiteral("en_US"));
         }
-        return c;
-    }();
-    return checker;
+        g_shared = c;
+    }
+    return g_shared;
 }
 
+bool SpellChecker::isSharedLoaded() { return g_shared != nullptr; }
+
 SpellHighlighter::SpellHighlighter(QTextEdit *field, SpellChecker *checker)
+    : SpellHighlighter(field, checker ? Loader([checker] { return checker; }) : Loader(&SpellChecker::shared))
+{
+    // A checker handed in is there already: nothing to wait for.
+    if (checker) {
+        checker_ = checker;
+        loaded_ = true;
+    }
+}
+
+SpellHighlighter::SpellHighlighter(QTextEdit *field, Loader loader)
     : QSyntaxHighlighter(field->document()),
       field_(field),
-      checker_(checker ? checker : SpellChecker::shared())
+      loader_(std::move(loader))
 {
     field->viewport()->installEventFilter(this);
     field->installEventFilter(this);
+}
+
+SpellChecker *SpellHighlighter::checker()
+{
+    if (!loaded_) {
+        loaded_ = true;
+        textWhileHidden_ = false;
+        checker_ = loader_ ? loader_() : nullptr;
+    }
+    return checker_;
+}
+
+void SpellHighlighter::useNow()
+{
+    if (loaded_)
+        return;
+    checker();
+    if (field_ && !field_->document()->isEmpty())
+        quietRehighlight();
+}
+
+void SpellHighlighter::quietRehighlight()
+{
+    // Redrawing the underlines is no edit: the field must not report a text change.
+    const QSignalBlocker quiet(field_.data());
+    rehighlight();
 }
 
 QTextEdit *SpellHighlighter::field() const
@@ -194,10 +236,10 @@ QTextEdit *SpellHighlighter::field() const
     return field_.data();
 }
 
-QList<QPair<int, int>> SpellHighlighter::unknownWords(const QString &text) const
+QList<QPair<int, int>> SpellHighlighter::unknownWords(const QString &text)
 {
     QList<QPair<int, int>> found;
-    if (!checker_ || !checker_->isValid())
+    if (!checker() || !checker_->isValid())
         return found;
     auto it = wordPattern().globalMatch(text);
     while (it.hasNext()) {
@@ -210,6 +252,16 @@ QList<QPair<int, int>> SpellHighlighter::unknownWords(const QString &text) const
 
 void SpellHighlighter::highlightBlock(const QString &text)
 {
+    if (!loaded_) {
+        if (!wordPattern().match(text).hasMatch())
+            return;
+        // Text shown is a use; text put into a hidden field waits until the field shows.
+        if (!field_ || !field_->isVisible()) {
+            textWhileHidden_ = true;
+            return;
+        }
+        checker();
+    }
     const auto words = unknownWords(text);
     if (words.isEmpty())
         return;
@@ -245,6 +297,7 @@ QMenu *SpellHighlighter::createContextMenu(const QPoint &pos)
 {
     if (!field_)
         return nullptr;
+    useNow();
     QMenu *menu = field_->createStandardContextMenu(field_->viewport()->mapToGlobal(pos));
     if (!checker_ || !checker_->isValid() || field_->isReadOnly())
         return menu;
@@ -285,9 +338,7 @@ QMenu *SpellHighlighter::createContextMenu(const QPoint &pos)
     connect(ignore, &QAction::triggered, this, [this, misspelt] {
         if (checker_)
             checker_->ignoreWord(misspelt);
-        // Redrawing the underlines is no edit: the field must not report a text change.
-        const QSignalBlocker quiet(field_.data());
-        rehighlight();
+        quietRehighlight();
     });
     added << ignore;
     menu->insertActions(first, added);
@@ -297,6 +348,21 @@ QMenu *SpellHighlighter::createContextMenu(const QPoint &pos)
 
 bool SpellHighlighter::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!loaded_ && field_ && watched == field_.data()) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+            useNow();
+            break;
+        case QEvent::Show:
+            if (textWhileHidden_)
+                useNow();
+            break;
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::ContextMenu && field_
         && (watched == field_->viewport() || watched == field_.data())) {
         auto *e = static_cast<QContextMenuEvent *>(event);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QSyntaxHighlighter>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -33,8 +34,11 @@ public:
     void ignoreWord(const QString &word);
 
     static QStringList defaultFolders();
-    // The shared checker of the program, for the user's language or else US English.
+    // The shared checker of the program, for the user's language or else US English. Reading a
+    // dictionary takes a noticeable part of a start, so it is read at the first call.
     static SpellChecker *shared();
+    // Whether shared() has read its dictionary yet.
+    static bool isSharedLoaded();
 
 private:
     struct Impl;
@@ -43,18 +47,29 @@ private:
 
 // Underlines the words of a text document that the checker does not know, and adds
 // the checker's suggestions to the context menu of the text field it is attached to.
+//
+// Without a checker of its own it asks for one only when the field is first used: it gets the
+// focus, a key or a right click, or shows text (text put into a hidden field is checked when the
+// field is shown). Building a window with a notes field so costs no dictionary.
 class SpellHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
 public:
-    // A null checker uses SpellChecker::shared().
-    explicit SpellHighlighter(QTextEdit *field, SpellChecker *checker = nullptr);
+    using Loader = std::function<SpellChecker *()>;
 
-    SpellChecker *checker() const { return checker_; }
+    // A null checker means SpellChecker::shared(), asked for at the first use.
+    explicit SpellHighlighter(QTextEdit *field, SpellChecker *checker = nullptr);
+    // The checker comes from `loader`, called once at the first use.
+    SpellHighlighter(QTextEdit *field, Loader loader);
+
+    // The checker, asked for now if it was not yet.
+    SpellChecker *checker();
+    // Whether the checker was asked for.
+    bool hasChecker() const { return loaded_; }
     QTextEdit *field() const;
 
     // Start and length of each unknown word of a text, in the order they stand.
-    QList<QPair<int, int>> unknownWords(const QString &text) const;
+    QList<QPair<int, int>> unknownWords(const QString &text);
 
     // The field's standard context menu for a right click at pos (viewport
     // coordinates), headed by the suggestions for an unknown word under it.
@@ -67,7 +82,14 @@ protected:
 
 private:
     QTextCursor wordAt(const QPoint &pos) const;
+    // The first use: asks for the checker and underlines the text already there.
+    void useNow();
+    // Redraws the underlines without the field reporting an edit.
+    void quietRehighlight();
 
     QPointer<QTextEdit> field_;
+    Loader loader_;
     SpellChecker *checker_ = nullptr;
+    bool loaded_ = false;
+    bool textWhileHidden_ = false;
 };
