@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -208,6 +209,88 @@ private slots:
         ignore->trigger();
         QVERIFY(underlined(field.document()->firstBlock()).isEmpty());
         QCOMPARE(changed.count(), 0);
+        QVERIFY(!field.document()->isUndoAvailable());
+    }
+
+    // Without a checker of its own the highlighter asks for one at the field's first use only:
+    // building the field, or putting text into it while it is hidden, costs no dictionary.
+    void checkerIsAskedForAtTheFirstUse_data()
+    {
+        QTest::addColumn<QString>("use");
+        QTest::newRow("focus") << "focus";
+        QTest::newRow("key typed") << "key";
+        QTest::newRow("text shown") << "text";
+        QTest::newRow("hidden text, then shown") << "show";
+        QTest::newRow("right click") << "menu";
+    }
+    void checkerIsAskedForAtTheFirstUse()
+    {
+        if (!haveDictionary())
+            QSKIP("no en_US Hunspell dictionary installed");
+        QFETCH(QString, use);
+        SpellChecker checker(QStringLiteral("en_US"));
+        int asked = 0;
+        QWidget window;
+        window.resize(420, 250);
+        auto *other = new QLineEdit(&window);   // takes the focus when the window shows
+        auto *field = new QTextEdit(&window);
+        field->setGeometry(0, 30, 400, 200);
+        SpellHighlighter highlighter(field, SpellHighlighter::Loader([&] {
+            ++asked;
+            return &checker;
+        }));
+        if (use == QLatin1String("show")) {
+            field->setPlainText(QStringLiteral("Narrow fareway"));
+            QCoreApplication::processEvents();
+            QCOMPARE(asked, 0);
+        } else {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_VERIFY(other->hasFocus());
+            QCOMPARE(asked, 0);
+            QVERIFY(!highlighter.hasChecker());
+        }
+
+        if (use == QLatin1String("focus")) {
+            field->setFocus();
+            QTRY_VERIFY(field->hasFocus());
+            QCOMPARE(asked, 1);
+            QTest::keyClicks(field, "Narrow fareway");
+        } else if (use == QLatin1String("key")) {
+            QTest::keyClicks(field, "Narrow fareway");
+        } else if (use == QLatin1String("text")) {
+            field->setPlainText(QStringLiteral("Narrow fareway"));
+        } else if (use == QLatin1String("show")) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        } else {
+            QScopedPointer<QMenu> menu(highlighter.createContextMenu(QPoint(5, 5)));
+            QVERIFY(menu);
+            QCOMPARE(asked, 1);
+            field->setPlainText(QStringLiteral("Narrow fareway"));
+        }
+        QCOMPARE(asked, 1);
+        QVERIFY(highlighter.hasChecker());
+        QCOMPARE(underlined(field->document()->firstBlock()), (QList<QPair<int, int>>{{7, 7}}));
+    }
+
+    // The underlines drawn at the first use are no edit of the field.
+    void firstUseReportsNoEdit()
+    {
+        if (!haveDictionary())
+            QSKIP("no en_US Hunspell dictionary installed");
+        SpellChecker checker(QStringLiteral("en_US"));
+        QTextEdit field;
+        field.resize(400, 200);
+        SpellHighlighter highlighter(&field, SpellHighlighter::Loader([&] { return &checker; }));
+        field.setPlainText(QStringLiteral("Merrowind links"));
+        QSignalSpy changed(&field, &QTextEdit::textChanged);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QVERIFY(highlighter.hasChecker());
+        QCOMPARE(underlined(field.document()->firstBlock()).size(), 1);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!field.document()->isModified());
         QVERIFY(!field.document()->isUndoAvailable());
     }
 
