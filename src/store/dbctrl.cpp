@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QStandardPaths>
 #include <QUuid>
 #include <cstdio>
@@ -160,10 +161,47 @@ public:
     bool ok() const { return q_ != nullptr; }
     bool next() { return q_ && q_->next(); }
     QVariant value(int i) const { return q_ ? q_->value(i) : QVariant(); }
+    QSqlRecord record() const { return q_ ? q_->record() : QSqlRecord(); }
+    const QSqlDriver *driver() const { return q_ ? q_->driver() : nullptr; }
     QSqlError error() const { return error_; }
 private:
     StmtPtr q_;
     QSqlError error_;
+};
+
+// The rows of a finished read, held in memory: a result set that keeps no statement running and
+// no read transaction open on its database however long its owner keeps it.
+class HeldRows : public QSqlResult
+{
+public:
+    HeldRows(const QSqlDriver *driver, const QSqlRecord &columns, QList<QVariantList> rows)
+        : QSqlResult(driver), columns_(columns), rows_(std::move(rows))
+    {
+        setSelect(true);
+        setActive(true);
+        setAt(QSql::BeforeFirstRow);
+    }
+
+protected:
+    QVariant data(int i) override { return rows_.value(at()).value(i); }
+    bool isNull(int i) override { return data(i).isNull(); }
+    bool reset(const QString &) override { return false; }   // it runs no statement
+    bool fetch(int i) override
+    {
+        if (i < 0 || i >= rows_.size())
+            return false;
+        setAt(i);
+        return true;
+    }
+    bool fetchFirst() override { return fetch(0); }
+    bool fetchLast() override { return fetch(int(rows_.size()) - 1); }
+    int size() override { return int(rows_.size()); }
+    int numRowsAffected() override { return 0; }
+    QSqlRecord record() const override { return columns_; }
+
+private:
+    QSqlRecord columns_;
+    QList<QVariantList> rows_;
 };
 
 // Identifiers arrive as decimal text: bound as integers when they are, as the text otherwise
@@ -192,6 +230,29 @@ std::optional<QSqlQuery> resultSet(const char *conn, const QString &sql, std::in
         q.bindValue(i++, v);
     if (!q.exec() || !q.next())
         return std::nullopt;
+    return q;
+}
+
+// A lookup by key through a kept statement: its rows are read, the statement finished, and the
+// rows handed out as a result set of their own, positioned on the first; none when nothing matched.
+std::optional<QSqlQuery> heldResultSet(const char *conn, const QString &sql, std::initializer_list<QVariant> values)
+{
+    Stmt s(conn, sql, values);
+    if (!s.next())
+        return std::nullopt;
+    QSqlRecord columns = s.record();
+    const int n = columns.count();
+    columns.clearValues();
+    QList<QVariantList> rows;
+    do {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << s.value(i);
+        rows << row;
+    } while (s.next());
+    QSqlQuery q(new HeldRows(s.driver(), columns, std::move(rows)));
+    q.next();
     return q;
 }
 
@@ -277,9 +338,10 @@ qint64 leadingId(QStringView item)
     return ok ? v : 0;
 }
 
-// The largest leading id of the items of a list text (items split at "," and TAB, fields at "^").
-// Walks the characters once: it runs over every round record when a new golfer id is needed.
-qint64 maxIdInList(QStringView text)
+// The largest leading id of the items of a list text in UTF-8 (items split at "," and TAB, fields
+// at "^"). Walks the bytes once: it runs over every round record when a league's largest golfer
+// id is first needed. (A byte of a character outside ASCII is no digit, as the character is none.)
+qint64 maxIdInList(QByteArrayView text)
 {
     qint64 m = 0;
     qint64 cur = 0;
@@ -292,23 +354,23 @@ qint64 maxIdInList(QStringView text)
         valid = true;
         inFirstField = true;
     };
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u',' || u == u'\t') {
+    for (const char c : text) {
+        const char u = c;
+        if (u == ',' || u == '\t') {
             endItem();
         } else if (!inFirstField) {
             continue;
-        } else if (u == u'^') {
+        } else if (u == '^') {
             if (digits && valid)
                 m = qMax(m, cur);
             inFirstField = false;
-        } else if (u >= u'0' && u <= u'9') {
+        } else if (u >= '0' && u <= '9') {
             if (cur > (std::numeric_limits<qint64>::max() - 9) / 10)
                 valid = false;
             else
-                cur = cur * 10 + (u - u'0');
+                cur = cur * 10 + (u - '0');
             digits = true;
-        } else if (u != u' ') {
+        } else if (u != ' ') {
             valid = false;   // not a plain number: not an id
         }
     }
@@ -860,7 +922,7 @@ std::optional<QSqlQuery> getCourseRec(const QString &courseID)
 {
     if (courseID == QStringLiteral("0"))
         return getAllCourseRecs();
-    return resultSet(kCourseDataName, QStringLiteral("SELECT * FROM Courses WHERE CourseID = ?"), {idValue(courseID)});
+    return heldResultSet(kCourseDataName, QStringLiteral("SELECT * FROM Courses WHERE CourseID = ?"), {idValue(courseID)});
 }
 
 std::optional<QSqlQuery> getAllPersRecs() { return resultSet(kVextDataName, QStringLiteral("SELECT * FROM PersData"), {}); }
@@ -869,7 +931,7 @@ std::optional<QSqlQuery> getPersRec(const QString &golferID)
 {
     if (golferID == QStringLiteral("0"))
         return getAllPersRecs();
-    return resultSet(kVextDataName, QStringLiteral("SELECT * FROM PersData WHERE GolferID = ?"), {idValue(golferID)});
+    return heldResultSet(kVextDataName, QStringLiteral("SELECT * FROM PersData WHERE GolferID = ?"), {idValue(golferID)});
 }
 
 std::optional<QSqlQuery> getPlayRecFromGolferID(const QString &golferID)
@@ -1110,9 +1172,9 @@ void sqlGolferRef(sqlite3_context *ctx, int argc, sqlite3_value **argv)
             m = qMax(m, sqlite3_value_int64(argv[i]));
             break;
         case SQLITE_TEXT: {
-            const auto *chars = static_cast<const char16_t *>(sqlite3_value_text16(argv[i]));
-            if (chars)
-                m = qMax(m, maxIdInList(QStringView(chars, sqlite3_value_bytes16(argv[i]) / 2)));
+            const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(argv[i]));
+            if (bytes)
+                m = qMax(m, maxIdInList(QByteArrayView(bytes, sqlite3_value_bytes(argv[i]))));
             break;
         }
         default:
@@ -1130,25 +1192,29 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
-// The walk over every reference; false when the league cannot be read.
+// Makes tolvane_golfer_ref known to the connection; false when it cannot be.
+bool defineGolferRef(sqlite3 *conn)
+{
+    return conn
+           && sqlite3_create_function_v2(conn, kRefsFunction, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                         sqlGolferRef, nullptr, nullptr, nullptr)
+                  == SQLITE_OK;
+}
+
+// The walk over every reference, inside SQLite with the triggers' own function (so a row counts
+// the same whether it was there at the walk or written after it); false when the league cannot
+// be read.
 bool scanGolferRefs(const QSqlDatabase &db, qint64 *out)
 {
-    qint64 a = 0, b = 0;
+    if (!defineGolferRef(sqliteHandle(db)))
+        return false;
+    const QString f = QString::fromLatin1(kRefsFunction);
+    qint64 a = 0, b = 0, c = 0;
     if (!scalar(db, QStringLiteral("SELECT MAX(GolferID) FROM PersData"), &a)
-        || !scalar(db, QStringLiteral("SELECT MAX(GolferID) FROM PersScores WHERE typeof(GolferID) = 'integer'"), &b))
+        || !scalar(db, QStringLiteral("SELECT MAX(") + f + QStringLiteral("(GolferID, Partners)) FROM PersScores"), &b)
+        || !scalar(db, QStringLiteral("SELECT MAX(") + f + QStringLiteral("(ParticList, Groups)) FROM Events"), &c))
         return false;
-    qint64 m = qMax(a, b);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT Partners FROM PersScores WHERE Partners <> ''")))
-        return false;
-    while (q.next())
-        m = qMax(m, maxIdInList(q.value(0).toString()));
-    if (!q.exec(QStringLiteral("SELECT ParticList, Groups FROM Events")))
-        return false;
-    while (q.next())
-        m = qMax(m, qMax(maxIdInList(q.value(0).toString()), maxIdInList(q.value(1).toString())));
-    *out = m;
+    *out = qMax(a, qMax(b, c));
     return true;
 }
 
@@ -1183,9 +1249,7 @@ bool keepGolferRef(const QSqlDatabase &db, qint64 m, qint64 dataVersion)
     }
     q.finish();
     // The triggers call the function: it is there before any trigger is.
-    if (sqlite3_create_function_v2(conn, kRefsFunction, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                   sqlGolferRef, nullptr, nullptr, nullptr)
-        != SQLITE_OK)
+    if (!defineGolferRef(conn))
         return false;
     const QString f = QString::fromLatin1(kRefsFunction);
     // (a trigger's statements name their table without its schema: the temporary one is found first)

@@ -28,7 +28,9 @@
 //   Result sets are returned as std::optional<QSqlQuery>, positioned on the first row (walk the rest
 //   with do { ... } while (q->next());) and owned by the caller; std::nullopt = none.
 //   Identifiers travel as decimal text. getCourseRec("0") / getPersRec("0") still mean "every row";
-//   getAllCourseRecs() / getAllPersRecs() say so explicitly.
+//   getAllCourseRecs() / getAllPersRecs() say so explicitly. A record by id comes from a statement
+//   prepared once per connection, and is handed out as rows held in memory: it stays as read, and
+//   keeps no read lock on the file however long the caller keeps it.
 //
 // New identifiers (never reused): nextGolferID(), nextCourseID(), nextEventID() answer one more than
 //   the largest id stored in the table and every id that stored rows still reference; -1 when the

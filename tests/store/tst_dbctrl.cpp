@@ -478,6 +478,57 @@ private slots:
         QCOMPARE(full->size(), 4);
     }
 
+    // A golfer or course read by id comes from a statement prepared once per connection: it
+    // answers for the league open now, and the record it hands out holds no read lock on the file.
+    void recordsByIdFollowTheOpenLeague()
+    {
+        freshLeague();
+        addGolfer(1, "Ann", "O'Neil", 12.4, 2, 3, "Red");
+        addCourse(1, "Pine Hills", "4,4,3,5");
+        QCOMPARE(getPersRec("1")->value("FName").toString(), QStringLiteral("Ann"));
+        QVERIFY(createNewDBFile(QStringLiteral("Other_2026")));
+        QVERIFY(!getPersRec("1").has_value());
+        addGolfer(1, "Bob", "Ray", 3.0, 1, 1);
+        addGolfer(2, "Cy", "Diaz", 4.0, 1, 1);
+        QCOMPARE(getPersRec("1")->value("FName").toString(), QStringLiteral("Bob"));
+        QVERIFY(openLeagueDB(QStringLiteral("Test_2026.sqlite")));
+        QCOMPARE(getPersRec("1")->value("FName").toString(), QStringLiteral("Ann"));
+        QVERIFY(!getPersRec("2").has_value());
+        QVERIFY(check4CoursesDB());
+        QCOMPARE(getCourseRec("1")->value("Name").toString(), QStringLiteral("Pine Hills"));
+
+        // The record reads as a row of the table: every column, by name and position, nulls kept.
+        std::optional<QSqlQuery> ann = getPersRec("1");
+        QVERIFY(ann->isActive() && ann->isValid());
+        QCOMPARE(ann->record().count(), 19);
+        QCOMPARE(ann->record().value("LName").toString(), QStringLiteral("O'Neil"));
+        QCOMPARE(ann->value(0).toLongLong(), 1);
+        QVERIFY(ann->isNull(ann->record().indexOf("Street")));
+        QCOMPARE(myCourse(*getCourseRec("1")).CrsName, QStringLiteral("Pine Hills"));
+        QVERIFY(!getPersRec("1")->next());
+
+        // While it is kept, another connection (another run of the program, a backup) can write.
+        std::optional<QSqlQuery> course = getCourseRec("1");
+        for (const QString &file : {vextDataFile(), crsFol()}) {
+            const QString name = QStringLiteral("writer");
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", name);
+                other.setDatabaseName(file);
+                other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+                QVERIFY(other.open());
+                QSqlQuery w(other);
+                const bool league = file == vextDataFile();
+                QVERIFY2(w.exec(league ? QStringLiteral("UPDATE PersData SET FName = 'Anne' WHERE GolferID = 1")
+                                       : QStringLiteral("UPDATE Courses SET Name = 'Pines' WHERE CourseID = 1")),
+                         qPrintable(w.lastError().text()));
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        QCOMPARE(ann->value("FName").toString(), QStringLiteral("Ann"));   // as it was read
+        QCOMPARE(getPersRec("1")->value("FName").toString(), QStringLiteral("Anne"));
+        QCOMPARE(getCourseRec("1")->value("Name").toString(), QStringLiteral("Pines"));
+    }
+
     void emptyLeagueAnswers()
     {
         freshLeague();
