@@ -767,6 +767,37 @@ private slots:
         QCOMPARE(nextGolferID(), 951);
     }
 
+    // A list text counts the same whether it was stored before the league's references were read
+    // (the walk) or written after (the triggers).
+    void golferRefsCountAlikeBeforeAndAfterTheWalk_data()
+    {
+        QTest::addColumn<QString>("partners");
+        QTest::addColumn<qint64>("largest");
+        QTest::newRow("plain list") << "5,6" << qint64(6);
+        QTest::newRow("fields after a caret") << "7^200^1,9" << qint64(9);
+        QTest::newRow("tabs and spaces") << " 12 ,3\t8^1" << qint64(12);
+        QTest::newRow("accented letter") << QString::fromUtf8("120\u00e9,40") << qint64(40);
+        QTest::newRow("other digits") << QString::fromUtf8("\u0661\u0662,4") << qint64(4);
+        QTest::newRow("letters") << "4a,3" << qint64(3);
+        QTest::newRow("too large a number") << "99999999999999999999,5" << qint64(5);
+        QTest::newRow("empty") << "" << qint64(0);
+    }
+    void golferRefsCountAlikeBeforeAndAfterTheWalk()
+    {
+        QFETCH(QString, partners);
+        QFETCH(qint64, largest);
+        const qint64 expected = qMax<qint64>(largest, 1) + 1;
+        freshLeague();
+        addRound(1, 1, 1, "", partners);
+        QCOMPARE(nextGolferID(), expected);
+
+        QVERIFY(createNewDBFile(QStringLiteral("After_2026")));
+        QCOMPARE(nextGolferID(), 1);
+        addRound(1, 1, 1, "", partners);
+        addEvent(1, "1", 0, partners, partners);
+        QCOMPARE(nextGolferID(), expected);
+    }
+
     void rollOverCopiesByColumnNames()
     {
         freshLeague();
