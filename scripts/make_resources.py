@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the program's pictures (SVG) and its notice sound (WAV).
+"""Draws the program's pictures (SVG, or PNG for a large fine-grained one) and its notice sound (WAV).
 
 Run from anywhere:  python3 scripts/make_resources.py
-Writes resources/pictures/<Name>.svg and resources/Ding.wav. The output is committed, so the
+Writes resources/pictures/<Name>.svg (or .png) and resources/Ding.wav. The output is committed, so the
 build never needs Python; run this again after changing a drawing. Everything is plain
 Python (no third-party modules) and deterministic: the same script gives the same files.
 """
@@ -12,6 +12,7 @@ import os
 import random
 import struct
 import wave
+import zlib
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 PICS = os.path.join(ROOT, "resources", "pictures")
@@ -184,15 +185,90 @@ def msg_box_bkg():
     return svg(w, h, body, defs)
 
 
+def rgb(colour):
+    return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+
+
+class Raster:
+    """An RGB picture drawn pixel by pixel, for large fine-grained backgrounds that the program
+    would otherwise draw from thousands of SVG shapes at every start. A shape covers each pixel
+    by the share of its 4 x 4 sample points inside it."""
+
+    def __init__(self, w, h, top, bottom):
+        """Filled with a vertical gradient from colour `top` to colour `bottom`."""
+        self.w, self.h = w, h
+        a, b = rgb(top), rgb(bottom)
+        self.pixels = []
+        for y in range(h):
+            t = (y + 0.5) / h
+            colour = tuple(p + (q - p) * t for p, q in zip(a, b))
+            self.pixels.append([colour] * w)
+
+    def blend(self, x, y, colour, alpha):
+        old = self.pixels[y][x]
+        self.pixels[y][x] = tuple(o + (c - o) * alpha for o, c in zip(old, colour))
+
+    def shape(self, x0, y0, x1, y1, inside, colour, alpha):
+        """Blends `colour` at `alpha` over the pixels of the box where inside(x, y) holds."""
+        colour = rgb(colour)
+        for py in range(max(0, int(y0)), min(self.h, int(y1) + 1)):
+            for px in range(max(0, int(x0)), min(self.w, int(x1) + 1)):
+                n = sum(1 for i in range(4) for j in range(4) if inside(px + (i + 0.5) / 4, py + (j + 0.5) / 4))
+                if n:
+                    self.blend(px, py, colour, alpha * n / 16)
+
+    def circle(self, cx, cy, r, colour, alpha):
+        self.shape(cx - r, cy - r, cx + r, cy + r,
+                   lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, colour, alpha)
+
+    def line(self, x1, y1, x2, y2, width, colour, alpha):
+        """A straight stroke with butt ends."""
+        dx, dy = x2 - x1, y2 - y1
+        length2 = dx * dx + dy * dy or 1e-9
+
+        def inside(x, y):
+            t = ((x - x1) * dx + (y - y1) * dy) / length2
+            if t < 0 or t > 1:
+                return False
+            return abs((x - x1) * dy - (y - y1) * dx) / math.sqrt(length2) <= width / 2
+
+        m = width / 2
+        self.shape(min(x1, x2) - m, min(y1, y2) - m, max(x1, x2) + m, max(y1, y2) + m, inside, colour, alpha)
+
+    def speckle(self, n, colours, seed, rmin=0.4, rmax=1.2, opacity=0.35):
+        """The specks speckle() draws for SVG, from the same random sequence."""
+        rnd = random.Random(seed)
+        for _ in range(n):
+            x, y = rnd.uniform(0, self.w), rnd.uniform(0, self.h)
+            r = rnd.uniform(rmin, rmax)
+            self.circle(x, y, r, rnd.choice(colours), opacity)
+
+    def png(self):
+        """An 8-bit RGB PNG."""
+        raw = bytearray()
+        for row in self.pixels:
+            raw.append(0)
+            for pixel in row:
+                raw += bytes(min(255, max(0, round(c))) for c in pixel)
+
+        def chunk(kind, data):
+            return (struct.pack(">I", len(data)) + kind + data
+                    + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
 def main_scrn_bkg():
+    """The main window's grass: mowing stripes and 2,500 specks."""
     w, h = 1000, 720
-    defs = lin("g", [(0, "#CFE6C3"), (1, "#9CCB8C")])
-    body = f'<rect width="{w}" height="{h}" fill="url(#g)"/>\n'
-    # mowing stripes
-    for i in range(0, w, 80):
-        body += f'<rect x="{i}" y="0" width="40" height="{h}" fill="#FFFFFF" fill-opacity="0.07"/>\n'
-    body += speckle(w, h, 2500, ["#6FA65E", "#E6F3DD"], 3, opacity=0.25)
-    return svg(w, h, body, defs)
+    pic = Raster(w, h, "#CFE6C3", "#9CCB8C")
+    for x0 in range(0, w, 80):   # white at 7 % over every other 40 pixels
+        for y in range(h):
+            for x in range(x0, min(w, x0 + 40)):
+                pic.blend(x, y, (255, 255, 255), 0.07)
+    pic.speckle(2500, ["#6FA65E", "#E6F3DD"], 3, opacity=0.25)
+    return pic.png()
 
 
 def activ_title():
@@ -208,20 +284,18 @@ def activ_title():
 
 
 def tex_bkg3():
+    """The activity column's turf: blades of grass and 700 specks."""
     w, h = 160, 640
-    defs = lin("g", [(0, "#3D7A46"), (1, "#1F4A27")])
-    body = f'<rect width="{w}" height="{h}" fill="url(#g)"/>\n'
+    pic = Raster(w, h, "#3D7A46", "#1F4A27")
     rnd = random.Random(5)
     for _ in range(160):
         x = rnd.uniform(0, w)
         y = rnd.uniform(0, h)
         l = rnd.uniform(3, 9)
         a = rnd.uniform(-0.4, 0.4)
-        body += (f'<line x1="{x:.1f}" y1="{y:.1f}" x2="{x + l * math.sin(a):.1f}" '
-                 f'y2="{y - l * math.cos(a):.1f}" stroke="#8FD08A" stroke-opacity="0.18" '
-                 'stroke-width="1"/>\n')
-    body += speckle(w, h, 700, ["#0E2A13", "#A7E0A0"], 8, opacity=0.22)
-    return svg(w, h, body, defs)
+        pic.line(x, y, x + l * math.sin(a), y - l * math.cos(a), 1, "#8FD08A", 0.18)
+    pic.speckle(700, ["#0E2A13", "#A7E0A0"], 8, opacity=0.22)
+    return pic.png()
 
 
 def row_headings_bkg():
@@ -374,9 +448,7 @@ PICTURES = {
     "SCBkg": sc_bkg,
     "RemoveIcon": remove_icon,
     "msgBoxBkg": msg_box_bkg,
-    "mainScrnBkg": main_scrn_bkg,
     "ActivTitle": activ_title,
-    "texBkg3": tex_bkg3,
     "BallLogo": ball_logo,
     "rowHeadingsBkg": row_headings_bkg,
     "boxNoCheck": lambda: check_box(False),
@@ -413,13 +485,26 @@ def ding(path):
         w.writeframes(bytes(frames))
 
 
+# Pictures written as PNG.
+RASTERS = {
+    "mainScrnBkg": main_scrn_bkg,
+    "texBkg3": tex_bkg3,
+}
+
+
 def main():
     os.makedirs(PICS, exist_ok=True)
     for name, make in PICTURES.items():
         with open(os.path.join(PICS, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
             f.write(make())
+    for name, make in RASTERS.items():
+        with open(os.path.join(PICS, name + ".png"), "wb") as f:
+            f.write(make())
+        svg_twin = os.path.join(PICS, name + ".svg")
+        if os.path.exists(svg_twin):
+            os.remove(svg_twin)   # it would be found first
     ding(os.path.join(ROOT, "resources", "Ding.wav"))
-    print(f"wrote {len(PICTURES)} pictures and Ding.wav")
+    print(f"wrote {len(PICTURES) + len(RASTERS)} pictures and Ding.wav")
 
 
 if __name__ == "__main__":
