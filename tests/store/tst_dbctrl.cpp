@@ -527,6 +527,13 @@ private slots:
         QCOMPARE(ann->value("FName").toString(), QStringLiteral("Ann"));   // as it was read
         QCOMPARE(getPersRec("1")->value("FName").toString(), QStringLiteral("Anne"));
         QCOMPARE(getCourseRec("1")->value("Name").toString(), QStringLiteral("Pines"));
+
+        // It outlives its connection.
+        closeAll();
+        QCOMPARE(ann->value("LName").toString(), QStringLiteral("O'Neil"));
+        QCOMPARE(course->value("Name").toString(), QStringLiteral("Pine Hills"));
+        ann.reset();
+        course.reset();
     }
 
     void emptyLeagueAnswers()
