@@ -126,6 +126,8 @@ private:
     void clearCrsStats();
     void setVisibles(bool visible);
     void loadTeeVals();
+    // The grid of the chosen tee when its box is ticked, otherwise the "select a tee" warning.
+    void showChosenTee(bool ticked);
     void addTeeLBRows();
     void showTeeRow(int tee);         // the tee list's row from the tee's state
     void duplTeeValues(int source);

@@ -68,7 +68,12 @@ void CourseInfoCtr::teePosList_Change()
         return;
     const QList<QTableWidgetItem *> sel = teePosList_->selectedItems();
     whichTee = sel.isEmpty() ? -1 : sel.first()->row();
-    if (whichTee >= 0 && tees_.tee(whichTee).ticked) {
+    showChosenTee(whichTee >= 0 && tees_.tee(whichTee).ticked);
+}
+
+void CourseInfoCtr::showChosenTee(bool ticked)
+{
+    if (ticked) {
         selWarnLbl_->hide();
         setVisibles(true);
         loadTeeVals();
@@ -115,14 +120,7 @@ void CourseInfoCtr::teePosList_TickToggled(int row, bool ticked)
     if (teePosList_->currentRow() != row || teePosList_->selectedItems().isEmpty())
         teePosList_->setCurrentCell(row, teePosListBox::AvailCol);
     whichTee = row;
-    if (ticked) {
-        selWarnLbl_->hide();
-        setVisibles(true);
-        loadTeeVals();
-    } else {
-        selWarnLbl_->show();
-        setVisibles(false);
-    }
+    showChosenTee(ticked);
     raiseDataChged();
 }
 
