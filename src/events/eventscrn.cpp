@@ -733,6 +733,9 @@ void EventScrn::applyLoadedEvent(const LoadedEvent &ev)
     QStringList groups;
     for (const EventTexts::GroupBox &box : ev.boxes)
         groups << EventTexts::groupText(box);
+    // The boxes learn the event's state first: a finalised event's boxes keep the stored handicaps.
+    for (groupCtr *box : cc)
+        box->setResultsState(ev.record.isFinal);
     setSavedGroups(groups);
 
     prohibitChg = true;

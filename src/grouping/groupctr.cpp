@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <functional>
 
@@ -332,10 +333,15 @@ void groupCtr::loadMyPlayers(const QString &playerInfo)
         placed.insert(id);
         const QString golferID = QString::number(id);
         const QString tee = fields.size() >= 3 ? fields.at(2) : QString();
+        // An open event shows the handicap today's index gives; a finalised one keeps the
+        // handicap its rounds were played and scored with.
+        const QString stored = fields.value(1).trimmed();
+        static const QRegularExpression hdcpText(QStringLiteral("^(--|-?\\d{1,3})$"));
+        const QString hdcp = resultsFinal_ && hdcpText.match(stored).hasMatch() ? stored : crsHdcpFor(golferID, tee);
         if (countMyGolfers() >= kMaxGolfers)
-            overflow << golferID + u'^' + crsHdcpFor(golferID, tee);
+            overflow << golferID + u'^' + hdcp;
         else
-            appendRow(name, golferID, tee, crsHdcpFor(golferID, tee));
+            appendRow(name, golferID, tee, hdcp);
     }
     giveBack(overflow);
 }

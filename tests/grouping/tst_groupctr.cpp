@@ -310,6 +310,14 @@ private slots:
         QCOMPARE(box.rowCrsHdcp(0), QString("--"));
         box.loadMyPlayers("99^3^1,12^14^3");
         QCOMPARE(box.getMyPlayerIDs(), QString("12^3"));
+        // A finalised event's box keeps the handicaps stored with it (its rounds were scored
+        // with them); a stored text that is no handicap falls back to today's value.
+        box.setResultsState(true);
+        box.loadMyPlayers("12^7^3,7^x^1");
+        QCOMPARE(box.getMyPlayerInfo(), QString("12^7^3,7^--^1"));
+        box.loadMyPlayers("12^--^3");
+        QCOMPARE(box.rowCrsHdcp(0), QString("--"));
+        box.setResultsState(false);
 
         // A golfer not in the event's dictionary (added to the roster since) is found in the roster.
         Globals2::gPartiDict.remove(7);

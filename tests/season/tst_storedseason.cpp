@@ -55,21 +55,6 @@ QString dataFolder() { return TestSupport::env().dataHome() + QStringLiteral("/M
 using Row = QMap<QString, QString>;
 
 // The text a typed value stands for.
-// A groups text ("id^hdcp^tee,..." per group, groups split by tabs) with the handicaps left out.
-QString withoutHandicaps(const QString &groups)
-{
-    QStringList out;
-    for (const QString &group : groups.split(u'\t')) {
-        QStringList members;
-        for (const QString &m : group.split(u',')) {
-            const QStringList f = m.split(u'^');
-            members << f.value(0) + u'^' + f.value(2);
-        }
-        out << members.join(u',');
-    }
-    return out.join(u'\t');
-}
-
 QString plain(const QString &typed)
 {
     if (typed == QLatin1String("null"))
@@ -293,9 +278,9 @@ private slots:
         QTRY_COMPARE(w->EventNmFld->text(), plain(last["EventName"]));
         QCOMPARE(w->dateFld->text(), plain(last["EventDate"]));
         QVERIFY(w->resultsFinal());
-        // The boxes hold the stored golfers on their stored tees; the course handicap beside each
-        // is worked out again from the golfer's present index, which finalising has moved on.
-        QCOMPARE(withoutHandicaps(w->getGroups()), withoutHandicaps(plain(last["Groups"])));
+        // The boxes hold the stored golfers on their stored tees with the handicaps they played
+        // with, although finalising has moved their indexes on since.
+        QCOMPARE(w->getGroups(), plain(last["Groups"]));
         QVERIFY(!w->isDirty());
 
         groupCtr *box = w->boxesInUse().first();
@@ -308,6 +293,9 @@ private slots:
             for (int r = 0; r < ids.size(); ++r) {
                 QCOMPARE(RoundCalc::holeCells(card->mScoreBox()->rowCells(r)).join(u','), stored.at(r).grossScores);
                 QCOMPARE(card->mScoreBox()->cell(r, RoundCalc::kMoneyCol).toDouble(), stored.at(r).weeklyWinnings);
+                // The card's net is its total less the handicap the box shows: the one played with.
+                QCOMPARE(card->mScoreBox()->cell(r, RoundCalc::kTotCol).toInt() - card->mScoreBox()->cell(r, RoundCalc::kNetCol).toInt(),
+                         box->rowCrsHdcp(r).toInt());
             }
             press(card->OK_CancelCtr1()->myCancelBtn());
         });
