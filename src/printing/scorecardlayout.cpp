@@ -8,12 +8,6 @@
 
 namespace {
 
-// A list text split at ",": an empty text gives no items.
-QStringList splitList(const QString &text)
-{
-    return text.isEmpty() ? QStringList() : text.split(u',');
-}
-
 // The course's per-tee text for tee number 1 to 5; empty for any other number.
 QString teeText(const std::array<QString, 5> &texts, int tee)
 {
@@ -107,7 +101,7 @@ void ScoreCardLayout::drawCard(PrintSheet &sheet, int left, int top, int groupNu
     const int yEnd = T + 52 + kGolferBlock * int(group.count());
     sheet.addLine(L, yEnd, right, yEnd, black());
 
-    const QStringList pars = splitList(teeText(course.teePars, group.mostCommTee));
+    const QStringList pars = RoundCalc::splitList(teeText(course.teePars, group.mostCommTee));
     put(sheet, headLeft, T + 31, QStringLiteral("Hole:"));
     put(sheet, headLeft, T + 46, QStringLiteral("Par:"));
     const int gridBottom = T + 18 + (games.teamLine ? kGridHeightWithTeam : kGridHeight);
@@ -115,10 +109,8 @@ void ScoreCardLayout::drawCard(PrintSheet &sheet, int left, int top, int groupNu
         const int x = headLeft + kHeadingWidth + kHoleWidth * k;
         sheet.addLine(x, T + 18, x, gridBottom, black());
         put(sheet, x + 2, T + 31, getTxtVal(k));
-        if (k <= 8)
-            put(sheet, x + 4, T + 46, pars.value(k));
-        else if (k >= 10 && k <= 18)
-            put(sheet, x + 4, T + 46, pars.value(k - 1));
+        if (RoundCalc::isHoleColumn(k))
+            put(sheet, x + 4, T + 46, pars.value(k < RoundCalc::kOutCol ? k : k - 1));
     }
     if (games.teamLine)
         put(sheet, L + 6, T + 260, QStringLiteral("Team Score"));
@@ -127,7 +119,7 @@ void ScoreCardLayout::drawCard(PrintSheet &sheet, int left, int top, int groupNu
 void ScoreCardLayout::drawGetStrokeDot(PrintSheet &sheet, int rowY, int hcp, int tee, int left,
                                        const myCourse &course)
 {
-    const QStringList ranks = splitList(teeText(course.teeRanks, tee));
+    const QStringList ranks = RoundCalc::splitList(teeText(course.teeRanks, tee));
     int x = left + kInch + 38;
     for (int hole = 1; hole <= 18; ++hole) {
         const int strokes = RoundCalc::strokesReceived(hcp, leadingWhole(ranks.value(hole - 1)));
@@ -141,17 +133,8 @@ void ScoreCardLayout::drawGetStrokeDot(PrintSheet &sheet, int rowY, int hcp, int
 
 QString ScoreCardLayout::getTxtVal(int column)
 {
-    if (column >= 0 && column <= 8)
-        return QString::number(column + 1);
-    if (column == 9)
-        return QStringLiteral("out");
-    if (column >= 10 && column <= 18)
-        return QString::number(column);
-    if (column == 19)
-        return QStringLiteral("in");
-    if (column == 20)
-        return QStringLiteral("tot");
-    return QString();
+    // The printed card has the score card's columns up to "tot"; the line after it is the border.
+    return column <= RoundCalc::kTotCol ? RoundCalc::columnHeading(column) : QString();
 }
 
 QString ScoreCardLayout::truncatePlayerName(const QString &name)
@@ -169,7 +152,7 @@ QString ScoreCardLayout::truncatePlayerName(const QString &name)
 int ScoreCardLayout::groupWithoutPars(const QList<GolferInfo> &groups, const myCourse &course)
 {
     for (int i = 0; i < groups.size(); ++i)
-        if (splitList(teeText(course.teePars, groups.at(i).mostCommTee)).size() < 18)
+        if (RoundCalc::splitList(teeText(course.teePars, groups.at(i).mostCommTee)).size() < 18)
             return i + 1;
     return 0;
 }

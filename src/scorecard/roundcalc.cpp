@@ -47,6 +47,26 @@ int RoundCalc::CalcFrontNine(const QStringList &row) { return truncatingSum(row,
 
 int RoundCalc::CalcBackNine(const QStringList &row) { return truncatingSum(row, 10, 18); }
 
+QString RoundCalc::columnHeading(int column)
+{
+    if (isHoleColumn(column))
+        return QString::number(column < kOutCol ? column + 1 : column);
+    switch (column) {
+    case kOutCol:
+        return QStringLiteral("out");
+    case kInCol:
+        return QStringLiteral("in");
+    case kTotCol:
+        return QStringLiteral("tot");
+    case kNetCol:
+        return QStringLiteral("net");
+    case kMoneyCol:
+        return QStringLiteral("$$");
+    default:
+        return QString();
+    }
+}
+
 QStringList RoundCalc::holeCells(const QStringList &row)
 {
     QStringList out;

@@ -51,6 +51,8 @@ public:
     // Grid column of item k (0..17) of a per-hole list.
     static int itemColumn(int k) { return k <= 8 ? k : k + 1; }
     static bool isHoleColumn(int column) { return column >= 0 && column <= 18 && column != kOutCol; }
+    // A column's heading: "1".."9", "out", "10".."18", "in", "tot", "net", "$$"; "" beyond.
+    static QString columnHeading(int column);
     // Truncating sums of columns 0-8 and 10-18 of a row (missing cells count 0).
     static int CalcFrontNine(const QStringList &row);
     static int CalcBackNine(const QStringList &row);

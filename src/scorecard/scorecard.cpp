@@ -30,12 +30,8 @@ constexpr int kRanksRow = 5;
 QStringList gridHeadings()
 {
     QStringList h;
-    for (int i = 1; i <= 9; ++i)
-        h << QString::number(i);
-    h << QStringLiteral("out");
-    for (int i = 10; i <= 18; ++i)
-        h << QString::number(i);
-    h << QStringLiteral("in") << QStringLiteral("tot") << QStringLiteral("net") << QStringLiteral("$$");
+    for (int c = 0; c < RoundCalc::kColumns; ++c)
+        h << RoundCalc::columnHeading(c);
     return h;
 }
 
@@ -211,14 +207,7 @@ void scoreCard::fillCard(const QList<std::optional<RoundRecord>> &stored)
             if (!gross.isEmpty()) {
                 for (int k = 0; k < gross.size() && k < 18; ++k)
                     mScoreBox_->setCell(j, RoundCalc::itemColumn(k), gross.at(k));
-                mScoreBox_->setCell(j, RoundCalc::kOutCol, QString::number(CalcFrontNine(j)));
-                if (is9) {
-                    mScoreBox_->setCell(j, RoundCalc::kInCol, QStringLiteral("--"));
-                    mScoreBox_->setCell(j, RoundCalc::kTotCol, mScoreBox_->cell(j, RoundCalc::kOutCol));
-                } else {
-                    mScoreBox_->setCell(j, RoundCalc::kInCol, QString::number(CalcBackNine(j)));
-                    mScoreBox_->setCell(j, RoundCalc::kTotCol, QString::number(CalcFrontNine(j) + CalcBackNine(j)));
-                }
+                setSums(j);
                 mScoreBox_->setCell(j, RoundCalc::kNetCol, RoundCalc::getNetScoresTotal(RoundCalc::splitList(rec->netScores)));
                 mScoreBox_->setCell(j, RoundCalc::kMoneyCol, RoundCalc::moneyText(rec->weeklyWinnings));
             }
