@@ -82,6 +82,11 @@ inline bool freshLeague(bool showNotices = false)
     return true;
 }
 
+inline void chooseCourse(EventScrn *w, const QString &name)
+{
+    w->CoursePop->setCurrentIndex(w->CoursePop->findText(name));
+}
+
 // The event window with the Open Event dialog driven by `choose` (nullptr: "Create").
 inline EventScrn *openWindow(TestSupport::Prompts &prompts, std::function<void(OpenEventScrn *)> choose = {})
 {
@@ -97,6 +102,16 @@ inline EventScrn *openWindow(TestSupport::Prompts &prompts, std::function<void(O
             dlg->createBtn_MouseUp();
     });
     w->openTimer_Action();
+    return w;
+}
+
+// The event window on a new event at Dunes, its name and date typed in (not yet stored).
+inline EventScrn *newEvent(TestSupport::Prompts &prompts, const QString &name, const QString &date)
+{
+    EventScrn *w = openWindow(prompts);
+    TestSupport::typeInto(w->EventNmFld, name);
+    chooseCourse(w, QStringLiteral("Dunes"));
+    TestSupport::typeInto(w->dateFld, date);
     return w;
 }
 
@@ -185,11 +200,6 @@ inline QStringList said(const TestSupport::Prompts &prompts)
         if (s.kind == Modal::Kind::Notice || s.kind == Modal::Kind::Message || s.kind == Modal::Kind::Question)
             out << s.message;
     return out;
-}
-
-inline void chooseCourse(EventScrn *w, const QString &name)
-{
-    w->CoursePop->setCurrentIndex(w->CoursePop->findText(name));
 }
 
 } // namespace EventFixture

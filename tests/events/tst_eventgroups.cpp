@@ -75,10 +75,7 @@ void addRound(qint64 golfer, qint64 event, int group, const QString &gross, cons
 // A stored event (recID 1) at Dunes with 12 participants, in manual grouping mode.
 EventScrn *manualEvent(Prompts &prompts)
 {
-    EventScrn *w = openWindow(prompts);
-    typeInto(w->EventNmFld, "Groups Day");
-    chooseCourse(w, "Dunes");
-    typeInto(w->dateFld, "June 6, 2026");
+    EventScrn *w = newEvent(prompts, "Groups Day", "June 6, 2026");
     QTest::mouseClick(w->manCreateGroupsBtn, Qt::LeftButton);   // stores the event first
     return w;
 }
@@ -241,10 +238,7 @@ private slots:
     void automaticGrouping()
     {
         Prompts prompts;
-        EventScrn *w = openWindow(prompts);
-        typeInto(w->EventNmFld, "Auto Day");
-        chooseCourse(w, "Dunes");
-        typeInto(w->dateFld, "June 6, 2026");
+        EventScrn *w = newEvent(prompts, "Auto Day", "June 6, 2026");
         tick(w->partiList, rowOf(w->partiList, "Cy Young"), false);
 
         // Cancel in the options: nothing grouped, the non-participant is out of the list.
@@ -288,10 +282,7 @@ private slots:
         for (int i = 100; i < 220; ++i)
             addGolfer(i, "Extra", QString::number(i), 10, 0, 0, "Owls");
         Prompts prompts;
-        EventScrn *w = openWindow(prompts);
-        typeInto(w->EventNmFld, "Crowd");
-        chooseCourse(w, "Dunes");
-        typeInto(w->dateFld, "June 6, 2026");
+        EventScrn *w = newEvent(prompts, "Crowd", "June 6, 2026");
         QCOMPARE(w->totalPartiFld->text(), QString("132"));
         QCOMPARE(w->boxesInUse().size(), 30);
         prompts.clear();
@@ -306,10 +297,7 @@ private slots:
     void theScoreCardButtonStoresTheEventFirst()
     {
         Prompts prompts;
-        EventScrn *w = openWindow(prompts);
-        typeInto(w->EventNmFld, "Card Day");
-        chooseCourse(w, "Dunes");
-        typeInto(w->dateFld, "June 6, 2026");
+        EventScrn *w = newEvent(prompts, "Card Day", "June 6, 2026");
         w->cc.at(1)->setMyPlayers("1,2");
         w->cc.at(1)->setVisible(true);
         QTest::mouseClick(w->totalHolesBtn(1), Qt::LeftButton);
@@ -338,10 +326,7 @@ private slots:
     void theResultsPicture()
     {
         Prompts prompts;
-        EventScrn *w = openWindow(prompts);
-        typeInto(w->EventNmFld, "Money Day");
-        chooseCourse(w, "Dunes");
-        typeInto(w->dateFld, "June 6, 2026");
+        EventScrn *w = newEvent(prompts, "Money Day", "June 6, 2026");
         w->cc.at(0)->setMyPlayers("1,2");
         w->cc.at(0)->setVisible(true);
         prompts.clear();

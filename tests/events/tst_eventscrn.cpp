@@ -49,10 +49,7 @@ void pickMay2(Prompts &prompts)
 // A new event with name, course and date typed in and saved (recID 1 in a fresh league).
 EventScrn *storedEvent(Prompts &prompts, const QString &name = "Spring Stroke")
 {
-    EventScrn *w = openWindow(prompts);
-    typeInto(w->EventNmFld, name);
-    chooseCourse(w, "Dunes");
-    typeInto(w->dateFld, "May 2, 2026");
+    EventScrn *w = newEvent(prompts, name, "May 2, 2026");
     press(w->actionBtn);
     return w;
 }

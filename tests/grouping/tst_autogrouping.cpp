@@ -47,16 +47,6 @@ void chooseTee(Prompts &prompts, const QString &row, QString *player)
     });
 }
 
-// A new event at Dunes with every golfer of the roster ticked.
-EventScrn *newEvent(Prompts &prompts)
-{
-    EventScrn *w = openWindow(prompts);
-    TestSupport::typeInto(w->EventNmFld, "Auto Day");
-    chooseCourse(w, "Dunes");
-    TestSupport::typeInto(w->dateFld, "June 13, 2026");
-    return w;
-}
-
 // Every box's golfers, box 1 first.
 QList<QStringList> boxes(EventScrn *w)
 {
@@ -79,18 +69,13 @@ private slots:
             addGolfer(i, "Golfer", QString::number(i), 4.0 + i, 0, 2);
         delete mainScrn::existing();
     }
-    void cleanup()
-    {
-        if (EventScrn *w = EventScrn::existing())
-            closeWindow(w);
-        delete mainScrn::existing();
-    }
+    void cleanup() { closeWindows(); }
     void cleanupTestCase() { DBCtrl::closeAll(); }
 
     void fillsTheBoxes()
     {
         Prompts prompts;
-        EventScrn *w = newEvent(prompts);
+        EventScrn *w = newEvent(prompts, "Auto Day", "June 13, 2026");
         QCOMPARE(w->partiList->rowCount(), 14);
         chooseOptions(prompts, {"orderBtn(1)", "hdcpBtn(1)", "hndl3sBtn(1)"});
         // Cy's preferred tees have no pars at Dunes: the chooser asks for his tee.

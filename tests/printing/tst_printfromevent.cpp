@@ -47,12 +47,7 @@ private slots:
         QVERIFY(freshLeague());
         delete mainScrn::existing();
     }
-    void cleanup()
-    {
-        if (EventScrn *w = EventScrn::existing())
-            closeWindow(w);
-        delete mainScrn::existing();
-    }
+    void cleanup() { closeWindows(); }
     void cleanupTestCase() { DBCtrl::closeAll(); }
 
     // A new event typed in and never saved: File > Print... stores it first, then the
@@ -60,10 +55,7 @@ private slots:
     void participantListOfANewEvent()
     {
         Prompts prompts;
-        EventScrn *w = openWindow(prompts);
-        typeInto(w->EventNmFld, "Spring Stroke");
-        chooseCourse(w, "Dunes");
-        typeInto(w->dateFld, "May 2, 2026");
+        EventScrn *w = newEvent(prompts, "Spring Stroke", "May 2, 2026");
         QVERIFY(w->isDirty());
         QCOMPARE(eventCount(), 0);
 

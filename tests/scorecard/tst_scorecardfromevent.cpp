@@ -51,21 +51,13 @@ private slots:
         QVERIFY(freshLeague());
         delete mainScrn::existing();
     }
-    void cleanup()
-    {
-        if (EventScrn *w = EventScrn::existing())
-            closeWindow(w);
-        delete mainScrn::existing();
-    }
+    void cleanup() { closeWindows(); }
     void cleanupTestCase() { DBCtrl::closeAll(); }
 
     void typedSavedReopenedChanged()
     {
         Prompts prompts;
-        EventScrn *w = openWindow(prompts);
-        typeInto(w->EventNmFld, "Card Day");
-        chooseCourse(w, "Dunes");
-        typeInto(w->dateFld, "June 6, 2026");
+        EventScrn *w = newEvent(prompts, "Card Day", "June 6, 2026");
         QTest::mouseClick(w->manCreateGroupsBtn, Qt::LeftButton);   // stores the event
         const qint64 evID = w->evIDFld->text().toLongLong();
         QVERIFY(evID > 0);
