@@ -2,11 +2,11 @@
 
 #include "app/globals2.h"
 #include "golfers/hdcpcalculator.h"
+#include "results/money.h"
 #include "store/dbctrl.h"
 #include "store/scorestore.h"
 
 #include <QHash>
-#include <QLocale>
 #include <QSqlQuery>
 #include <algorithm>
 
@@ -16,12 +16,6 @@ void setError(QSqlError *error, const QSqlError &e)
 {
     if (error)
         *error = e;
-}
-
-// Two decimals, no thousands separator, whatever the user's locale.
-QString amountText(double amount)
-{
-    return QLocale::c().toString(std::abs(amount), 'f', 2);
 }
 
 // Course names by id, each looked up once per load.
@@ -106,12 +100,12 @@ QString GolferRounds::averageText(const QList<int> &totals)
 
 QString GolferRounds::moneyText(double amount)
 {
-    return (amount < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + amountText(amount);
+    return Money::fromDouble(amount).format(Money::Grouping::None);
 }
 
 QString GolferRounds::winningsText(double amount)
 {
-    return (amount < 0 ? QStringLiteral("-/$") : QStringLiteral("/$")) + amountText(amount);
+    return Money::fromDouble(amount).format(Money::Grouping::None, u"/$");
 }
 
 GolferRounds::History GolferRounds::history(const QStringList &differentialsOldestFirst, int minScores)

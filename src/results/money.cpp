@@ -119,18 +119,18 @@ Money Money::roundedToCents() const
     return Money(units_ < 0 ? -rounded : rounded);
 }
 
-QString Money::format() const
+QString Money::format(Grouping grouping, QStringView symbol) const
 {
     const qint64 units = roundedToCents().units_;
     const quint64 cents = quint64(units < 0 ? -units : units) / quint64(kUnitsPerDollar / 100);
     const QString dollars = QString::number(cents / 100);
     QString grouped;
     for (qsizetype i = 0; i < dollars.size(); ++i) {
-        if (i > 0 && (dollars.size() - i) % 3 == 0)
+        if (grouping == Grouping::Thousands && i > 0 && (dollars.size() - i) % 3 == 0)
             grouped += u',';
         grouped += dollars.at(i);
     }
-    const QString out = QStringLiteral("$") + grouped + u'.'
+    const QString out = symbol.toString() + grouped + u'.'
                         + QStringLiteral("%1").arg(cents % 100, 2, 10, QChar(u'0'));
     return units < 0 ? u'-' + out : out;
 }

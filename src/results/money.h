@@ -3,7 +3,9 @@
 // totals are read, added and shown (never as floating point).
 //
 // Text form (en-US currency): "$1,234.50", "-$5.00", "$0.00": a dollar sign, groups of three
-// digits separated by ",", always two decimals (rounded half away from zero).
+// digits separated by ",", always two decimals (rounded half away from zero). The season reports
+// show the same text without the grouping commas ("$1234.50") and with their own sign in place
+// of "$" ("/$12.50").
 //
 // Reading (`parse`) takes what an organiser types: the program's own text, a plain number
 // ("25", "12.5", "1234.50"), with or without "$", grouping commas in their places, a leading
@@ -26,8 +28,10 @@ public:
 
     qint64 units() const { return units_; }     // ten-thousandths of a dollar
     double toDouble() const { return double(units_) / kUnitsPerDollar; }
-    // The en-US currency text, "$1,234.50".
-    QString format() const;
+    enum class Grouping { Thousands, None };
+    // The en-US currency text, "$1,234.50"; with Grouping::None "$1234.50"; `symbol` stands
+    // where "$" does ("-/$5.00" for "/$").
+    QString format(Grouping grouping = Grouping::Thousands, QStringView symbol = u"$") const;
     // The amount as shown: rounded to whole cents.
     Money roundedToCents() const;
 
