@@ -3,6 +3,7 @@
 #include "app/globals2gui.h"
 #include "app/menubars.h"
 #include "reports/seasonstats.h"
+#include "results/resultslists.h"
 #include "store/dbctrl.h"
 #include "store/dbctrlgui.h"
 #include "store/partidict.h"
@@ -250,19 +251,11 @@ QStringList IndivReportScrn::printWidths()
 void IndivReportScrn::PrintResultsBtrn_Action(int index)
 {
     const QString title = QString::fromLatin1(kTitle);
-    switch (index) {
-    case 0:
-        dataLB_->widePrintMe(title, printWidths());
-        break;
-    case 1:
-        dataLB_->exportMe(title, false, QStringLiteral("Player_Results.txt"));
-        break;
-    case 2:
-        dataLB_->ExportAsHTML(title, std::nullopt, QString(), QStringLiteral("Player_Results.html"), QString(), false);
-        break;
-    default:
-        break;
-    }
+    if (index == 0)
+        dataLB_->widePrintMe(title, printWidths());   // the season table prints wide
+    else
+        ResultsLists::runListAction(dataLB_, index, title, QStringLiteral("Player_Results.txt"),
+                                    QStringLiteral("Player_Results.html"));
 }
 
 void IndivReportScrn::closeBtn_MouseUp()

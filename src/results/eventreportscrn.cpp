@@ -234,21 +234,8 @@ void EventReportScrn::getData(const QString &evID, const QString &golferID, int 
 
 void EventReportScrn::PrintResultsBtrn_Action(int value)
 {
-    const QString title = selectEventPop_->currentText();
-    switch (value) {
-    case 0:
-        playerResultsLB_->printMe(title, 0);
-        break;
-    case 1:
-        playerResultsLB_->exportMe(title, false, QStringLiteral("Player_Results.txt"));
-        break;
-    case 2:
-        playerResultsLB_->ExportAsHTML(title, std::nullopt, QString(), QStringLiteral("Player_Results.html"), QString(),
-                                       false);
-        break;
-    default:
-        break;
-    }
+    ResultsLists::runListAction(playerResultsLB_, value, selectEventPop_->currentText(),
+                                QStringLiteral("Player_Results.txt"), QStringLiteral("Player_Results.html"));
 }
 
 void EventReportScrn::closeBtn_MouseUp()

@@ -94,4 +94,22 @@ void chooseListAction(QToolButton *button, int value)
         menu->actions().at(value)->trigger();
 }
 
+void runListAction(printingLB *list, int value, const QString &title, const QString &textFile,
+                   const QString &htmlFile)
+{
+    switch (value) {
+    case 0:
+        list->printMe(title, 0);
+        break;
+    case 1:
+        list->exportMe(title, false, textFile);
+        break;
+    case 2:
+        list->ExportAsHTML(title, std::nullopt, QString(), htmlFile, QString(), false);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace ResultsLists

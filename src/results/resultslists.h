@@ -35,4 +35,9 @@ QToolButton *makeListActionsButton(QWidget *parent, const QString &name, const Q
 // Chooses menu item `value` of such a button as the user would (nothing for another value).
 void chooseListAction(QToolButton *button, int value);
 
+// Does List Actions item `value` on `list`: 0 prints it under `title`, 1 exports it as a text
+// file `textFile`, 2 as a web page `htmlFile`; any other value does nothing.
+void runListAction(printingLB *list, int value, const QString &title, const QString &textFile,
+                   const QString &htmlFile);
+
 } // namespace ResultsLists

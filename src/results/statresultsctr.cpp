@@ -199,18 +199,6 @@ QStringList statResultsCtr::findStablefordPts()
 
 void statResultsCtr::PrintStatsBtrn_Action(int value)
 {
-    switch (value) {
-    case 0:
-        statResultsLB_->printMe(stats_curEvName, 0);
-        break;
-    case 1:
-        statResultsLB_->exportMe(stats_curEvName, false, stats_curEvName + QStringLiteral(".txt"));
-        break;
-    case 2:
-        statResultsLB_->ExportAsHTML(stats_curEvName, std::nullopt, QString(),
-                                     selectStatPop_->currentText() + QStringLiteral(".html"), QString(), false);
-        break;
-    default:
-        break;
-    }
+    ResultsLists::runListAction(statResultsLB_, value, stats_curEvName, stats_curEvName + QStringLiteral(".txt"),
+                                selectStatPop_->currentText() + QStringLiteral(".html"));
 }
