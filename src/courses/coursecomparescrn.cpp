@@ -2,20 +2,19 @@
 
 #include "app/globals2gui.h"
 #include "app/menubars.h"
-#include "app/resources.h"
 #include "courses/coursecomparestats.h"
 #include "courses/scorehistogram.h"
 #include "help/helpscrn2.h"
 #include "store/dbctrlgui.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
+#include "ui/sandbackdrop.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QPrinter>
 #include <QToolButton>
 #include <cmath>
@@ -27,23 +26,6 @@ QPointer<CourseCompareScrn> &openWindow()
     static QPointer<CourseCompareScrn> w;
     return w;
 }
-
-// The window's content area: the sand picture behind every control.
-class CompareBackdrop : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter g(this);
-        if (const QPixmap *pic = Resources::sandBkg())
-            g.drawPixmap(QRect(0, 0, qMax(width(), 1000), height()), *pic, pic->rect());
-        else
-            g.fillRect(rect(), QColor(0xE8, 0xDC, 0xB8));
-    }
-};
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
 {
@@ -104,7 +86,7 @@ void CourseCompareScrn::Layout()
     setMenuBar(menuBar1_);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    auto *content = new CompareBackdrop(this);
+    auto *content = new SandBackdrop(this);
     content->setObjectName(QStringLiteral("CourseCompareContent"));
     content->setFixedSize(880, 680);
     setCentralWidget(content);

@@ -2,7 +2,6 @@
 
 #include "app/globals2gui.h"
 #include "app/menubars.h"
-#include "app/resources.h"
 #include "golfers/hdcpcalculator.h"
 #include "help/helpscrn2.h"
 #include "reports/golferrounds.h"
@@ -11,13 +10,13 @@
 #include "store/dbctrlgui.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
+#include "ui/sandbackdrop.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QPainter>
 #include <QPrinter>
 
 namespace {
@@ -27,23 +26,6 @@ QPointer<indivYTDScrn> g_instance;
 constexpr int kWidth = 880;
 constexpr int kHeight = 708;
 const QColor kRed(255, 0, 0);
-
-// The window's own area: the sand picture behind every control, at least 1000 points wide.
-class SandArea : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter g(this);
-        if (const QPixmap *pic = Resources::sandBkg())
-            g.drawPixmap(QRect(0, 0, qMax(width(), 1000), height()), *pic, pic->rect());
-        else
-            g.fillRect(rect(), QColor(0xE8, 0xDC, 0xB8));
-    }
-};
 
 void setTextColor(QWidget *w, const QColor &color)
 {
@@ -133,7 +115,7 @@ QLabel *indivYTDScrn::makeLabel(const QString &name, const QString &text, const 
 
 void indivYTDScrn::CreateControls()
 {
-    auto *area = new SandArea(this);
+    auto *area = new SandBackdrop(this);
     area->setObjectName(QStringLiteral("indivYTDArea"));
     setCentralWidget(area);
 

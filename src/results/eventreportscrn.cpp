@@ -2,7 +2,6 @@
 
 #include "app/globals2gui.h"
 #include "app/menubars.h"
-#include "app/resources.h"
 #include "courses/mycourse.h"
 #include "results/resultslists.h"
 #include "results/singleeventresults.h"
@@ -12,12 +11,12 @@
 #include "store/eventstore.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
+#include "ui/sandbackdrop.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QToolButton>
 
 namespace {
@@ -25,23 +24,6 @@ namespace {
 QPointer<EventReportScrn> g_instance;
 
 const QColor kCaptionBlue(0x41, 0x75, 0xBD);
-
-// The window's content: the sand picture, at least 1000 points wide, behind every control.
-class SandBackdrop : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter g(this);
-        if (const QPixmap *pic = Resources::sandBkg())
-            g.drawPixmap(QRect(0, 0, qMax(width(), 1000), height()), *pic, pic->rect());
-        else
-            g.fillRect(rect(), QColor(0xE8, 0xDC, 0xB8));
-    }
-};
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
                   int pixelSize = 0)

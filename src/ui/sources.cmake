@@ -20,6 +20,8 @@ target_sources(tolvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/okcancelctr.h
   ${CMAKE_CURRENT_LIST_DIR}/printinglb.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printinglb.h
+  ${CMAKE_CURRENT_LIST_DIR}/sandbackdrop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sandbackdrop.h
   ${CMAKE_CURRENT_LIST_DIR}/spellhighlighter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spellhighlighter.h
 )
