@@ -246,7 +246,7 @@ bool tmpResultsScrn::updateEventTotals()
 {
     if (checking_)
         return false;
-    Money total;
+    QList<Money> amounts;
     for (int row = 0; row < winningsLB_->rowCount(); ++row) {
         const QString text = winningsLB_->cell(row, 1);
         const std::optional<Money> amount = Money::parse(text);
@@ -262,9 +262,9 @@ bool tmpResultsScrn::updateEventTotals()
             openAmount(row);
             return false;
         }
-        total += amount->roundedToCents();
+        amounts << *amount;   // a typed amount has at most two decimals
     }
-    evTotalFld_->setText(total.format());
+    evTotalFld_->setText(MoneyTotals::total(amounts).format());
     return true;
 }
 
