@@ -32,10 +32,8 @@ public:
         QString found = QStringLiteral("---");
         if (db_.isOpen()) {
             QSqlQuery q(db_);
-            q.setForwardOnly(true);
-            q.prepare(QStringLiteral("SELECT Name FROM Courses WHERE CourseID = ?"));
-            q.addBindValue(courseID);
-            if (q.exec() && q.next())
+            if (DBCtrl::execRead(q, QStringLiteral("SELECT Name FROM Courses WHERE CourseID = ?"), {courseID})
+                && q.next())
                 found = q.value(0).toString();
         }
         names_.insert(courseID, found);
@@ -123,14 +121,8 @@ GolferRounds::History GolferRounds::history(const QStringList &differentialsOlde
 std::optional<double> GolferRounds::storedIndex(const QSqlDatabase &league, qint64 golferID, QSqlError *error)
 {
     QSqlQuery q(league);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT HdcpIndex FROM PersData WHERE GolferID = ?"));
-    q.addBindValue(golferID);
-    if (!q.exec()) {
-        setError(error, q.lastError());
-        return std::nullopt;
-    }
-    if (!q.next())
+    if (!DBCtrl::execRead(q, QStringLiteral("SELECT HdcpIndex FROM PersData WHERE GolferID = ?"), {golferID}, error)
+        || !q.next())
         return std::nullopt;
     return Globals2::gItemValue(q.value(0).toString());
 }
@@ -139,15 +131,10 @@ std::optional<QStringList> GolferRounds::partnersIn(const QSqlDatabase &league, 
                                                     QSqlError *error)
 {
     QSqlQuery q(league);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT * FROM PersScores WHERE EvID = ? AND GolferID = ? ORDER BY DataID LIMIT 1"));
-    q.addBindValue(eventID);
-    q.addBindValue(golferID);
-    if (!q.exec()) {
-        setError(error, q.lastError());
-        return std::nullopt;
-    }
-    if (!q.next())
+    if (!DBCtrl::execRead(q,
+                          QStringLiteral("SELECT * FROM PersScores WHERE EvID = ? AND GolferID = ? ORDER BY DataID LIMIT 1"),
+                          {eventID, golferID}, error)
+        || !q.next())
         return std::nullopt;
     QStringList ids;
     for (const QString &piece : ScoreStore::fromQuery(q).partners.split(u','))

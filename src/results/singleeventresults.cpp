@@ -71,20 +71,10 @@ PlayerResult playerResult(const QSqlDatabase &db, const QString &eventID, const 
     if (!evOk || !golferOk)
         return out;
     QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT * FROM PersScores WHERE EvID = ? AND GolferID = ? ORDER BY DataID LIMIT 1"))) {
-        if (error)
-            *error = q.lastError();
-        return out;
-    }
-    q.addBindValue(ev);
-    q.addBindValue(golfer);
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError();
-        return out;
-    }
-    if (!q.next())
+    if (!DBCtrl::execRead(q,
+                          QStringLiteral("SELECT * FROM PersScores WHERE EvID = ? AND GolferID = ? ORDER BY DataID LIMIT 1"),
+                          {ev, golfer}, error)
+        || !q.next())
         return out;
     const RoundRecord r = ScoreStore::fromQuery(q);
     auto listTotal = [](const QString &text) {
