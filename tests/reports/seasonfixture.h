@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QtTest>
+#include <functional>
 
 namespace SeasonFixture {
 
@@ -95,6 +96,21 @@ inline QWidget *openFromMainWindow(int button, const QString &name)
     if (!QTest::qWaitFor([&main] { return main.isNull(); }))
         return nullptr;
     return visibleWindow(name);
+}
+
+// Shows the report window `window` in the main window's place, checks that Escape on `keyTarget`
+// leaves it open, closes it with `closeIt` and checks that it is gone and the main window back.
+inline void checkClosesToMainWindow(QWidget *window, QWidget *keyTarget, const std::function<void()> &closeIt)
+{
+    QPointer<QWidget> w = window;
+    w->show();
+    QVERIFY(!mainScrn::existing());
+    QTest::keyClick(keyTarget, Qt::Key_Escape);   // other keys leave it open
+    QVERIFY(w && w->isVisible());
+    closeIt();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.isNull());
+    QVERIFY(mainScrn::existing() && mainScrn::existing()->isVisible());
 }
 
 } // namespace SeasonFixture

@@ -303,22 +303,17 @@ private slots:
     {
         QFETCH(QString, how);
         addGolfer(1, "Ann", "Lee");
-        QPointer<IndivReportScrn> w = IndivReportScrn::instance();
-        w->show();
-        QVERIFY(!mainScrn::existing());
-        QTest::keyClick(w->DataLB(), Qt::Key_Escape);   // other keys leave it open
-        QVERIFY(w && w->isVisible());
-        if (how == "return")
-            QTest::keyClick(w->DataLB(), Qt::Key_Return);
-        else if (how == "enter")
-            QTest::keyClick(w->DataLB(), Qt::Key_Enter, Qt::KeypadModifier);
-        else if (how == "menu")
-            w->menuBarOfWindow()->item("FileClose")->trigger();
-        else
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(w.isNull());
-        QVERIFY(mainScrn::existing() && mainScrn::existing()->isVisible());
+        IndivReportScrn *w = IndivReportScrn::instance();
+        checkClosesToMainWindow(w, w->DataLB(), [&] {
+            if (how == "return")
+                QTest::keyClick(w->DataLB(), Qt::Key_Return);
+            else if (how == "enter")
+                QTest::keyClick(w->DataLB(), Qt::Key_Enter, Qt::KeypadModifier);
+            else if (how == "menu")
+                w->menuBarOfWindow()->item("FileClose")->trigger();
+            else
+                w->close();
+        });
     }
 };
 

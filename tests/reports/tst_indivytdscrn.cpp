@@ -308,22 +308,17 @@ private slots:
     {
         QFETCH(QString, how);
         addGolfer(1, "Ann", "Lee");
-        QPointer<indivYTDScrn> w = indivYTDScrn::instance();
-        w->show();
-        QVERIFY(!mainScrn::existing());
-        QTest::keyClick(w->eventsLB(), Qt::Key_Escape);
-        QVERIFY(w && w->isVisible());
-        if (how == "return")
-            QTest::keyClick(w->eventsLB(), Qt::Key_Return);
-        else if (how == "enter")
-            QTest::keyClick(w->selectGolferPop(), Qt::Key_Enter, Qt::KeypadModifier);
-        else if (how == "button")
-            TestSupport::press(w->closeBtn());
-        else
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(w.isNull());
-        QVERIFY(mainScrn::existing() && mainScrn::existing()->isVisible());
+        indivYTDScrn *w = indivYTDScrn::instance();
+        checkClosesToMainWindow(w, w->eventsLB(), [&] {
+            if (how == "return")
+                QTest::keyClick(w->eventsLB(), Qt::Key_Return);
+            else if (how == "enter")
+                QTest::keyClick(w->selectGolferPop(), Qt::Key_Enter, Qt::KeypadModifier);
+            else if (how == "button")
+                TestSupport::press(w->closeBtn());
+            else
+                w->close();
+        });
     }
 };
 
