@@ -7,7 +7,8 @@
 //
 //   build/bench/tolvane_bench_events [golfers] [runs]
 
-#include "app/app.h"
+#include "benchcommon.h"
+
 #include "app/globals2.h"
 #include "app/modal.h"
 #include "events/eventscrn.h"
@@ -21,9 +22,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -87,26 +86,11 @@ qint64 fillLeague(int golfers)
     return 1;
 }
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    App app(argc, argv);
-    app.Event_Open();
-    app.isNewLaunch = false;
+    Bench::Program program(argc, argv);
     Globals2::gPrefs->prShowNotice = false;
     // Nothing may wait for an answer here: a prompt is counted and cancelled.
     int prompts = 0;
@@ -118,9 +102,7 @@ int main(int argc, char **argv)
     const int golfers = argc > 1 ? atoi(argv[1]) : 5000;
     const int runs = argc > 2 ? atoi(argv[2]) : 7;
 
-    DBCtrl::check4CoursesDB();
-    DBCtrl::check4DataDB();
-    if (!DBCtrl::createNewDBFile(QStringLiteral("Bench_2026")))
+    if (!Bench::newLeague())
         return 1;
     const qint64 recID = fillLeague(golfers);
 
@@ -129,6 +111,7 @@ int main(int argc, char **argv)
     w->show();
     QCoreApplication::processEvents();
 
+    using Bench::median;
     QList<double> opening, saving, bareRead, emptyWindow, newEvent;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer clock;
@@ -157,9 +140,7 @@ int main(int argc, char **argv)
         {
             QMainWindow empty;
             empty.resize(1130, 770);
-            empty.show();
-            empty.repaint();
-            QCoreApplication::processEvents();
+            Bench::showAndPaint(empty);
         }
         emptyWindow << clock.nsecsElapsed() / 1e6;
 

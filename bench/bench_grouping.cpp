@@ -4,17 +4,14 @@
 //
 //   build/bench/tolvane_bench_grouping [golfers] [events] [runs]
 
-#include "app/app.h"
+#include "benchcommon.h"
+
 #include "grouping/groupcreator.h"
 #include "store/dbctrl.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -63,40 +60,16 @@ void fillLeague(int golfers, int events)
     t.commit();
 }
 
-double median(const std::function<void()> &work, int runs)
-{
-    QList<double> times;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times << clock.nsecsElapsed() / 1e6;
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(runs / 2);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    App app(argc, argv);
-    app.Event_Open();
-    app.isNewLaunch = false;
+    Bench::Program program(argc, argv);
     const int golfers = argc > 1 ? atoi(argv[1]) : 120;
     const int events = argc > 2 ? atoi(argv[2]) : 40;
     const int runs = argc > 3 ? atoi(argv[3]) : 21;
 
-    DBCtrl::check4CoursesDB();
-    DBCtrl::check4DataDB();
-    if (!DBCtrl::createNewDBFile(QStringLiteral("Bench_2026")))
+    if (!Bench::newLeague())
         return 1;
     fillLeague(golfers, events);
     QStringList ids;
@@ -104,23 +77,22 @@ int main(int argc, char **argv)
         ids << QString::number(i);
 
     // Baseline: the same rows read straight from SQLite.
-    const double bare = median(
-        [] {
-            QSqlQuery q(DBCtrl::VextData());
-            q.setForwardOnly(true);
-            int rows = 0;
-            q.exec(QStringLiteral("SELECT GolferID, HdcpIndex FROM PersData"));
-            while (q.next())
-                rows += q.value(0).toInt() > 0;
-            q.exec(QStringLiteral("SELECT GolferID, Partners FROM PersScores ORDER BY DataID"));
-            while (q.next())
-                rows += q.value(1).toString().size() > 0;
-        },
-        runs);
+    const double bare = Bench::medianMs(runs, [] {
+        QSqlQuery q(DBCtrl::VextData());
+        q.setForwardOnly(true);
+        int rows = 0;
+        q.exec(QStringLiteral("SELECT GolferID, HdcpIndex FROM PersData"));
+        while (q.next())
+            rows += q.value(0).toInt() > 0;
+        q.exec(QStringLiteral("SELECT GolferID, Partners FROM PersScores ORDER BY DataID"));
+        while (q.next())
+            rows += q.value(1).toString().size() > 0;
+    });
 
     std::printf("automatic grouping, %d golfers, %d final events (%d score records), %d runs (median):\n",
                 golfers, events, golfers * events, runs);
-    std::printf("  bare SQLite read of the rows:       %8.2f ms\n", bare);
+    const Bench::Lines lines{38, 2, 1, "the bare read"};
+    lines.line("bare SQLite read of the rows:", bare);
     const struct {
         const char *name;
         groupOptions options;
@@ -135,17 +107,15 @@ int main(int argc, char **argv)
     for (const auto &c : cases) {
         groupCreator creator;
         bool ok = true;
-        const double t = median(
-            [&] {
-                creator.getTotalGroupsNeeded(golfers);
-                ok = ok && creator.acquireGroups(ids, c.options, {}).has_value();
-            },
-            runs);
+        const double t = Bench::medianMs(runs, [&] {
+            creator.getTotalGroupsNeeded(golfers);
+            ok = ok && creator.acquireGroups(ids, c.options, {}).has_value();
+        });
         if (!ok) {
             std::fprintf(stderr, "grouping failed: %s\n", qPrintable(creator.lastError()));
             return 1;
         }
-        std::printf("  %-38s %8.2f ms  (%5.1f x the bare read)\n", c.name, t, t / bare);
+        lines.line(c.name, t, bare);
     }
     return 0;
 }

@@ -10,7 +10,8 @@
 //   - loading a help page from a loopback server into the window, against a bare HTTP GET of
 //     the same page.
 
-#include "app/app.h"
+#include "benchcommon.h"
+
 #include "help/helpscrn2.h"
 #include "help/htmlfield.h"
 #include "help/htmlfieldparser.h"
@@ -21,34 +22,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
-
-// Milliseconds of one call of `f`, median of `runs`.
-double timeIt(int runs, const std::function<void()> &f)
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        f();
-        times << clock.nsecsElapsed() / 1e6;
-    }
-    return median(times);
-}
 
 void report(const char *what, double ms, const char *baseline, double baseMs)
 {
@@ -85,23 +64,14 @@ bool waitFor(QSignalSpy &spy, int ms)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-
-    App app(argc, argv);
-    app.Event_Open();
+    Bench::Program program(argc, argv);   // the web engine's sandbox off, as in the tests
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
 
     const QString page = largePage();
     std::printf("help page: %lld characters, %d runs each (medians)\n", qlonglong(page.size()), runs);
     {
-        const double ours = timeIt(runs, [&] { HtmlFieldParser::render(page, 12); });
-        const double qt = timeIt(runs, [&] {
+        const double ours = Bench::medianMs(runs, [&] { HtmlFieldParser::render(page, 12); });
+        const double qt = Bench::medianMs(runs, [&] {
             QTextDocument doc;
             doc.setHtml(page);
         });
@@ -115,8 +85,8 @@ int main(int argc, char **argv)
         QTextEdit plain(&host);
         plain.resize(600, 400);
         host.show();
-        const double ours = timeIt(runs, [&] { field.Render(page); });
-        const double qt = timeIt(runs, [&] { plain.setHtml(page); });
+        const double ours = Bench::medianMs(runs, [&] { field.Render(page); });
+        const double qt = Bench::medianMs(runs, [&] { plain.setHtml(page); });
         report("HTMLField::Render (text, runs, styles)", ours, "QTextEdit::setHtml", qt);
     }
 
@@ -132,13 +102,13 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         const double firstMs = clock.nsecsElapsed() / 1e6;
         delete first;
-        const double window = timeIt(runs, [] {
+        const double window = Bench::medianMs(runs, [] {
             auto *w = new helpScrn2(0);
             w->show();
             QCoreApplication::processEvents();
             delete w;
         });
-        const double empty = timeIt(runs, [] {
+        const double empty = Bench::medianMs(runs, [] {
             auto *w = new QWidget;
             w->resize(1100, 600);
             w->show();
@@ -149,7 +119,7 @@ int main(int argc, char **argv)
         report("help window made and shown", window, "empty window made and shown", empty);
     }
     {
-        const double load = timeIt(runs, [] {
+        const double load = Bench::medianMs(runs, [] {
             auto *w = new helpScrn2(13);
             QSignalSpy pages(w, &helpScrn2::pageLoaded);
             w->show();
@@ -159,7 +129,7 @@ int main(int argc, char **argv)
         });
         QNetworkAccessManager net;
         const QUrl url = server.url(QStringLiteral("/Vext_Help/C_03.html"));
-        const double get = timeIt(runs, [&] {
+        const double get = Bench::medianMs(runs, [&] {
             QNetworkReply *reply = net.get(QNetworkRequest(url));
             QEventLoop loop;
             QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);

@@ -7,7 +7,8 @@
 //
 //   build/bench/tolvane_bench_mainwindow [golfers] [courses] [runs]
 
-#include "app/app.h"
+#include "benchcommon.h"
+
 #include "app/filetypes1.h"
 #include "app/globals2.h"
 #include "mainwindow/mainscrn.h"
@@ -19,9 +20,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -67,9 +66,7 @@ int startAsProgram(int argc, char **argv, const QElapsedTimer &sinceMain)
     app.Event_Open();
     app.isNewLaunch = false;   // no update check from a benchmark
     // The league the organiser picks in the chooser (the choosing is the user's time, not the program's).
-    DBCtrl::check4CoursesDB();
-    DBCtrl::check4DataDB();
-    if (!DBCtrl::openLeagueDB(kLeague))
+    if (!Bench::openLeague(kLeague))
         return 1;
     mainScrn *w = mainScrn::instance();
     w->openTimer->stop();
@@ -87,9 +84,7 @@ int startAsEmptyWindow(int argc, char **argv, const QElapsedTimer &sinceMain)
     QApplication app(argc, argv);
     QWidget window;
     window.resize(1190, 760);
-    window.show();
-    window.repaint();
-    QCoreApplication::processEvents();
+    Bench::showAndPaint(window);
     std::printf("ready %.3f\n", sinceMain.nsecsElapsed() / 1e6);
     std::fflush(stdout);
     _exit(0);
@@ -121,12 +116,6 @@ StartTimes timeStart(const QString &program, const QStringList &args)
     return t;
 }
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? -1 : v.at(v.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -138,23 +127,12 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--empty-child") == 0)
         return startAsEmptyWindow(argc, argv, sinceMain);
 
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    App app(argc, argv);
-    app.Event_Open();
-    app.isNewLaunch = false;   // no update check from a benchmark
+    Bench::Program program(argc, argv);
     const int golfers = argc > 1 ? atoi(argv[1]) : 5000;
     const int courses = argc > 2 ? atoi(argv[2]) : 500;
     const int runs = argc > 3 ? atoi(argv[3]) : 5;
 
-    DBCtrl::check4CoursesDB();
-    DBCtrl::check4DataDB();
-    if (!DBCtrl::createNewDBFile(kLeague))
+    if (!Bench::newLeague(kLeague))
         return 1;
     fillLeague(golfers, courses);
 
@@ -181,11 +159,10 @@ int main(int argc, char **argv)
         delete w;
         QCoreApplication::processEvents();
     }
-    std::sort(sequence.begin(), sequence.end());
-    std::sort(ready.begin(), ready.end());
+    using Bench::median;
     std::printf("main window, %d golfers / %d courses, %d runs (median):\n", golfers, courses, runs);
-    std::printf("  opening sequence (lists + title): %8.1f ms\n", sequence.at(runs / 2));
-    std::printf("  window built, filled and painted: %8.1f ms\n", ready.at(runs / 2));
+    std::printf("  opening sequence (lists + title): %8.1f ms\n", median(sequence));
+    std::printf("  window built, filled and painted: %8.1f ms\n", median(ready));
 
     // The start of the program beside an empty window's start, each run as a fresh process (the
     // children inherit the temporary home, so they open the league built above). One start of

@@ -5,40 +5,20 @@
 //
 //   build/bench/tolvane_bench_printing [groups] [runs]
 
-#include "app/app.h"
+#include "benchcommon.h"
+
 #include "courses/mycourse.h"
 #include "printing/grouplistlayout.h"
 #include "printing/scorecardlayout.h"
 
-#include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 namespace {
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
-double timed(int runs, const std::function<void()> &work)
-{
-    QList<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times << clock.nsecsElapsed() / 1e6;
-    }
-    return median(times);
-}
 
 void setLetter(QPrinter &printer, const QString &file)
 {
@@ -65,14 +45,7 @@ void renderToPdf(const QString &file, const std::function<QList<PrintSheet>(cons
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    App app(argc, argv);
-    app.Event_Open();
+    Bench::Program program(argc, argv);
     const int groupCount = argc > 1 ? qBound(1, atoi(argv[1]), 30) : 30;
     const int runs = argc > 2 ? qMax(1, atoi(argv[2])) : 11;
 
@@ -98,7 +71,7 @@ int main(int argc, char **argv)
     }
     const CardGames games{QStringLiteral("Net"), QStringLiteral("Skins"), true};
     const int pages = (groupCount + 1) / 2;
-    const QString pdf = home.filePath(QStringLiteral("bench.pdf"));
+    const QString pdf = program.home() + QStringLiteral("/bench.pdf");
 
     PrintPageValues letter;
     letter.pageLeft = letter.pageTop = -18;
@@ -107,7 +80,7 @@ int main(int argc, char **argv)
     letter.height = 756;
 
     // Baseline: as many PDF pages, one line of text on each.
-    const double baseline = timed(runs, [&] {
+    const double baseline = Bench::medianMs(runs, [&] {
         renderToPdf(pdf, [&](const PrintPageValues &) {
             QList<PrintSheet> sheets(pages);
             for (PrintSheet &s : sheets)
@@ -115,24 +88,22 @@ int main(int argc, char **argv)
             return sheets;
         });
     });
-    const double cardLayout = timed(runs, [&] { ScoreCardLayout::PrintGamesSC(event, course, games, letter); });
-    const double cardPdf = timed(runs, [&] {
+    const double cardLayout =
+        Bench::medianMs(runs, [&] { ScoreCardLayout::PrintGamesSC(event, course, games, letter); });
+    const double cardPdf = Bench::medianMs(runs, [&] {
         renderToPdf(pdf, [&](const PrintPageValues &p) { return ScoreCardLayout::PrintGamesSC(event, course, games, p); });
     });
-    const double listLayout = timed(runs, [&] { GroupListLayout::PrintGroups(event, letter); });
-    const double listPdf = timed(runs, [&] {
+    const double listLayout = Bench::medianMs(runs, [&] { GroupListLayout::PrintGroups(event, letter); });
+    const double listPdf = Bench::medianMs(runs, [&] {
         renderToPdf(pdf, [&](const PrintPageValues &p) { return GroupListLayout::PrintGroups(event, p); });
     });
 
     std::printf("printouts of an event of %d groups of four, %d runs (median):\n", groupCount, runs);
-    std::printf("  %-38s %8.2f ms\n", qPrintable(QStringLiteral("baseline: %1 PDF pages, one line each").arg(pages)),
-                baseline);
-    auto row = [&](const char *what, double ms) {
-        std::printf("  %-38s %8.2f ms  (%5.2f x baseline)\n", what, ms, baseline > 0 ? ms / baseline : 0.0);
-    };
-    row("score cards, page arithmetic", cardLayout);
-    row("score cards drawn to PDF", cardPdf);
-    row("group list, page arithmetic", listLayout);
-    row("group list drawn to PDF", listPdf);
+    const Bench::Lines lines{38, 2, 2};
+    lines.line(qPrintable(QStringLiteral("baseline: %1 PDF pages, one line each").arg(pages)), baseline);
+    lines.line("score cards, page arithmetic", cardLayout, baseline);
+    lines.line("score cards drawn to PDF", cardPdf, baseline);
+    lines.line("group list, page arithmetic", listLayout, baseline);
+    lines.line("group list drawn to PDF", listPdf, baseline);
     return 0;
 }

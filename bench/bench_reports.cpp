@@ -9,7 +9,8 @@
 //
 //   build/bench/tolvane_bench_reports [runs]
 
-#include "app/app.h"
+#include "benchcommon.h"
+
 #include "app/globals2.h"
 #include "reports/indivreportscrn.h"
 #include "reports/seasonstats.h"
@@ -17,30 +18,17 @@
 #include "store/partidict.h"
 #include "ui/printinglb.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 constexpr int kGolfers = 5000;
 constexpr int kEvents = 40;
 constexpr int kRounds = 60000;
-
-void check(bool ok, const QSqlQuery &q)
-{
-    if (!ok) {
-        std::fprintf(stderr, "setup failed: %s\n", qPrintable(q.lastError().text()));
-        std::exit(1);
-    }
-}
 
 void buildLeague()
 {
@@ -53,7 +41,7 @@ void buildLeague()
         g.bindValue(1, QStringLiteral("First%1").arg(i));
         g.bindValue(2, QStringLiteral("Last%1").arg(i % 1200));
         g.bindValue(3, QString::number((i % 300) / 10.0, 'f', 1));
-        check(g.exec(), g);
+        Bench::check(g.exec(), g);
     }
     QSqlQuery e(db);
     e.prepare("INSERT INTO Events (recID, EventName, CourseID, EventDate, HoleTot, isFinal) VALUES (?,?,?,?,0,1)");
@@ -62,7 +50,7 @@ void buildLeague()
         e.bindValue(1, QStringLiteral("Week %1").arg(i));
         e.bindValue(2, QString::number(i % 25 + 1));
         e.bindValue(3, QStringLiteral("Friday, May 1, 2026"));
-        check(e.exec(), e);
+        Bench::check(e.exec(), e);
     }
     QSqlQuery r(db);
     r.prepare("INSERT INTO PersScores (GolferID, plCourseID, EvID, GroupID, DateOfRound, GrossScores, netScores, "
@@ -85,55 +73,26 @@ void buildLeague()
         r.bindValue(10, QStringLiteral("%1,%2,%3").arg(golfer % kGolfers + 1).arg((golfer + 1) % kGolfers + 1)
                             .arg((golfer + 2) % kGolfers + 1));
         r.bindValue(11, 5.0);
-        check(r.exec(), r);
+        Bench::check(r.exec(), r);
     }
     db.commit();
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0.0 : v.at(v.size() / 2);
-}
-
-QList<double> timeRuns(int runs, const std::function<void()> &work)
-{
-    QList<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        ms << clock.nsecsElapsed() / 1e6;
-    }
-    return ms;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    App app(argc, argv);
-    app.Event_Open();
-    app.isNewLaunch = false;   // no update check from a benchmark
+    Bench::Program program(argc, argv);
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
 
-    DBCtrl::check4CoursesDB();
-    DBCtrl::check4DataDB();
-    if (!DBCtrl::createNewDBFile(QStringLiteral("Bench_2026")))
+    if (!Bench::newLeague())
         return 1;
     buildLeague();
     const QString file = DBCtrl::vextDataFile();
 
     // The table: names, final flags, one pass over the round records.
     int tableRows = 0;
-    const QList<double> table = timeRuns(runs, [&] {
+    const QList<double> table = Bench::timeRuns(runs, [&] {
         Globals2::gCreatePartiDict();
         const QHash<qint64, bool> evDict = SeasonStats::finalFlags(DBCtrl::VextData());
         tableRows = int(SeasonStats::rows(DBCtrl::VextData(), evDict, Globals2::gPartiDict).size());
@@ -144,7 +103,7 @@ int main(int argc, char **argv)
     }
 
     // The window made and filled (the list included).
-    const QList<double> window = timeRuns(runs, [&] {
+    const QList<double> window = Bench::timeRuns(runs, [&] {
         auto *w = new IndivReportScrn;
         if (w->DataLB()->rowCount() != kGolfers)
             std::exit(1);
@@ -155,7 +114,7 @@ int main(int argc, char **argv)
     const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     QList<double> tool;
     if (!sqlite3.isEmpty()) {
-        tool = timeRuns(runs, [&] {
+        tool = Bench::timeRuns(runs, [&] {
             QProcess p;
             p.setStandardOutputFile(QProcess::nullDevice());
             p.start(sqlite3, {file, QStringLiteral("SELECT * FROM PersScores")});
@@ -165,7 +124,7 @@ int main(int argc, char **argv)
 
     // Baseline 2: the same rows walked through QSqlQuery, every value read once.
     qint64 touched = 0;
-    const QList<double> bare = timeRuns(runs, [&] {
+    const QList<double> bare = Bench::timeRuns(runs, [&] {
         QSqlQuery q(DBCtrl::VextData());
         q.setForwardOnly(true);
         q.exec(QStringLiteral("SELECT * FROM PersScores"));
@@ -175,6 +134,7 @@ int main(int argc, char **argv)
                 touched += q.value(c).toString().size();
     });
 
+    using Bench::median;
     std::printf("season table, %d golfers / %d finalised events / %d round records, %d runs (median):\n", kGolfers,
                 kEvents, kRounds, runs);
     std::printf("  table computed (names, events, one pass):  %8.1f ms\n", median(table));

@@ -6,7 +6,8 @@
 //
 //   build/bench/tolvane_bench_results [golfers] [events] [runs]
 
-#include "app/app.h"
+#include "benchcommon.h"
+
 #include "app/globals2.h"
 #include "app/modal.h"
 #include "courses/mycourse.h"
@@ -19,11 +20,8 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -76,17 +74,9 @@ void fillSeason(int golfers, int events)
     t.commit();
 }
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 // The bare read: the event's rows walked with their two score columns.
-double bareRead(qint64 eventID)
+void bareRead(qint64 eventID)
 {
-    QElapsedTimer clock;
-    clock.start();
     QSqlQuery q(DBCtrl::VextData());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT * FROM PersScores WHERE EvID = ?"));
@@ -97,30 +87,18 @@ double bareRead(qint64 eventID)
         chars += q.value(QStringLiteral("GrossScores")).toString().size() + q.value(QStringLiteral("GolferID")).toLongLong();
     if (chars < 0)
         std::puts("");
-    return clock.nsecsElapsed() / 1e6;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    App app(argc, argv);
-    app.Event_Open();
-    app.isNewLaunch = false;
+    Bench::Program program(argc, argv);
     const int golfers = argc > 1 ? atoi(argv[1]) : 120;
     const int events = argc > 2 ? atoi(argv[2]) : 40;
     const int runs = argc > 3 ? atoi(argv[3]) : 11;
 
-    DBCtrl::check4CoursesDB();
-    DBCtrl::check4DataDB();
-    if (!DBCtrl::createNewDBFile(QStringLiteral("Bench_2026")))
+    if (!Bench::newLeague())
         return 1;
     fillSeason(golfers, events);
     std::optional<QSqlQuery> course = DBCtrl::getCourseRec(QStringLiteral("1"));
@@ -141,45 +119,35 @@ int main(int argc, char **argv)
     panel.setEvInfo(QStringLiteral("Bench"), QString::number(eventID));
     panel.show();
 
-    QList<double> base;
-    for (int run = 0; run < runs; ++run)
-        base << bareRead(eventID);
-    const double baseline = median(base);
+    const double baseline = Bench::medianMs(runs, [&] { bareRead(eventID); });
     std::printf("statistics panel, event of %d golfers in a season of %d events, %d runs (median):\n", golfers,
                 events, runs);
-    std::printf("  %-22s %8.2f ms\n", "bare read (baseline)", baseline);
+    const Bench::Lines lines{22};
+    lines.line("bare read (baseline)", baseline);
 
     double all = 0;
     for (int stat = EventStats::LowScore; stat <= EventStats::Stableford; ++stat) {
         QList<double> times;
         for (int run = 0; run < runs; ++run) {
             panel.reinit();
-            QElapsedTimer clock;
-            clock.start();
-            panel.selectStatPop()->setCurrentIndex(stat);
-            times << clock.nsecsElapsed() / 1e6;
+            times << Bench::msOf([&] { panel.selectStatPop()->setCurrentIndex(stat); });
         }
         if (stat != EventStats::Skins && panel.statResultsLB()->rowCount() != golfers) {
             std::fprintf(stderr, "%s listed %d rows\n", qPrintable(EventStats::statNames().at(stat)),
                          panel.statResultsLB()->rowCount());
             return 1;
         }
-        const double m = median(times);
+        const double m = Bench::median(times);
         all += m;
-        std::printf("  %-22s %8.2f ms  (%5.1f x baseline)\n", qPrintable(EventStats::statNames().at(stat)), m,
-                    baseline > 0 ? m / baseline : 0.0);
+        lines.line(qPrintable(EventStats::statNames().at(stat)), m, baseline);
     }
-    std::printf("  %-22s %8.2f ms  (%5.1f x baseline)\n", "every statistic", all, baseline > 0 ? all / baseline : 0.0);
+    lines.line("every statistic", all, baseline);
 
     // Stableford shows its points dialog before it computes: the dialog alone, built and shown.
-    QList<double> dialog;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
+    const double dialog = Bench::medianMs(runs, [] {
         getSBFPointsScrn d;
         Modal::exec(&d);
-        dialog << clock.nsecsElapsed() / 1e6;
-    }
-    std::printf("  of which the Stableford points dialog: %.2f ms\n", median(dialog));
+    });
+    std::printf("  of which the Stableford points dialog: %.2f ms\n", dialog);
     return 0;
 }

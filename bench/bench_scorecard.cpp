@@ -7,7 +7,8 @@
 //
 //   build/bench/tolvane_bench_scorecard [golfers] [events] [runs]
 
-#include "app/app.h"
+#include "benchcommon.h"
+
 #include "app/globals2.h"
 #include "courses/mycourse.h"
 #include "scorecard/cardrounds.h"
@@ -17,13 +18,9 @@
 #include "store/dbctrl.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -84,53 +81,16 @@ void fillSeason(int golfers, int events)
     t.commit();
 }
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0.0 : v.at(v.size() / 2);
-}
-
-double timeRuns(int runs, const std::function<void()> &work)
-{
-    QList<double> ms;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        ms << clock.nsecsElapsed() / 1e6;
-    }
-    return median(ms);
-}
-
-void line(const char *what, double ms, double baseline)
-{
-    std::printf("  %-44s %8.3f ms", what, ms);
-    if (baseline > 0)
-        std::printf("  (%5.1f x baseline)", ms / baseline);
-    std::printf("\n");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    App app(argc, argv);
-    app.Event_Open();
-    app.isNewLaunch = false;
+    Bench::Program program(argc, argv);
     const int golfers = argc > 1 ? atoi(argv[1]) : 5000;
     const int events = argc > 2 ? atoi(argv[2]) : 40;
     const int runs = argc > 3 ? atoi(argv[3]) : 21;
 
-    DBCtrl::check4CoursesDB();
-    DBCtrl::check4DataDB();
-    if (!DBCtrl::createNewDBFile(QStringLiteral("Bench_2026")))
+    if (!Bench::newLeague())
         return 1;
     fillSeason(golfers, events);
     Globals2::gCurCourse = std::make_shared<myCourse>(*DBCtrl::getCourseRec(QString::number(kCourse)));
@@ -151,8 +111,9 @@ int main(int argc, char **argv)
 
     std::printf("score card, %d golfers, %d round records, four players, %d runs (median):\n", golfers,
                 events * 1500, runs);
+    const Bench::Lines lines{44, 3};
 
-    const double bareRead = timeRuns(runs, [&] {
+    const double bareRead = Bench::medianMs(runs, [&] {
         for (const QString &id : ids) {
             QSqlQuery q(DBCtrl::VextData());
             q.prepare(QStringLiteral("SELECT * FROM PersScores WHERE GolferID = ? AND plCourseID = ? AND EvID = ?"));
@@ -164,48 +125,42 @@ int main(int argc, char **argv)
             }
         }
     });
-    line("bare read of the four rows (baseline)", bareRead, 0);
-    const double load = timeRuns(runs, [&] {
+    lines.line("bare read of the four rows (baseline)", bareRead);
+    const double load = Bench::medianMs(runs, [&] {
         const auto rows = CardRounds(DBCtrl::VextData()).load(ids, kCourse, evID);
         if (rows.size() != 4 || !rows.first())
             std::abort();
     });
-    line("stored rounds found (CardRounds::load)", load, bareRead);
+    lines.line("stored rounds found (CardRounds::load)", load, bareRead);
 
-    const double emptyWindow = timeRuns(runs, [&] {
+    const double emptyWindow = Bench::medianMs(runs, [&] {
         QDialog d;
         d.setFixedSize(898, 260);
-        d.show();
-        d.repaint();
-        QCoreApplication::processEvents();
+        Bench::showAndPaint(d);
     });
-    line("empty window of the card's size (baseline)", emptyWindow, 0);
-    const double bareCard = timeRuns(runs, [&] {
+    lines.line("empty window of the card's size (baseline)", emptyWindow);
+    const double bareCard = Bench::medianMs(runs, [&] {
         scoreCard card(false);
         card.loadCard(QString(), {}, QStringLiteral("May 5, 2026"), evID, 1, false);
-        card.show();
-        card.repaint();
-        QCoreApplication::processEvents();
+        Bench::showAndPaint(card);
     });
-    line("card without players, built and painted", bareCard, emptyWindow);
+    lines.line("card without players, built and painted", bareCard, emptyWindow);
     std::unique_ptr<scoreCard> kept;
-    const double open = timeRuns(runs, [&] {
+    const double open = Bench::medianMs(runs, [&] {
         auto card = std::make_unique<scoreCard>(false);
         if (!card->loadCard(players, hdcps, QStringLiteral("May 5, 2026"), evID, 1, false))
             std::abort();
-        card->show();
-        card->repaint();
-        QCoreApplication::processEvents();
+        Bench::showAndPaint(*card);
         kept = std::move(card);
     });
-    line("card of four opened, filled and painted (1)", open, bareRead + emptyWindow);
+    lines.line("card of four opened, filled and painted (1)", open, bareRead + emptyWindow);
     if (kept->mScoreBox()->cell(0, RoundCalc::kTotCol).isEmpty())
         std::abort();
 
     QStringList grossTexts;
     for (int r = 0; r < 4; ++r)
         grossTexts << RoundCalc::CalcGrossScores(kept->mScoreBox()->rowCells(r));
-    const double bareSum = timeRuns(runs, [&] {
+    const double bareSum = Bench::medianMs(runs, [&] {
         int total = 0;
         for (const QString &g : grossTexts)
             for (const QString &h : g.split(u','))
@@ -213,8 +168,8 @@ int main(int argc, char **argv)
         if (total <= 0)
             std::abort();
     });
-    line("bare split and sum of the scores (baseline)", bareSum, 0);
-    const double calc = timeRuns(runs, [&] {
+    lines.line("bare split and sum of the scores (baseline)", bareSum);
+    const double calc = Bench::medianMs(runs, [&] {
         RoundCalc::CardSheet s;
         s.course = Globals2::gCurCourse.get();
         s.courseID = kCourse;
@@ -230,9 +185,9 @@ int main(int argc, char **argv)
             if (RoundCalc::roundRecord(s, r).record.weeklyHdcps.isEmpty())
                 std::abort();
     });
-    line("four rows computed (RoundCalc::roundRecord)", calc, bareSum);
+    lines.line("four rows computed (RoundCalc::roundRecord)", calc, bareSum);
 
-    const double bareWrite = timeRuns(runs, [&] {
+    const double bareWrite = Bench::medianMs(runs, [&] {
         DBCtrl::Transaction t(DBCtrl::VextData());
         for (qint64 id : kept->roundIDs) {
             QSqlQuery q(DBCtrl::VextData());
@@ -243,12 +198,12 @@ int main(int argc, char **argv)
         }
         t.commit();
     });
-    line("bare update of four rows (baseline)", bareWrite, 0);
-    const double save = timeRuns(runs, [&] {
+    lines.line("bare update of four rows (baseline)", bareWrite);
+    const double save = Bench::medianMs(runs, [&] {
         if (!kept->saveData())
             std::abort();
     });
-    line("card saved (four rows, one transaction)", save, bareWrite);
+    lines.line("card saved (four rows, one transaction)", save, bareWrite);
     kept->dataDirty = false;
     std::printf("  (1) against the bare read and the empty window together\n");
     return 0;

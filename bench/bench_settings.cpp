@@ -5,20 +5,17 @@
 //
 //   build/bench/tolvane_bench_settings [golfers] [rounds] [runs]
 
-#include "app/app.h"
+#include "benchcommon.h"
+
 #include "settings/backupjob.h"
 #include "settings/prefscrn.h"
 #include "store/dbctrl.h"
 
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -55,79 +52,53 @@ void fill(int golfers, int rounds)
     t.commit();
 }
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
-double timeIt(const std::function<void()> &f)
-{
-    QElapsedTimer clock;
-    clock.start();
-    f();
-    return clock.nsecsElapsed() / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    App app(argc, argv);
-    app.Event_Open();
+    Bench::Program program(argc, argv);
     const int golfers = argc > 1 ? atoi(argv[1]) : 5000;
     const int rounds = argc > 2 ? atoi(argv[2]) : 60000;
     const int runs = argc > 3 ? atoi(argv[3]) : 7;
 
-    DBCtrl::check4CoursesDB();
-    DBCtrl::check4DataDB();
-    if (!DBCtrl::createNewDBFile(QStringLiteral("Bench_2026")))
+    if (!Bench::newLeague())
         return 1;
     fill(golfers, rounds);
     const QString data = BackupJob::dataFolderPath();
     const QString league = data + QStringLiteral("/DBFiles/Bench_2026.sqlite");
     const QString courses = data + QStringLiteral("/VextCourses.sqlite");
-    const QString dest = home.path() + QStringLiteral("/Vext_Backups");
-    const QString plain = home.path() + QStringLiteral("/plain");
+    const QString dest = program.home() + QStringLiteral("/Vext_Backups");
+    const QString plain = program.home() + QStringLiteral("/plain");
     QDir().mkpath(dest);
 
     QList<double> backup, copy, prefs, empty;
     for (int run = 0; run < runs; ++run) {
-        backup << timeIt([&] {
+        backup << Bench::msOf([&] {
             BackupJob job(data, dest);
             job.run();
             if (job.lines().size() != 2 || !job.lines().first().startsWith(QLatin1String("Backup of")))
                 std::fprintf(stderr, "backup failed: %s\n", qPrintable(job.lines().join(" | ")));
         });
-        copy << timeIt([&] {
+        copy << Bench::msOf([&] {
             QDir(plain).removeRecursively();
             QDir().mkpath(plain + QStringLiteral("/DBFiles"));
             QFile::copy(league, plain + QStringLiteral("/DBFiles/Bench_2026.sqlite"));
             QFile::copy(courses, plain + QStringLiteral("/VextCourses.sqlite"));
         });
-        prefs << timeIt([] {
+        prefs << Bench::msOf([] {
             auto *w = new PrefScrn;
-            w->show();
-            w->repaint();
-            QCoreApplication::processEvents();
+            Bench::showAndPaint(*w);
             delete w;
         });
-        empty << timeIt([] {
+        empty << Bench::msOf([] {
             auto *d = new QDialog;
             d->resize(580, 616);
-            d->show();
-            d->repaint();
-            QCoreApplication::processEvents();
+            Bench::showAndPaint(*d);
             delete d;
         });
     }
     const double mb = (QFileInfo(league).size() + QFileInfo(courses).size()) / 1048576.0;
+    using Bench::median;
     std::printf("backup of %d golfers / %d rounds / 500 courses (%.1f MB), %d runs (median):\n", golfers, rounds,
                 mb, runs);
     std::printf("  BackupJob::run (copies checked, old backup replaced): %8.1f ms\n", median(backup));

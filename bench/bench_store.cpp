@@ -3,7 +3,8 @@
 // that size (50,000 golfers, 600,000 round records). Beside the program's lookups and saves run
 // bare SQLite baselines doing the same reads and writes. Everything happens in a temporary folder.
 
-#include "app/app.h"
+#include "benchcommon.h"
+
 #include "app/globals2.h"
 #include "app/modal.h"
 #include "courses/mycourse.h"
@@ -14,7 +15,6 @@
 
 #include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -36,14 +36,6 @@ const QString kBigLeague = QStringLiteral("Bench_Big_2026.sqlite");
 
 QString pars() { return QStringLiteral("4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4"); }
 
-void check(bool ok, const QSqlQuery &q)
-{
-    if (!ok) {
-        std::fprintf(stderr, "setup failed: %s\n", qPrintable(q.lastError().text()));
-        std::exit(1);
-    }
-}
-
 // Fills the league open now: golfers, events and round records (each golfer with three partners).
 void fillLeague(int golfers, int events, int rounds)
 {
@@ -61,7 +53,7 @@ void fillLeague(int golfers, int events, int rounds)
         g.bindValue(5, i % 5);
         g.bindValue(6, 2);
         g.bindValue(7, QStringLiteral("Team %1").arg(i % 12));
-        check(g.exec(), g);
+        Bench::check(g.exec(), g);
     }
     QSqlQuery e(db);
     e.prepare("INSERT INTO Events (recID, EventName, CourseID, EventDate, HoleTot, ParticList, Groups, isFinal) "
@@ -75,7 +67,7 @@ void fillLeague(int golfers, int events, int rounds)
         e.bindValue(5, QStringLiteral("12^8,14^10"));
         e.bindValue(6, QStringLiteral("1^8^3,2^9^3,3^12^3,4^5^3\t5^8^3,6^9^3"));
         e.bindValue(7, i % 2);
-        check(e.exec(), e);
+        Bench::check(e.exec(), e);
     }
     QSqlQuery r(db);
     r.prepare("INSERT INTO PersScores (GolferID, plCourseID, EvID, GroupID, DateOfRound, GrossScores, netScores, "
@@ -96,16 +88,14 @@ void fillLeague(int golfers, int events, int rounds)
         r.bindValue(10, QStringLiteral("%1,%2,%3").arg(golfer % golfers + 1).arg((golfer + 1) % golfers + 1)
                             .arg((golfer + 2) % golfers + 1));
         r.bindValue(11, 5.0);
-        check(r.exec(), r);
+        Bench::check(r.exec(), r);
     }
     db.commit();
 }
 
 void buildData()
 {
-    DBCtrl::check4CoursesDB();
-    DBCtrl::check4DataDB();
-    if (!DBCtrl::createNewDBFile(kLeague))
+    if (!Bench::newLeague(kLeague))
         std::exit(1);
 
     QSqlDatabase crs = DBCtrl::CourseData();
@@ -119,7 +109,7 @@ void buildData()
                              pars(), QStringLiteral("1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18"), 72.3, 130};
         for (int k = 0; k < v.size(); ++k)
             c.bindValue(k, v.at(k));
-        check(c.exec(), c);
+        Bench::check(c.exec(), c);
     }
     crs.commit();
     fillLeague(kGolfers, kEvents, kRounds);
@@ -128,9 +118,7 @@ void buildData()
 
 void openBoth()
 {
-    DBCtrl::check4CoursesDB();
-    DBCtrl::check4DataDB();
-    if (!DBCtrl::openLeagueDB(kLeague))
+    if (!Bench::openLeague(kLeague))
         std::exit(1);
 }
 
@@ -423,14 +411,7 @@ void printPlans()
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", (dir.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("HOME", dir.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    App app(argc, argv);
-    app.Event_Open();
+    Bench::Program program(argc, argv);
     // Nothing may wait for a click: every prompt is printed and answered with its default.
     Modal::setHandler([](const Modal::Request &r) {
         std::fprintf(stderr, "prompt: %s\n", qPrintable(r.message));

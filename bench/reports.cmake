@@ -2,4 +2,4 @@
 # events, 60,000 round records), against the sqlite3 tool reading the same rows. Not run by CTest:
 #   build/bench/tolvane_bench_reports [runs]
 add_executable(tolvane_bench_reports ${CMAKE_CURRENT_LIST_DIR}/bench_reports.cpp)
-target_link_libraries(tolvane_bench_reports PRIVATE tolvane_gui)
+target_link_libraries(tolvane_bench_reports PRIVATE tolvane_benchcommon)
