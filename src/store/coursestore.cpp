@@ -10,6 +10,8 @@
 
 namespace {
 
+const QString kGoneText = QStringLiteral("The course is no longer in the database.");
+
 // Every column after CourseID in the order insert and update bind them.
 QStringList columnNames()
 {
@@ -112,19 +114,12 @@ bool CourseStore::exists(qint64 id, QSqlError *error) const
 bool CourseStore::insert(CourseRecord &rec, QSqlError *error) const
 {
     const qint64 id = rec.id > 0 ? rec.id : DBCtrl::nextCourseID();
-    if (id < 1) {
-        if (error)
-            *error = DBCtrl::noNewIdError();
-        return false;
-    }
     const QStringList columns = columnNames();
-    QVariantList values{id};
-    values << columnValues(rec);
-    if (!DBCtrl::execWrite(db_,
-                           QStringLiteral("INSERT INTO Courses (CourseID, ") + columns.join(QStringLiteral(", "))
-                               + QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(columns.size())
-                               + QStringLiteral(")"),
-                           values, error))
+    if (!WriteErrors::insertUnder(db_, id,
+                                  QStringLiteral("INSERT INTO Courses (CourseID, ") + columns.join(QStringLiteral(", "))
+                                      + QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(columns.size())
+                                      + QStringLiteral(")"),
+                                  columnValues(rec), error))
         return false;
     rec.id = id;
     return true;
@@ -134,18 +129,10 @@ bool CourseStore::update(const CourseRecord &rec, QSqlError *error) const
 {
     QVariantList values = columnValues(rec);
     values << rec.id;
-    int rows = 0;
-    if (!DBCtrl::execWrite(db_,
-                           QStringLiteral("UPDATE Courses SET ") + columnNames().join(QStringLiteral(" = ?, "))
-                               + QStringLiteral(" = ? WHERE CourseID = ?"),
-                           values, error, &rows))
-        return false;
-    if (rows == 0) {
-        if (error)
-            *error = WriteErrors::gone(QStringLiteral("The course is no longer in the database."));
-        return false;
-    }
-    return true;
+    return WriteErrors::rewrite(db_,
+                                QStringLiteral("UPDATE Courses SET ") + columnNames().join(QStringLiteral(" = ?, "))
+                                    + QStringLiteral(" = ? WHERE CourseID = ?"),
+                                values, kGoneText, error);
 }
 
 bool CourseStore::remove(qint64 id, QSqlError *error) const
@@ -157,6 +144,5 @@ bool CourseStore::isNoNewId(const QSqlError &error) { return WriteErrors::isNoNe
 
 bool CourseStore::save(CourseRecord &rec, QSqlError *error) const
 {
-    return WriteErrors::insertOrUpdate(*this, rec, db_.isOpen(), QStringLiteral("The course is no longer in the database."),
-                                       error);
+    return WriteErrors::insertOrUpdate(*this, rec, db_.isOpen(), kGoneText, error);
 }

@@ -222,13 +222,7 @@ std::optional<QSqlQuery> resultSet(const char *conn, const QString &sql, std::in
     if (!db.isOpen())
         return std::nullopt;
     QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        return std::nullopt;
-    int i = 0;
-    for (const QVariant &v : values)
-        q.bindValue(i++, v);
-    if (!q.exec() || !q.next())
+    if (!execRead(q, sql, QVariantList(values)) || !q.next())
         return std::nullopt;
     return q;
 }
@@ -861,9 +855,8 @@ void Transaction::rollback()
     end();
 }
 
-bool execRead(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error)
+bool execBound(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error)
 {
-    q.setForwardOnly(true);
     bool ok = q.prepare(sql);
     for (int i = 0; ok && i < values.size(); ++i)
         q.addBindValue(values.at(i));
@@ -871,6 +864,12 @@ bool execRead(QSqlQuery &q, const QString &sql, const QVariantList &values, QSql
     if (!ok && error)
         *error = q.lastError();
     return ok;
+}
+
+bool execRead(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error)
+{
+    q.setForwardOnly(true);
+    return execBound(q, sql, values, error);
 }
 
 bool execWrite(const QSqlDatabase &db, const QString &sql, const QVariantList &values, QSqlError *error,
@@ -885,12 +884,8 @@ bool execWrite(const QSqlDatabase &db, const QString &sql, const QVariantList &v
     if (!t.isActive())
         return fail(t.lastError());
     QSqlQuery q(db);
-    if (!q.prepare(sql))
-        return fail(q.lastError());
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        return fail(q.lastError());
+    if (!execBound(q, sql, values, error))
+        return false;
     if (rowsAffected)
         *rowsAffected = q.numRowsAffected();
     q.finish();
@@ -1064,26 +1059,16 @@ bool deleteEvent(const QString &eventID, QSqlError *error)
     };
     if (!isVextDataOpen())
         return fail(makeError(QStringLiteral("21"), QStringLiteral("No league database is open.")));
-    QSqlDatabase db = VextData();
+    const QSqlDatabase db = VextData();
     Transaction t(db);
     if (!t.isActive())
         return fail(t.lastError());
-    QSqlQuery q(db);
     const QVariant id = idValue(eventID);
-    q.prepare(QStringLiteral("DELETE FROM PersScores WHERE EvID = ?"));
-    q.addBindValue(id);
-    bool ok = q.exec();
-    if (ok) {
-        q.prepare(QStringLiteral("DELETE FROM Events WHERE recID = ?"));
-        q.addBindValue(id);
-        ok = q.exec();
-    }
-    if (!ok) {
-        const QSqlError err = q.lastError();
-        q.finish();
-        t.rollback();
-        return fail(err);
-    }
+    const QVariantList values{id};
+    QSqlQuery q(db);
+    if (!execBound(q, QStringLiteral("DELETE FROM PersScores WHERE EvID = ?"), values, error)
+        || !execBound(q, QStringLiteral("DELETE FROM Events WHERE recID = ?"), values, error))
+        return false;   // the transaction rolls back
     q.finish();
     if (!t.commit())
         return fail(t.lastError());
@@ -1242,35 +1227,39 @@ bool keepGolferRef(const QSqlDatabase &db, qint64 m, qint64 dataVersion)
     if (q.exec(QStringLiteral("SELECT 1 FROM ") + table)) {
         q.finish();
         QSqlQuery set(db);
-        set.prepare(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET m = max(m, ?), version = ?"));
-        set.addBindValue(m);
-        set.addBindValue(dataVersion);
-        return set.exec() && set.numRowsAffected() == 1;
+        return execBound(set, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET m = max(m, ?), version = ?"),
+                         {m, dataVersion})
+               && set.numRowsAffected() == 1;
     }
     q.finish();
     // The triggers call the function: it is there before any trigger is.
     if (!defineGolferRef(conn))
         return false;
-    const QString f = QString::fromLatin1(kRefsFunction);
+    // Each table's referencing columns raise the kept id when a row is inserted or they change.
     // (a trigger's statements name their table without its schema: the temporary one is found first)
-    const QString raise = QStringLiteral(" BEGIN UPDATE ") + QString::fromLatin1(kRefsTable)
-                          + QStringLiteral(" SET m = max(m, ") + f;
-    const QStringList statements{
-        QStringLiteral("CREATE TEMP TABLE ") + QString::fromLatin1(kRefsTable)
-            + QStringLiteral(" (m INTEGER NOT NULL, version INTEGER NOT NULL)"),
-        QStringLiteral("CREATE TEMP TRIGGER tolvane_refs_pd_ins AFTER INSERT ON main.PersData") + raise
-            + QStringLiteral("(NEW.GolferID)); END"),
-        QStringLiteral("CREATE TEMP TRIGGER tolvane_refs_pd_upd AFTER UPDATE OF GolferID ON main.PersData") + raise
-            + QStringLiteral("(NEW.GolferID)); END"),
-        QStringLiteral("CREATE TEMP TRIGGER tolvane_refs_ps_ins AFTER INSERT ON main.PersScores") + raise
-            + QStringLiteral("(NEW.GolferID, NEW.Partners)); END"),
-        QStringLiteral("CREATE TEMP TRIGGER tolvane_refs_ps_upd AFTER UPDATE OF GolferID, Partners ON main.PersScores")
-            + raise + QStringLiteral("(NEW.GolferID, NEW.Partners)); END"),
-        QStringLiteral("CREATE TEMP TRIGGER tolvane_refs_ev_ins AFTER INSERT ON main.Events") + raise
-            + QStringLiteral("(NEW.ParticList, NEW.Groups)); END"),
-        QStringLiteral("CREATE TEMP TRIGGER tolvane_refs_ev_upd AFTER UPDATE OF ParticList, Groups ON main.Events")
-            + raise + QStringLiteral("(NEW.ParticList, NEW.Groups)); END"),
+    struct Watched {
+        const char *tag;
+        const char *table;
+        QStringList columns;
     };
+    const Watched watched[] = {
+        {"pd", "PersData", {QStringLiteral("GolferID")}},
+        {"ps", "PersScores", {QStringLiteral("GolferID"), QStringLiteral("Partners")}},
+        {"ev", "Events", {QStringLiteral("ParticList"), QStringLiteral("Groups")}},
+    };
+    QStringList statements{QStringLiteral("CREATE TEMP TABLE ") + QString::fromLatin1(kRefsTable)
+                           + QStringLiteral(" (m INTEGER NOT NULL, version INTEGER NOT NULL)")};
+    for (const Watched &w : watched) {
+        const QString name = QStringLiteral("CREATE TEMP TRIGGER tolvane_refs_") + QLatin1String(w.tag);
+        const QString on = QStringLiteral(" ON main.") + QLatin1String(w.table);
+        const QString raise = QStringLiteral(" BEGIN UPDATE ") + QString::fromLatin1(kRefsTable)
+                              + QStringLiteral(" SET m = max(m, ") + QString::fromLatin1(kRefsFunction)
+                              + QStringLiteral("(NEW.") + w.columns.join(QStringLiteral(", NEW."))
+                              + QStringLiteral(")); END");
+        statements << name + QStringLiteral("_ins AFTER INSERT") + on + raise
+                   << name + QStringLiteral("_upd AFTER UPDATE OF ") + w.columns.join(QStringLiteral(", ")) + on
+                          + raise;
+    }
     // All or nothing: a trigger without its table would make every write fail.
     Transaction t(db);
     if (!t.isActive())
@@ -1278,10 +1267,8 @@ bool keepGolferRef(const QSqlDatabase &db, qint64 m, qint64 dataVersion)
     for (const QString &sql : statements)
         if (!q.exec(sql))
             return false;
-    q.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (m, version) VALUES (?, ?)"));
-    q.addBindValue(m);
-    q.addBindValue(dataVersion);
-    if (!q.exec())
+    if (!execBound(q, QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (m, version) VALUES (?, ?)"),
+                   {m, dataVersion}))
         return false;
     q.finish();
     return t.commit();
@@ -1309,9 +1296,8 @@ qint64 nextGolferID(const QSqlDatabase &db)
     // The id handed out counts as referenced, so two callers never get the same one.
     const qint64 id = m + 1;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE temp.") + QString::fromLatin1(kRefsTable) + QStringLiteral(" SET m = max(m, ?)"));
-    q.addBindValue(id);
-    q.exec();
+    execBound(q, QStringLiteral("UPDATE temp.") + QString::fromLatin1(kRefsTable) + QStringLiteral(" SET m = max(m, ?)"),
+              {id});
     return id;
 }
 

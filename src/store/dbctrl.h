@@ -164,6 +164,10 @@ private:
     QSqlError error_;
 };
 
+// Prepares `sql` on `q`, binds `values` in order and runs it, without a transaction of its own
+// (writes through it belong to the caller's Transaction). False with `error` set when it failed.
+bool execBound(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error = nullptr);
+
 // Runs a read with its bound values on `q` (forward only), positioned before the first row.
 // False with `error` set when it failed.
 bool execRead(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error = nullptr);

@@ -1,6 +1,7 @@
 #include "store/eventstore.h"
 
 #include "store/dbctrl.h"
+#include "store/writeerrors.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -8,31 +9,10 @@
 
 namespace {
 
-void setError(QSqlError *error, const QSqlError &e)
-{
-    if (error)
-        *error = e;
-}
-
 QSqlError missingRow()
 {
     return QSqlError(QString(), QStringLiteral("The event no longer exists."), QSqlError::StatementError,
                      QStringLiteral("0"));
-}
-
-// Prepares `sql`, binds `values` and runs it; false with the error filled on failure.
-bool run(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error)
-{
-    if (!q.prepare(sql)) {
-        setError(error, q.lastError());
-        return false;
-    }
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (q.exec())
-        return true;
-    setError(error, q.lastError());
-    return false;
 }
 
 QVariantList columnValues(const EventRecord &r)
@@ -67,8 +47,7 @@ QList<EventRecord> EventStore::all(QSqlError *error) const
 {
     QList<EventRecord> out;
     QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    if (!run(q, QStringLiteral("SELECT * FROM Events ORDER BY recID"), {}, error))
+    if (!DBCtrl::execRead(q, QStringLiteral("SELECT * FROM Events ORDER BY recID"), {}, error))
         return out;
     while (q.next())
         out << fromQuery(q);
@@ -78,8 +57,7 @@ QList<EventRecord> EventStore::all(QSqlError *error) const
 std::optional<EventRecord> EventStore::find(qint64 recID, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    if (!run(q, QStringLiteral("SELECT * FROM Events WHERE recID = ?"), {recID}, error) || !q.next())
+    if (!DBCtrl::execRead(q, QStringLiteral("SELECT * FROM Events WHERE recID = ?"), {recID}, error) || !q.next())
         return std::nullopt;
     return fromQuery(q);
 }
@@ -87,16 +65,15 @@ std::optional<EventRecord> EventStore::find(qint64 recID, QSqlError *error) cons
 qint64 EventStore::nextID(QSqlError *error) const
 {
     QSqlQuery q(db_);
-    q.setForwardOnly(true);
     qint64 m = 0;
     for (const char *sql : {"SELECT MAX(recID) FROM Events", "SELECT MAX(EvID) FROM PersScores"}) {
-        if (!run(q, QString::fromLatin1(sql), {}, error))
+        if (!DBCtrl::execRead(q, QString::fromLatin1(sql), {}, error))
             return -1;
         if (q.next())
             m = qMax(m, q.value(0).toLongLong());
     }
     // AUTOINCREMENT keeps the largest id ever handed out; older files may lack the table.
-    if (run(q, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Events'"), {}, nullptr) && q.next())
+    if (DBCtrl::execRead(q, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Events'"), {}) && q.next())
         m = qMax(m, q.value(0).toLongLong());
     return m + 1;
 }
@@ -106,7 +83,7 @@ bool EventStore::insert(EventRecord &rec, qint64 newID, QSqlError *error) const
     QSqlQuery q(db_);
     QVariantList values{newID};
     values += columnValues(rec);
-    if (!run(q, QStringLiteral("INSERT INTO Events (recID, EventName, CourseID, EventDate, EventTime, HoleTot, "
+    if (!DBCtrl::execBound(q, QStringLiteral("INSERT INTO Events (recID, EventName, CourseID, EventDate, EventTime, HoleTot, "
                                "ParticList, Groups, Notes, isFinal) VALUES (?,?,?,?,?,?,?,?,?,?)"),
              values, error))
         return false;
@@ -116,34 +93,23 @@ bool EventStore::insert(EventRecord &rec, qint64 newID, QSqlError *error) const
 
 bool EventStore::update(const EventRecord &rec, QSqlError *error) const
 {
-    QSqlQuery q(db_);
     QVariantList values = columnValues(rec);
     values << rec.recID;
-    if (!run(q, QStringLiteral("UPDATE Events SET EventName = ?, CourseID = ?, EventDate = ?, EventTime = ?, "
-                               "HoleTot = ?, ParticList = ?, Groups = ?, Notes = ?, isFinal = ? WHERE recID = ?"),
-             values, error))
-        return false;
-    if (q.numRowsAffected() < 1) {
-        setError(error, missingRow());
-        return false;
-    }
-    return true;
+    return WriteErrors::rewriteBound(db_,
+                                     QStringLiteral("UPDATE Events SET EventName = ?, CourseID = ?, EventDate = ?, "
+                                                    "EventTime = ?, HoleTot = ?, ParticList = ?, Groups = ?, "
+                                                    "Notes = ?, isFinal = ? WHERE recID = ?"),
+                                     values, missingRow(), error);
 }
 
 bool EventStore::setFinal(qint64 recID, bool isFinal, QSqlError *error) const
 {
-    QSqlQuery q(db_);
-    if (!run(q, QStringLiteral("UPDATE Events SET isFinal = ? WHERE recID = ?"), {isFinal ? 1 : 0, recID}, error))
-        return false;
-    if (q.numRowsAffected() < 1) {
-        setError(error, missingRow());
-        return false;
-    }
-    return true;
+    return WriteErrors::rewriteBound(db_, QStringLiteral("UPDATE Events SET isFinal = ? WHERE recID = ?"),
+                                     {isFinal ? 1 : 0, recID}, missingRow(), error);
 }
 
 bool EventStore::remove(qint64 recID, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    return run(q, QStringLiteral("DELETE FROM Events WHERE recID = ?"), {recID}, error);
+    return DBCtrl::execBound(q, QStringLiteral("DELETE FROM Events WHERE recID = ?"), {recID}, error);
 }

@@ -10,6 +10,8 @@
 
 namespace {
 
+const QString kGoneText = QStringLiteral("The golfer is no longer in the database.");
+
 // The columns after GolferID in table order, as bound by insert and update.
 QVariantList columnValues(const GolferRecord &r)
 {
@@ -111,19 +113,12 @@ bool GolferStore::hasName(const QString &firstName, const QString &lastName, QSq
 bool GolferStore::insert(GolferRecord &rec, QSqlError *error) const
 {
     const qint64 id = DBCtrl::nextGolferID(db_);
-    if (id < 1) {
-        if (error)
-            *error = DBCtrl::noNewIdError();
-        return false;
-    }
-    QVariantList values{id};
-    values << columnValues(rec);
-    if (!DBCtrl::execWrite(db_,
-                           QStringLiteral("INSERT INTO PersData (GolferID, FName, LName, Street, City, State, Zip, "
-                                          "Email, Phone1, Phone2, HdcpIndex, Birthdate, Age, Gender, TeePref1, "
-                                          "TeePref2, UDef1, UDef2, UDef3) "
-                                          "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                           values, error))
+    if (!WriteErrors::insertUnder(db_, id,
+                                  QStringLiteral("INSERT INTO PersData (GolferID, FName, LName, Street, City, State, "
+                                                 "Zip, Email, Phone1, Phone2, HdcpIndex, Birthdate, Age, Gender, "
+                                                 "TeePref1, TeePref2, UDef1, UDef2, UDef3) "
+                                                 "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                                  columnValues(rec), error))
         return false;
     rec.id = id;
     return true;
@@ -133,34 +128,18 @@ bool GolferStore::update(const GolferRecord &rec, QSqlError *error) const
 {
     QVariantList values = columnValues(rec);
     values << rec.id;
-    int rows = 0;
-    if (!DBCtrl::execWrite(db_,
-                           QStringLiteral("UPDATE PersData SET FName = ?, LName = ?, Street = ?, City = ?, State = ?, "
-                                          "Zip = ?, Email = ?, Phone1 = ?, Phone2 = ?, HdcpIndex = ?, Birthdate = ?, "
-                                          "Age = ?, Gender = ?, TeePref1 = ?, TeePref2 = ?, UDef1 = ?, UDef2 = ?, "
-                                          "UDef3 = ? WHERE GolferID = ?"),
-                           values, error, &rows))
-        return false;
-    if (rows == 0) {
-        if (error)
-            *error = WriteErrors::gone(QStringLiteral("The golfer is no longer in the database."));
-        return false;
-    }
-    return true;
+    return WriteErrors::rewrite(db_,
+                                QStringLiteral("UPDATE PersData SET FName = ?, LName = ?, Street = ?, City = ?, "
+                                               "State = ?, Zip = ?, Email = ?, Phone1 = ?, Phone2 = ?, HdcpIndex = ?, "
+                                               "Birthdate = ?, Age = ?, Gender = ?, TeePref1 = ?, TeePref2 = ?, "
+                                               "UDef1 = ?, UDef2 = ?, UDef3 = ? WHERE GolferID = ?"),
+                                values, kGoneText, error);
 }
 
 bool GolferStore::setHdcpIndex(qint64 id, double index, QSqlError *error) const
 {
-    int rows = 0;
-    if (!DBCtrl::execWrite(db_, QStringLiteral("UPDATE PersData SET HdcpIndex = ? WHERE GolferID = ?"), {index, id},
-                           error, &rows))
-        return false;
-    if (rows == 0) {
-        if (error)
-            *error = WriteErrors::gone(QStringLiteral("The golfer is no longer in the database."));
-        return false;
-    }
-    return true;
+    return WriteErrors::rewrite(db_, QStringLiteral("UPDATE PersData SET HdcpIndex = ? WHERE GolferID = ?"),
+                                {index, id}, kGoneText, error);
 }
 
 bool GolferStore::remove(qint64 id, QSqlError *error) const
@@ -186,6 +165,5 @@ QString GolferStore::leagueFile() { return isLeagueOpen() ? DBCtrl::vextDataFile
 
 bool GolferStore::save(GolferRecord &rec, QSqlError *error) const
 {
-    return WriteErrors::insertOrUpdate(*this, rec, db_.isOpen(), QStringLiteral("The golfer is no longer in the database."),
-                                       error);
+    return WriteErrors::insertOrUpdate(*this, rec, db_.isOpen(), kGoneText, error);
 }

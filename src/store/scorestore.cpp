@@ -1,6 +1,7 @@
 #include "store/scorestore.h"
 
 #include "store/dbctrl.h"
+#include "store/writeerrors.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -12,39 +13,17 @@ const char *const kColumns =
     "GolferID, plCourseID, EvID, GroupID, DateOfRound, GrossScores, netScores, scoresByPar, scoreDist, "
     "WeeklyHdcps, Partners, WeeklyWinnings";
 
-void setError(QSqlError *error, const QSqlError &e)
+QSqlError missingRow()
 {
-    if (error)
-        *error = e;
+    return QSqlError(QString(), QStringLiteral("The score record no longer exists."), QSqlError::StatementError,
+                     QStringLiteral("0"));
 }
 
-QSqlError missingRow(const QString &what)
+// The columns of kColumns, in its order.
+QVariantList columnValues(const RoundRecord &r)
 {
-    return QSqlError(QString(), what, QSqlError::StatementError, QStringLiteral("0"));
-}
-
-void bindColumns(QSqlQuery &q, const RoundRecord &r)
-{
-    q.addBindValue(r.golferID);
-    q.addBindValue(r.courseID);
-    q.addBindValue(r.eventID);
-    q.addBindValue(r.groupID);
-    q.addBindValue(r.dateOfRound);
-    q.addBindValue(r.grossScores);
-    q.addBindValue(r.netScores);
-    q.addBindValue(r.scoresByPar);
-    q.addBindValue(r.scoreDist);
-    q.addBindValue(r.weeklyHdcps);
-    q.addBindValue(r.partners);
-    q.addBindValue(r.weeklyWinnings);
-}
-
-bool run(QSqlQuery &q, QSqlError *error)
-{
-    if (q.exec())
-        return true;
-    setError(error, q.lastError());
-    return false;
+    return {r.golferID, r.courseID, r.eventID, r.groupID, r.dateOfRound, r.grossScores, r.netScores,
+            r.scoresByPar, r.scoreDist, r.weeklyHdcps, r.partners, r.weeklyWinnings};
 }
 
 } // namespace
@@ -75,14 +54,8 @@ QList<RoundRecord> ScoreStore::select(const QString &where, const QVariantList &
 {
     QList<RoundRecord> out;
     QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT * FROM PersScores") + where + QStringLiteral(" ORDER BY DataID"))) {
-        setError(error, q.lastError());
-        return out;
-    }
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!run(q, error))
+    if (!DBCtrl::execRead(q, QStringLiteral("SELECT * FROM PersScores") + where + QStringLiteral(" ORDER BY DataID"),
+                          values, error))
         return out;
     while (q.next())
         out << fromQuery(q);
@@ -144,13 +117,10 @@ std::optional<RoundRecord> ScoreStore::find(qint64 golferID, qint64 courseID, qi
 bool ScoreStore::insert(RoundRecord &rec, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    if (!q.prepare(QStringLiteral("INSERT INTO PersScores (") + QLatin1String(kColumns)
-                   + QStringLiteral(") VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"))) {
-        setError(error, q.lastError());
-        return false;
-    }
-    bindColumns(q, rec);
-    if (!run(q, error))
+    if (!DBCtrl::execBound(q,
+                           QStringLiteral("INSERT INTO PersScores (") + QLatin1String(kColumns)
+                               + QStringLiteral(") VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
+                           columnValues(rec), error))
         return false;
     rec.dataID = q.lastInsertId().toLongLong();
     return true;
@@ -158,49 +128,24 @@ bool ScoreStore::insert(RoundRecord &rec, QSqlError *error) const
 
 bool ScoreStore::update(const RoundRecord &rec, QSqlError *error) const
 {
-    QSqlQuery q(db_);
-    if (!q.prepare(QStringLiteral("UPDATE PersScores SET GolferID = ?, plCourseID = ?, EvID = ?, GroupID = ?, "
-                                  "DateOfRound = ?, GrossScores = ?, netScores = ?, scoresByPar = ?, scoreDist = ?, "
-                                  "WeeklyHdcps = ?, Partners = ?, WeeklyWinnings = ? WHERE DataID = ?"))) {
-        setError(error, q.lastError());
-        return false;
-    }
-    bindColumns(q, rec);
-    q.addBindValue(rec.dataID);
-    if (!run(q, error))
-        return false;
-    if (q.numRowsAffected() < 1) {
-        setError(error, missingRow(QStringLiteral("The score record no longer exists.")));
-        return false;
-    }
-    return true;
+    QVariantList values = columnValues(rec);
+    values << rec.dataID;
+    return WriteErrors::rewriteBound(db_,
+                                     QStringLiteral("UPDATE PersScores SET GolferID = ?, plCourseID = ?, EvID = ?, "
+                                                    "GroupID = ?, DateOfRound = ?, GrossScores = ?, netScores = ?, "
+                                                    "scoresByPar = ?, scoreDist = ?, WeeklyHdcps = ?, Partners = ?, "
+                                                    "WeeklyWinnings = ? WHERE DataID = ?"),
+                                     values, missingRow(), error);
 }
 
 bool ScoreStore::updateWinnings(qint64 dataID, double amount, QSqlError *error) const
 {
-    QSqlQuery q(db_);
-    if (!q.prepare(QStringLiteral("UPDATE PersScores SET WeeklyWinnings = ? WHERE DataID = ?"))) {
-        setError(error, q.lastError());
-        return false;
-    }
-    q.addBindValue(amount);
-    q.addBindValue(dataID);
-    if (!run(q, error))
-        return false;
-    if (q.numRowsAffected() < 1) {
-        setError(error, missingRow(QStringLiteral("The score record no longer exists.")));
-        return false;
-    }
-    return true;
+    return WriteErrors::rewriteBound(db_, QStringLiteral("UPDATE PersScores SET WeeklyWinnings = ? WHERE DataID = ?"),
+                                     {amount, dataID}, missingRow(), error);
 }
 
 bool ScoreStore::removeEvent(qint64 eventID, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    if (!q.prepare(QStringLiteral("DELETE FROM PersScores WHERE EvID = ?"))) {
-        setError(error, q.lastError());
-        return false;
-    }
-    q.addBindValue(eventID);
-    return run(q, error);
+    return DBCtrl::execBound(q, QStringLiteral("DELETE FROM PersScores WHERE EvID = ?"), {eventID}, error);
 }

@@ -6,8 +6,11 @@
 
 #include "store/dbctrl.h"
 
+#include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 
 namespace WriteErrors {
 
@@ -25,6 +28,52 @@ inline bool isGone(const QSqlError &error)
 inline bool isNoNewId(const QSqlError &error)
 {
     return error.nativeErrorCode() == DBCtrl::noNewIdError().nativeErrorCode();
+}
+
+// A store's insert of a new row under `id` (the first value; `columns` are the rest, in the
+// order of `sql`): false with DBCtrl::noNewIdError() when no id could be had (`id` below 1).
+inline bool insertUnder(const QSqlDatabase &db, qint64 id, const QString &sql, const QVariantList &columns,
+                        QSqlError *error)
+{
+    if (id < 1) {
+        if (error)
+            *error = DBCtrl::noNewIdError();
+        return false;
+    }
+    QVariantList values{id};
+    values << columns;
+    return DBCtrl::execWrite(db, sql, values, error);
+}
+
+// A store's rewrite of one stored row: false with gone(goneText) when no row was changed.
+inline bool rewrite(const QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &goneText,
+                    QSqlError *error)
+{
+    int rows = 0;
+    if (!DBCtrl::execWrite(db, sql, values, error, &rows))
+        return false;
+    if (rows == 0) {
+        if (error)
+            *error = gone(goneText);
+        return false;
+    }
+    return true;
+}
+
+// The same inside the caller's transaction (no unit of its own: DBCtrl::execBound); false with
+// `missing` when no row was changed.
+inline bool rewriteBound(const QSqlDatabase &db, const QString &sql, const QVariantList &values,
+                         const QSqlError &missing, QSqlError *error)
+{
+    QSqlQuery q(db);
+    if (!DBCtrl::execBound(q, sql, values, error))
+        return false;
+    if (q.numRowsAffected() < 1) {
+        if (error)
+            *error = missing;
+        return false;
+    }
+    return true;
 }
 
 // What a store's save does: insert for a record with id 0 (the insert sets its new id), update
