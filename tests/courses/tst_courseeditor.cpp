@@ -9,6 +9,7 @@
 #include "store/dbctrl.h"
 #include "testlib/dbfixture.h"
 #include "testlib/testenv.h"
+#include "testlib/windows.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -212,19 +213,11 @@ private slots:
         typeCell(1, teePosListBox::SlopeCol, "118.9");
 
         // Pars one key each; the focus jumps to the first rank after hole 18.
-        ed->parFld(0)->setFocus(Qt::TabFocusReason);
-        for (const QString &p : kPars.split(u','))
-            QTest::keyClick(QApplication::focusWidget(), p.at(0).toLatin1());
+        TestSupport::typeCoursePars(ed, kPars);
         QCOMPARE(QApplication::focusWidget(), ed->rankFld(0));
         QCOMPARE(ed->outTotFld()->text(), QString("36"));
         QCOMPARE(ed->inTotFld()->text(), QString("36"));
-        for (const QString &r : kRanks.split(u',')) {
-            QLineEdit *f = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-            QVERIFY(f);
-            f->selectAll();
-            QTest::keyClicks(f, r);
-            QTest::keyClick(f, Qt::Key_Tab);
-        }
+        QVERIFY(TestSupport::typeCourseRanks(kRanks));
         QCOMPARE(QApplication::focusWidget(), ed->outTotFld());
 
         QVERIFY(ed->addCourse());

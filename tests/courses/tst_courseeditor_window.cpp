@@ -90,17 +90,9 @@ class TestCourseEditorWindow : public QObject
     // Pars one key each from hole 1, then ranks with Tab: the way an organiser enters a tee.
     void typeHoles(const QString &pars, const QString &ranks)
     {
-        ed->parFld(0)->setFocus(Qt::TabFocusReason);
-        for (const QString &p : pars.split(u','))
-            QTest::keyClick(QApplication::focusWidget(), p.at(0).toLatin1());
+        TestSupport::typeCoursePars(ed, pars);
         QCOMPARE(QApplication::focusWidget(), ed->rankFld(0));
-        for (const QString &r : ranks.split(u',')) {
-            auto *f = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-            QVERIFY(f);
-            f->selectAll();
-            QTest::keyClicks(f, r);
-            QTest::keyClick(f, Qt::Key_Tab);
-        }
+        QVERIFY(TestSupport::typeCourseRanks(ranks));
     }
     void openCourse(int row)
     {

@@ -102,12 +102,6 @@ int parTotal(const QString &pars)
     return sum;
 }
 
-void shot(QWidget *w, const QString &name)
-{
-    if (!qEnvironmentVariableIsEmpty("TOLVANE_SHOTS"))
-        w->grab().save(qEnvironmentVariable("TOLVANE_SHOTS") + u'/' + name);
-}
-
 } // namespace
 
 class TestOrganiserRoad : public QObject
@@ -155,17 +149,9 @@ class TestOrganiserRoad : public QObject
     // Pars one key each from hole 1, then the ranks with Tab.
     void typeHoles(const Tee &tee)
     {
-        ed->parFld(0)->setFocus(Qt::TabFocusReason);
-        for (const QString &p : tee.pars.split(u','))
-            QTest::keyClick(QApplication::focusWidget(), p.at(0).toLatin1());
+        TestSupport::typeCoursePars(ed, tee.pars);
         QCOMPARE(QApplication::focusWidget(), ed->rankFld(0));
-        for (const QString &r : tee.ranks.split(u',')) {
-            auto *f = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-            QVERIFY(f);
-            f->selectAll();
-            QTest::keyClicks(f, r);
-            QTest::keyClick(f, Qt::Key_Tab);
-        }
+        QVERIFY(TestSupport::typeCourseRanks(tee.ranks));
         QCOMPARE(QApplication::focusWidget(), ed->outTotFld());
     }
     void openCourseWithId(qint64 id)
@@ -305,7 +291,7 @@ private slots:
         QVERIFY(!w->saveBtn->isVisible());
         for (int t = 0; t < 5; ++t)
             QCOMPARE(swatchOnScreen(list(), t), kTees.at(t).color);
-        shot(w, "coursepage.png");
+        TestSupport::saveShot(w, QStringLiteral("coursepage"));
         auto *hint = ed->findChild<QLabel *>("selWarnLbl");
         QVERIFY(hint->isVisible());
         QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width());   // whole hint shown
@@ -348,7 +334,7 @@ private slots:
         openCourseWithId(1);
         clickCell(2, teePosListBox::TeeCol);
         QCOMPARE(ed->selectedTee(), 2);
-        shot(w, "coursegrid.png");
+        TestSupport::saveShot(w, QStringLiteral("coursegrid"));
         ed->duplBtn()->menu()->actions().at(0)->trigger();   // "1 - Forward" into "3 - Standard"
         QCOMPARE(ed->parFld(1)->text(), QString("4"));
         QSqlRecord row = courseRow(1);
@@ -453,7 +439,7 @@ private slots:
         const QImage graph = cmp->graphCnv()->grab().toImage();
         QCOMPARE(graph.pixelColor(251, 115), QColor(0, 0, 0xFF));   // two rounds of 85
         QCOMPARE(graph.pixelColor(251, 100), QColor(0xDD, 0xDD, 0xDD));
-        shot(cmp, "coursecompare.png");
+        TestSupport::saveShot(cmp, QStringLiteral("coursecompare"));
 
         // The list exported as text and as a web page.
         const QString oldLoc = Globals2::gPrefs->prHTMLLoc;

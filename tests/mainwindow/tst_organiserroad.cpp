@@ -51,15 +51,10 @@ using TestSupport::press;
 using TestSupport::clickRow;
 using TestSupport::clickTab;
 using TestSupport::typeInto;
+using TestSupport::saveShot;
+using TestSupport::visibleMainWindow;
 
 const QString kQuestion = QStringLiteral("Would you like to save the current data before continuing?");
-
-void shot(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
-    if (!dir.isEmpty() && w)
-        w->grab().save(dir + u'/' + name + QStringLiteral(".png"));
-}
 
 int rowNamed(printingLB *list, const QString &first)
 {
@@ -83,12 +78,6 @@ int golferCount()
     return q.exec(QStringLiteral("SELECT COUNT(*) FROM PersData")) && q.next() ? q.value(0).toInt() : -1;
 }
 
-mainScrn *mainWindow()
-{
-    mainScrn *w = mainScrn::existing();
-    return w && w->isVisible() ? w : nullptr;
-}
-
 } // namespace
 
 class TestOrganiserRoad : public QObject
@@ -97,7 +86,7 @@ class TestOrganiserRoad : public QObject
     QTemporaryDir exportDir_;
     QString league_;
 
-    PersDataCtr *editor() { return mainWindow()->myPersDataCtr; }
+    PersDataCtr *editor() { return visibleMainWindow()->myPersDataCtr; }
 
 private slots:
     void initTestCase()
@@ -121,7 +110,7 @@ private slots:
             QCOMPARE(sheet->newLeagueFld->text(), QStringLiteral("My Golf League"));
             sheet->newLeagueFld->selectAll();
             QTest::keyClicks(sheet->newLeagueFld, QStringLiteral("Club Elite"));
-            shot(sheet, QStringLiteral("chooser"));
+            saveShot(sheet, QStringLiteral("chooser"));
             press(sheet->ContBtn);
         });
         mainScrn *w = mainScrn::instance();
@@ -136,7 +125,7 @@ private slots:
         QCOMPARE(w->totGolferFld->text(), QStringLiteral("0"));
         QCOMPARE(w->courseList->rowCount(), 0);
         QVERIFY(w->checkVersTimer->isActive());   // the update check, once this launch
-        shot(w, QStringLiteral("main_first_start"));
+        saveShot(w, QStringLiteral("main_first_start"));
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));   // keys go where the focus is, as on a desktop
     }
@@ -144,7 +133,7 @@ private slots:
     void addGolfers()
     {
         Prompts prompts;
-        mainScrn *w = mainWindow();
+        mainScrn *w = visibleMainWindow();
         QVERIFY(w);
         PersDataCtr *ed = editor();
 
@@ -176,7 +165,7 @@ private slots:
         QVERIFY(w->dataDirty);
         QVERIFY(ed->birthdateFld()->hasFocus());
         QTest::keyClicks(ed->birthdateFld(), QStringLiteral("1980"));
-        shot(w, QStringLiteral("main_typing_golfer"));
+        saveShot(w, QStringLiteral("main_typing_golfer"));
         press(w->saveBtn);
         QCOMPARE(golferCount(), 2);
         QCOMPARE(stored("Gender", "Dee").toString(), QStringLiteral("F"));
@@ -220,7 +209,7 @@ private slots:
     void preferencesBringATeam()
     {
         Prompts prompts;
-        mainScrn *w = mainWindow();
+        mainScrn *w = visibleMainWindow();
         PersDataCtr *ed = editor();
         prompts.pushDialog([](QDialog *d) {
             QCOMPARE(d->objectName(), QStringLiteral("PrefScrn"));
@@ -248,7 +237,7 @@ private slots:
     void rosterTicksExportsAndPrints()
     {
         Prompts prompts;
-        QPointer<mainScrn> w = mainWindow();
+        QPointer<mainScrn> w = visibleMainWindow();
         press(w->myActivitiesCtr->activityBtnAt(5));
         QTRY_VERIFY(w.isNull());
         RosterScrn *roster = RosterScrn::existing();
@@ -268,7 +257,7 @@ private slots:
         if (lb->cellCheck(deeRow, 0))   // a style may place the indicator off the cell's centre
             QTest::mouseClick(lb->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
         QVERIFY(!lb->cellCheck(deeRow, 0));
-        shot(roster, QStringLiteral("roster"));
+        saveShot(roster, QStringLiteral("roster"));
 
         // The List Actions menu: the two exports hold the ticked golfers only.
         QMenu *menu = roster->PrintResultsBtrn()->menu();
@@ -310,15 +299,15 @@ private slots:
         // "Close Screen" brings a new main window on the league already open: no chooser.
         press(roster->closeBtn());
         QTRY_VERIFY(!RosterScrn::existing());
-        QVERIFY(mainWindow());
-        QTRY_COMPARE(mainWindow()->golfersList->rowCount(), 3);
+        QVERIFY(visibleMainWindow());
+        QTRY_COMPARE(visibleMainWindow()->golfersList->rowCount(), 3);
         QCOMPARE(prompts.unexpected(), 0);
     }
 
     void teamFilterOfTheNextMainWindow()
     {
         Prompts prompts;
-        mainScrn *w = mainWindow();
+        mainScrn *w = visibleMainWindow();
         QCOMPARE(w->windowTitle(), QStringLiteral("Tolvane: ") + league_);
         QCOMPARE(w->selectTeamPop->count(), 3);
         QCOMPARE(w->selectTeamPop->itemText(2), QStringLiteral("O'Neil"));
@@ -344,7 +333,7 @@ private slots:
         QCOMPARE(w->golfersList->rowCount(), 1);
         QCOMPARE(w->golfersList->cell(0, 0), QStringLiteral("Rob"));
         QCOMPARE(w->totGolferFld->text(), QStringLiteral("1"));
-        shot(w, QStringLiteral("main_team_filter"));
+        saveShot(w, QStringLiteral("main_team_filter"));
         // Events: the league has golfers, but no course yet.
         press(w->myActivitiesCtr->activityBtnAt(0));
         QCOMPARE(prompts.messages(), QStringList{QStringLiteral("Please add at least 1 course to the database.")});
@@ -356,7 +345,7 @@ private slots:
     void editsMeetTheSaveQuestion()
     {
         Prompts prompts;
-        mainScrn *w = mainWindow();
+        mainScrn *w = visibleMainWindow();
         PersDataCtr *ed = editor();
         clickRow(w->golfersList, rowNamed(w->golfersList, QStringLiteral("Bob")));
         typeInto(ed->dataFld(3), QStringLiteral("Springfield"));
@@ -397,7 +386,7 @@ private slots:
     void indexSetByHand()
     {
         Prompts prompts;
-        mainScrn *w = mainWindow();
+        mainScrn *w = visibleMainWindow();
         PersDataCtr *ed = editor();
         clickRow(w->golfersList, rowNamed(w->golfersList, QStringLiteral("Dee")));
         QCOMPARE(ed->hdcpFld()->text(), QStringLiteral("40.4"));
@@ -417,7 +406,7 @@ private slots:
             s->hdcpFld()->clear();
             QTest::keyClicks(s->hdcpFld(), QStringLiteral("12.3"));
             QVERIFY(accept->isVisible());
-            shot(s, QStringLiteral("set_handicap"));
+            saveShot(s, QStringLiteral("set_handicap"));
             press(accept);
         });
         press(ed->assignHdcpBtn());
@@ -432,7 +421,7 @@ private slots:
     void deleteAGolfer()
     {
         Prompts prompts;
-        mainScrn *w = mainWindow();
+        mainScrn *w = visibleMainWindow();
         clickRow(w->golfersList, rowNamed(w->golfersList, QStringLiteral("Rob")));
         prompts.pushButton(0);   // Remove
         press(w->golferPlusMinus->findChild<QWidget *>(QStringLiteral("minusCnv")));
@@ -451,7 +440,7 @@ private slots:
         QVERIFY(QFile::copy(DBCtrl::leagueFilePath(league_ + QStringLiteral(".sqlite")),
                             DBCtrl::leagueFilePath(other)));
         Prompts prompts;
-        mainScrn *w = mainWindow();
+        mainScrn *w = visibleMainWindow();
         prompts.pushDialog([this, other](QDialog *d) {
             auto *sheet = qobject_cast<OpenDBScrn *>(d);
             QVERIFY(sheet);
@@ -482,7 +471,7 @@ private slots:
             auto *p = qobject_cast<playersListScrn *>(d);
             QVERIFY(p);
             QCOMPARE(p->theList()->rowCount(), 2);
-            shot(p, QStringLiteral("player_picker"));
+            saveShot(p, QStringLiteral("player_picker"));
             clickRow(p->theList(), rowNamed(p->theList(), QStringLiteral("Bob O'Neil")));
         });
         QCOMPARE(picker.getAPlayer(), QStringLiteral("Bob O'Neil^1"));

@@ -3,6 +3,7 @@
 // reports count the nine where a nine belongs.
 
 #include "events/eventfixture.h"
+#include "scorecard/cardfixture.h"
 #include "printing/printrecorder.h"
 
 #include "events/finalizestartscrn.h"
@@ -99,15 +100,9 @@ private slots:
                 QVERIFY(card);
                 QVERIFY(card->is9);
                 QCOMPARE(card->mScoreBox()->cell(0, 10), QStringLiteral("X"));   // hole 10
-                QTest::mouseClick(card->mScoreBox()->viewport(), Qt::LeftButton, {},
-                                  card->mScoreBox()->visualRect(card->mScoreBox()->model()->index(0, 0)).center());
+                CardFixture::clickCell(card, 0, 0);
                 for (const QString &id : ids)
-                    for (const QString &h : nineOf(id.toInt()).split(u',')) {
-                        QLineEdit *ed = card->mScoreBox()->openEditor();
-                        QVERIFY(ed);
-                        QTest::keyClick(ed, h.at(0).toLatin1());
-                        QCoreApplication::processEvents();
-                    }
+                    QVERIFY(CardFixture::typeHoles(card, nineOf(id.toInt())));
                 for (int r = 0; r < ids.size(); ++r)
                     QCOMPARE(card->mScoreBox()->cell(r, RoundCalc::kTotCol), QString::number(total(nineOf(ids.at(r).toInt()))));
                 press(card->OK_CancelCtr1()->myOKBtn());

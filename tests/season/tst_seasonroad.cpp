@@ -17,6 +17,7 @@
 #include "seasonplan.h"
 
 #include "events/eventfixture.h"
+#include "scorecard/cardfixture.h"
 
 #include "app/app.h"
 #include "app/globals2.h"
@@ -87,15 +88,10 @@ using TestSupport::clickTab;
 using TestSupport::press;
 using TestSupport::Prompts;
 using TestSupport::typeInto;
+using TestSupport::saveShot;
+using TestSupport::visibleMainWindow;
 
 namespace {
-
-void shot(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
-    if (!dir.isEmpty() && w)
-        w->grab().save(dir + u'/' + name + QStringLiteral(".png"));
-}
 
 QSqlDatabase league() { return DBCtrl::VextData(); }
 
@@ -154,12 +150,6 @@ double differential(int gross, const Tee &tee)
     return std::round((gross - tee.rating.toDouble()) * 113.0 / tee.slope.toDouble() * 10.0) / 10.0;
 }
 
-mainScrn *mainWindow()
-{
-    mainScrn *w = mainScrn::existing();
-    return w && w->isVisible() ? w : nullptr;
-}
-
 QWidget *visibleWindow(const QString &name)
 {
     for (QWidget *top : QApplication::topLevelWidgets())
@@ -193,19 +183,6 @@ void pickDate(Prompts &prompts, int month, int day)
     });
 }
 
-// Types a row's 18 holes into the open card, one key a hole (no score here reaches 10).
-bool typeHoles(scoreCard *card, const QString &csv)
-{
-    for (const QString &h : csv.split(u',')) {
-        QLineEdit *ed = card->mScoreBox()->openEditor();
-        if (!ed)
-            return false;
-        QTest::keyClick(ed, h.at(0).toLatin1());
-        QCoreApplication::processEvents();
-    }
-    return true;
-}
-
 } // namespace
 
 class TestSeasonRoad : public QObject
@@ -215,12 +192,12 @@ class TestSeasonRoad : public QObject
     QMap<int, QString> indexBefore_;   // golfer id -> index before a day's finalising
     QList<qint64> eventIds_;
 
-    PersDataCtr *golferEditor() { return mainWindow()->myPersDataCtr; }
-    CourseInfoCtr *courseEditor() { return mainWindow()->myCrsInfoCtr; }
+    PersDataCtr *golferEditor() { return visibleMainWindow()->myPersDataCtr; }
+    CourseInfoCtr *courseEditor() { return visibleMainWindow()->myCrsInfoCtr; }
 
     void backToMainWindow()
     {
-        mainScrn *w = mainWindow();
+        mainScrn *w = visibleMainWindow();
         QVERIFY(w);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -230,7 +207,7 @@ class TestSeasonRoad : public QObject
     // that asks 300 ms later is answered by `choose`.
     EventScrn *eventWindow(Prompts &prompts, std::function<void(OpenEventScrn *)> choose)
     {
-        QPointer<mainScrn> main = mainWindow();
+        QPointer<mainScrn> main = visibleMainWindow();
         if (!main)
             return nullptr;
         prompts.pushDialog([choose](QDialog *d) {
@@ -251,14 +228,14 @@ class TestSeasonRoad : public QObject
     void closeToMainWindow(newMRWBtn *closeBtn)
     {
         press(closeBtn);
-        QTRY_VERIFY(mainWindow());
-        QTRY_COMPARE(mainWindow()->golfersList->rowCount(), 12);
+        QTRY_VERIFY(visibleMainWindow());
+        QTRY_COMPARE(visibleMainWindow()->golfersList->rowCount(), 12);
     }
 
     // A window opened by an activity button of the main window, in place of the main window.
     QWidget *activity(int button, const QString &name)
     {
-        QPointer<mainScrn> main = mainWindow();
+        QPointer<mainScrn> main = visibleMainWindow();
         if (!main)
             return nullptr;
         press(main->myActivitiesCtr->activityBtnAt(button));
@@ -303,7 +280,7 @@ private slots:
             QTest::keyClicks(sheet->newLeagueFld, kLeague);
             sheet->newYrFld->selectAll();
             QTest::keyClicks(sheet->newYrFld, kYear);
-            shot(sheet, QStringLiteral("season_chooser"));
+            saveShot(sheet, QStringLiteral("season_chooser"));
             press(sheet->ContBtn);
         });
         mainScrn *w = mainScrn::instance();
@@ -321,7 +298,7 @@ private slots:
     void twelveGolfersWithTheirIndexes()
     {
         Prompts prompts;
-        mainScrn *w = mainWindow();
+        mainScrn *w = visibleMainWindow();
         QVERIFY(w);
         PersDataCtr *ed = golferEditor();
         for (int i = 0; i < kGolfers.size(); ++i) {
@@ -353,7 +330,7 @@ private slots:
         }
         clickRow(w->golfersList, rowWithText(w->golfersList, 1, kGolfers.at(0).last));
         QCOMPARE(ed->dataFld(1)->text(), QStringLiteral("O'Neil"));
-        shot(w, QStringLiteral("season_golfers"));
+        saveShot(w, QStringLiteral("season_golfers"));
 
         // Stored as typed: ids 1 to 12 in order, the apostrophe kept, indexes and tees.
         QSqlQuery q(league());
@@ -378,7 +355,7 @@ private slots:
     void aCourseWithTwoTees()
     {
         Prompts prompts;
-        mainScrn *w = mainWindow();
+        mainScrn *w = visibleMainWindow();
         clickTab(w->TabPanel1, 1);
         CourseInfoCtr *ed = courseEditor();
         QVERIFY(ed->isVisible());
@@ -407,20 +384,12 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), tee.slope);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTRY_COMPARE(list->cellText(tee.slot, teePosListBox::SlopeCol), tee.slope);
-            ed->parFld(0)->setFocus(Qt::TabFocusReason);
-            for (const QString &p : tee.pars.split(u','))
-                QTest::keyClick(QApplication::focusWidget(), p.at(0).toLatin1());
-            for (const QString &r : tee.ranks.split(u',')) {
-                auto *f = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-                QVERIFY(f);
-                f->selectAll();
-                QTest::keyClicks(f, r);
-                QTest::keyClick(f, Qt::Key_Tab);
-            }
+            TestSupport::typeCoursePars(ed, tee.pars);
+            QVERIFY(TestSupport::typeCourseRanks(tee.ranks));
             QCOMPARE(ed->outTotFld()->text(), QStringLiteral("36"));
             QCOMPARE(ed->inTotFld()->text(), QStringLiteral("36"));
         }
-        shot(w, QStringLiteral("season_course"));
+        saveShot(w, QStringLiteral("season_course"));
         press(w->saveBtn);
         QVERIFY(!w->dataDirty);
         QCOMPARE(w->courseList->rowCount(), 1);
@@ -444,7 +413,7 @@ private slots:
     void preferencesForTheSeason()
     {
         Prompts prompts;
-        mainScrn *w = mainWindow();
+        mainScrn *w = visibleMainWindow();
         QVERIFY(w);
         const QString backups = files_.filePath(QStringLiteral("backups"));
         QVERIFY(QDir().mkpath(backups));
@@ -455,7 +424,7 @@ private slots:
             p->minScoresPop()->setCurrentIndex(p->minScoresPop()->findText(QStringLiteral("3")));
             QTest::mouseClick(p->chgBackupBtn(), Qt::LeftButton);
             QCOMPARE(QDir::fromNativeSeparators(p->dataBackupFld()->text()), backups);
-            shot(p, QStringLiteral("season_preferences"));
+            saveShot(p, QStringLiteral("season_preferences"));
             press(p->saveBtn());
         });
         prompts.pushPath(backups);   // the folder chooser of "Change"
@@ -536,7 +505,7 @@ private slots:
         QCOMPARE(stored->groups, w->getGroups());
         QCOMPARE(stored->isFinal, false);
         if (day == 0)
-            shot(w, QStringLiteral("season_event"));
+            saveShot(w, QStringLiteral("season_event"));
         QCOMPARE(prompts.unexpected(), 0);
 
         // --- score cards printed to a PDF: three cards, two to a page, every golfer named.
@@ -567,14 +536,13 @@ private slots:
                 QVERIFY(card);
                 QCOMPARE(card->mEvID, evID);
                 QCOMPARE(card->dateFld()->text(), plan.longDate);
-                QTest::mouseClick(card->mScoreBox()->viewport(), Qt::LeftButton, {},
-                                  card->mScoreBox()->visualRect(card->mScoreBox()->model()->index(0, 0)).center());
+                CardFixture::clickCell(card, 0, 0);
                 for (const QString &id : ids)
-                    QVERIFY(typeHoles(card, holesText(id.toInt(), day)));
+                    QVERIFY(CardFixture::typeHoles(card, holesText(id.toInt(), day)));
                 for (int r = 0; r < ids.size(); ++r)
                     QCOMPARE(card->mScoreBox()->cell(r, RoundCalc::kTotCol), QString::number(gross(ids.at(r).toInt(), day)));
                 if (day == 0 && box == w->boxesInUse().first())
-                    shot(card, QStringLiteral("season_scorecard"));
+                    saveShot(card, QStringLiteral("season_scorecard"));
                 press(card->OK_CancelCtr1()->myOKBtn());
             });
             press(box->scBtn());
@@ -621,7 +589,7 @@ private slots:
             paid[id] = amount.toDouble();
         }
         if (day == 0)
-            shot(money, QStringLiteral("season_money"));
+            saveShot(money, QStringLiteral("season_money"));
         QPointer<tmpResultsScrn> moneyGone = money;
         press(money->doneBtn());
         QTRY_VERIFY(moneyGone.isNull());
@@ -703,7 +671,7 @@ private slots:
                 skins << QString::number(h + 1) + u':' + QString::number(winner);
         }
         QCOMPARE(stats->rowCount(), skins.size());
-        shot(w, QStringLiteral("season_event_report"));
+        saveShot(w, QStringLiteral("season_event_report"));
 
         // Stableford: the points window asks for the scale; every golfer gets a row.
         prompts.pushDialog([](QDialog *d) {
@@ -726,8 +694,8 @@ private slots:
             TestSupport::PrintScript setup;
             setup.margins = QMarginsF(18, 18, 18, 18);
             setup.install();
-            QVERIFY(mainWindow());
-            mainWindow()->menuItem(QStringLiteral("FilePrintSetup"))->trigger();
+            QVERIFY(visibleMainWindow());
+            visibleMainWindow()->menuItem(QStringLiteral("FilePrintSetup"))->trigger();
             QCOMPARE(setup.kinds(), QList<Modal::Kind>{Modal::Kind::PageSetup});
         }
         Prompts prompts;
@@ -745,7 +713,7 @@ private slots:
                 sum += gross(id, d);
             QCOMPARE(lb->cell(row, 12), QString::number(std::trunc(sum / days * 10.0) / 10.0, 'f', 1));   // averages are cut, not rounded
         }
-        shot(table, QStringLiteral("season_table"));
+        saveShot(table, QStringLiteral("season_table"));
 
         // Exported as text and as a web page, and printed: the apostrophe as typed.
         QMenu *menu = table->PrintResultsBtrn()->menu();
@@ -799,7 +767,7 @@ private slots:
         QCOMPARE(ytd->hdcpFld(days)->text(), QString());
         clickRow(rounds, 0);
         QCOMPARE(ytd->partnersLB()->count(), 3);
-        shot(ytd, QStringLiteral("season_golfer"));
+        saveShot(ytd, QStringLiteral("season_golfer"));
         QCOMPARE(again.unexpected(), 0);
         closeToMainWindow(ytd->closeBtn());
     }
@@ -808,7 +776,7 @@ private slots:
     void backUpTheSeason()
     {
         Prompts prompts;
-        mainScrn *w = mainWindow();
+        mainScrn *w = visibleMainWindow();
         QVERIFY(w);
         w->menuItem(QStringLiteral("FileBackupDataNow"))->trigger();
         QPointer<backUpDlog> dlg = backUpDlog::instance();
@@ -845,7 +813,7 @@ private slots:
     void rollOverIntoANewSeason()
     {
         Prompts prompts;
-        mainScrn *w = mainWindow();
+        mainScrn *w = visibleMainWindow();
         QVERIFY(w);
         const QStringList indexes = storedIndexes();
         prompts.pushDialog([](QDialog *d) {
@@ -907,15 +875,15 @@ private slots:
     // a second run of it on the same home answers the rest (TestStartedAgain below).
     void quitAndStartAgain()
     {
-        QVERIFY(mainWindow());
+        QVERIFY(visibleMainWindow());
         QVERIFY(Globals2::gPrefs->prefsDirty);
-        QTimer::singleShot(0, mainWindow(), [] { mainWindow()->menuItem(QStringLiteral("FileQuit"))->trigger(); });
+        QTimer::singleShot(0, visibleMainWindow(), [] { visibleMainWindow()->menuItem(QStringLiteral("FileQuit"))->trigger(); });
         QTimer safety;
         safety.setSingleShot(true);
         connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(3); });
         safety.start(20000);
         QCOMPARE(QCoreApplication::exec(), 0);
-        QVERIFY(!mainWindow());
+        QVERIFY(!visibleMainWindow());
         Prefs written;   // what the quit left in the settings file
         QCOMPARE(written.prLastDB, leagueFile(kNextYear));
         DBCtrl::closeAll();
