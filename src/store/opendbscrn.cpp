@@ -162,6 +162,7 @@ void OpenDBScrn::prepare(const QStringList &names)
         newLeagueFld->setText(QStringLiteral("My Golf League"));
         newYrFld->setText(currentYear());
         newLeagueFld->setFocus();
+        newLeagueFld->selectAll();   // the organiser's own name replaces the suggestion as it is typed
         return;
     }
     if (names.size() == 1) {

@@ -91,6 +91,21 @@ private slots:
     }
     void cleanupTestCase() { DBCtrl::closeAll(); }
 
+    // On a first start the suggested name is selected: the organiser's typing replaces it.
+    void firstStartTypingReplacesTheSuggestion()
+    {
+        TestSupport::Prompts prompts;
+        DBCtrl::check4CoursesDB();
+        prompts.pushDialog([](QDialog *d) {
+            auto *league = child<QLineEdit>(d, "newLeagueFld");
+            QTest::keyClicks(league, QStringLiteral("Lakeside"));
+            QCOMPARE(league->text(), QStringLiteral("Lakeside"));
+            QTest::keyClick(league, Qt::Key_Return);
+        });
+        QCOMPARE(OpenDBScrn::getUserDB(DBCtrl::check4DataDB()), QStringLiteral("Lakeside_") + year() + QStringLiteral(".sqlite"));
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
     void firstStartCreatesTheDefaultLeague()
     {
         TestSupport::Prompts prompts;
