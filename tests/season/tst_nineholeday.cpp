@@ -70,10 +70,7 @@ private slots:
     void aNineHoleDay()
     {
         Prompts prompts;
-        EventScrn *w = openWindow(prompts);
-        typeInto(w->EventNmFld, "Twilight Nine");
-        chooseCourse(w, "Dunes");
-        typeInto(w->dateFld, "June 9, 2026");
+        EventScrn *w = newEvent(prompts, "Twilight Nine", "June 9, 2026");
         QTest::mouseClick(w->totalHolesBtn(1), Qt::LeftButton);
         QVERIFY(w->is9Holes());
         tick(w->partiList, rowOf(w->partiList, "Cy Young"), false);   // no tee of his at Dunes
