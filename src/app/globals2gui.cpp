@@ -2,6 +2,7 @@
 
 #include "app/modal.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -128,6 +129,14 @@ bool gIsModifierOnly(const QKeyEvent *event)
 bool gIsShortcut(const QKeyEvent *event)
 {
     return event && (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+}
+
+void gDeliverKey(QObject *control, QKeyEvent *event, bool &delivering)
+{
+    delivering = true;
+    QCoreApplication::sendEvent(control, event);
+    delivering = false;
+    event->accept();
 }
 
 } // namespace Globals2

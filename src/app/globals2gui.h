@@ -6,6 +6,7 @@
 #include "app/notice.h"
 
 class QKeyEvent;
+class QObject;
 class QPrinter;
 class QWidget;
 
@@ -38,5 +39,10 @@ QString gKeyText(const QKeyEvent *event);
 bool gIsModifierOnly(const QKeyEvent *event);
 // A key pressed with Ctrl (or Meta): a shortcut such as copy or paste.
 bool gIsShortcut(const QKeyEvent *event);
+// Hands a key that an event filter is holding to its control at once, so that the filter can
+// report what the key did rather than what it is about to do. `delivering` is set meanwhile: the
+// filter sees the key again and must let it pass. The key is accepted afterwards, having gone
+// wherever it goes (the control, or the windows above it when the control ignores it).
+void gDeliverKey(QObject *control, QKeyEvent *event, bool &delivering);
 
 } // namespace Globals2

@@ -58,6 +58,7 @@ CourseInfoCtr::CourseInfoCtr(QWidget *parent) : QWidget(parent)
     setFixedSize(672, 640);
     setFocusPolicy(Qt::NoFocus);
     CreateControls();
+    loaded_ = record();
 }
 
 CourseInfoCtr::~CourseInfoCtr() = default;
@@ -244,14 +245,23 @@ bool CourseInfoCtr::eventFilter(QObject *watched, QEvent *event)
         auto *k = static_cast<QKeyEvent *>(event);
         // A modifier alone is no key of its own; a shortcut (copy, paste, undo ...) goes to the
         // field as it is, and what it changes is reported as the field's edit.
-        if (Globals2::gIsModifierOnly(k) || Globals2::gIsShortcut(k))
+        if (deliveringKey_ || Globals2::gIsModifierOnly(k) || Globals2::gIsShortcut(k))
             return false;
         const QString key = Globals2::gKeyText(k);
+        bool consumed = false;
         if (auto *f = qobject_cast<QLineEdit *>(watched); f && crsData_.contains(f))
-            return crsData_KeyDown(f, key);
-        if (watched == notesFld_)
-            return notesFld_KeyDown(notesFld_, key);
-        break;
+            consumed = crsData_KeyDown(f, key);
+        else if (watched == notesFld_)
+            consumed = notesFld_KeyDown(notesFld_, key);
+        else
+            break;
+        if (!consumed) {
+            // Every other key is reported once it has taken effect: the host then finds the form
+            // as the key left it.
+            Globals2::gDeliverKey(watched, k, deliveringKey_);
+            raiseDataChged();
+        }
+        return true;
     }
     case QEvent::FocusIn:
         if (auto *f = qobject_cast<QLineEdit *>(watched); f && crsData_.contains(f))
@@ -280,12 +290,11 @@ bool CourseInfoCtr::isStoredCourse() const
 
 bool CourseInfoCtr::crsData_KeyDown(QLineEdit *, const QString &key)
 {
+    if (!Globals2::gIsEnterKey(key))
+        return false;
     raiseDataChged();
-    if (Globals2::gIsEnterKey(key)) {
-        emit returnPressed();
-        return true;
-    }
-    return false;
+    emit returnPressed();
+    return true;
 }
 
 void CourseInfoCtr::crsData_GotFocus(QLineEdit *field)
@@ -300,12 +309,7 @@ void CourseInfoCtr::crsData_GotFocus(QLineEdit *field)
 
 bool CourseInfoCtr::notesFld_KeyDown(QTextEdit *, const QString &key)
 {
-    raiseDataChged();
-    if (Globals2::gIsEnterKey(key)) {
-        emit returnPressed();
-        return true;
-    }
-    return false;
+    return crsData_KeyDown(nullptr, key);
 }
 
 QUrl CourseInfoCtr::webAddressFor(const QString &siteText)
@@ -394,6 +398,7 @@ void CourseInfoCtr::clearCrsInfo()
     clearCrsStats();
     crsData_.at(0)->setFocus(Qt::OtherFocusReason);
     prohibitChange = false;
+    loaded_ = record();
 }
 
 void CourseInfoCtr::clearCrsStats()
@@ -434,6 +439,7 @@ void CourseInfoCtr::setRecord(const CourseRecord &rec, bool complete)
     }
     notesFld_->setPlainText(rec.notes);
     prohibitChange = false;
+    loaded_ = record();
     if (!complete || !teesRead)
         Globals2::gShowMsg(true, QStringLiteral("There was an error reading the course data."),
                            QStringLiteral("Some data may not be displayed."));
@@ -498,7 +504,10 @@ bool CourseInfoCtr::updateCourse()
     CourseRecord r = record();
     if (r.id == 0)
         r.id = -1;   // a course not stored yet has nothing to rewrite
-    return DBCtrl::saveRecord(CourseStore::library(), r, window());
+    if (!DBCtrl::saveRecord(CourseStore::library(), r, window()))
+        return false;
+    markSaved();
+    return true;
 }
 
 CourseRecord CourseInfoCtr::record() const
@@ -514,7 +523,12 @@ CourseRecord CourseInfoCtr::record() const
         *texts[i] = crsData_.at(i)->text();
     r.phoneNo = phoneFld_->text();
     r.uRating = ratingPop_->currentIndex() + 1;
-    tees_.writeTo(r);
+    CourseTees shown = tees_;
+    if (const std::optional<teePosListBox::OpenCell> open = teePosList_->openCell()) {
+        CourseTees::Tee &t = shown.tee(open->row);
+        (open->column == teePosListBox::RatingCol ? t.rating : t.slope) = open->text;
+    }
+    shown.writeTo(r);
     r.notes = notesFld_->toPlainText();
     return r;
 }

@@ -2,7 +2,8 @@
 // The course editor: the form on the main window's Courses page that edits one row of the
 // Courses table (address block, user rating, notes, five tee slots with availability, colour,
 // rating, slope and the 18-hole par and rank grid). It tells its host about edits through
-// dataChged / returnPressed; the host keeps the dirty flag and the Save / Update button.
+// dataChged / returnPressed (a typed key is reported once it has taken effect); the host keeps
+// the dirty flag and the Save / Update button, and asks hasEdits() whether anything differs.
 //
 // The five tees' working state and the save rules are the plain CourseTees; the 18-hole grid
 // (HoleGrid) and the tee list (teePosListBox) show it and report the user's edits by signals.
@@ -41,7 +42,13 @@ public:
     bool hasData() const;
     // The course the form shows, as it would be stored: id 0 for a course not stored yet, -1
     // when the ID label holds no id.
+    // (A Rating or Slope cell still open counts with what is typed in it.)
     CourseRecord record() const;
+    // Whether the form holds edits: the course it shows differs from the one it was last filled
+    // with, emptied to, or stored as. Keys, focus moves, selections and fills by code change nothing.
+    bool hasEdits() const { return record() != loaded_; }
+    // The course on show has just been stored as it is: it holds no edits any more.
+    void markSaved() { loaded_ = record(); }
     // The checks before the form is stored (a name, a usable tee ...), each refusal told; a new
     // course's tees without a colour become white here, on screen as in the row to store.
     bool readyToStore();
@@ -145,6 +152,8 @@ private:
     int whichTee = 0;
     CourseTees tees_;             // the five tees: ticks, ratings, slopes, colours, pars, ranks
     bool prohibitChange = false;
+    bool deliveringKey_ = false;  // a key on its way to its field, reported after it
+    CourseRecord loaded_;         // the course as the form was last filled, emptied or stored
     int duplChoice = -1;          // the tee chosen in the Duplicate menu (-1: none yet)
 
     QLabel *Label1 = nullptr;

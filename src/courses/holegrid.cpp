@@ -77,8 +77,16 @@ HoleGrid::HoleGrid(QWidget *parent) : QWidget(parent)
         place(f, left, top, 26, 22);
         f->setAlignment(Qt::AlignCenter);
         f->installEventFilter(this);
-        // A paste or an undo is an edit too, not only a typed key.
-        connect(f, &QLineEdit::textEdited, this, &HoleGrid::keyTyped);
+        // The tee follows the text as it is typed, and a paste or an undo is an edit too, not
+        // only a typed key (which reports itself once it has taken effect).
+        connect(f, &QLineEdit::textEdited, this, [this, f](const QString &text) {
+            if (const qsizetype i = parFld_.indexOf(f); i >= 0)
+                emit parChanged(int(i), text);
+            else if (const qsizetype j = rankFld_.indexOf(f); j >= 0)
+                emit rankChanged(int(j), text);
+            if (!deliveringKey_)
+                emit keyTyped();
+        });
         return f;
     };
     auto makeParFld = [&](int i) {
@@ -135,12 +143,14 @@ bool HoleGrid::eventFilter(QObject *watched, QEvent *event)
         auto *k = static_cast<QKeyEvent *>(event);
         // A modifier alone is no key of its own; a shortcut (copy, paste, undo ...) goes to the
         // field as it is, and what it changes is reported as the field's edit.
-        if (Globals2::gIsModifierOnly(k) || Globals2::gIsShortcut(k))
+        if (deliveringKey_ || Globals2::gIsModifierOnly(k) || Globals2::gIsShortcut(k))
             return false;
-        if (parFld_.contains(f))
-            return parFld_KeyDown(f, Globals2::gKeyText(k));
-        emit keyTyped();   // rank and total fields: every key is an edit, and goes on to the field
-        return false;
+        if (parFld_.contains(f) && parFld_KeyDown(f, Globals2::gKeyText(k)))
+            return true;
+        // Every other key is an edit: it goes on to the field and is reported once it took effect.
+        Globals2::gDeliverKey(f, k, deliveringKey_);
+        emit keyTyped();
+        return true;
     }
     case QEvent::FocusIn:
         if (parFld_.contains(f))
@@ -186,17 +196,16 @@ void HoleGrid::parFld_GotFocus(QLineEdit *field)
 
 bool HoleGrid::parFld_KeyDown(QLineEdit *field, const QString &key)
 {
-    emit keyTyped();
     // "2" to "9" is a whole par: it fills the field and the focus moves on. "0" and "1" stay,
     // so a par of 10 or 11 can be typed.
-    if (gItemValue(key) > 1) {
-        field->setText(key);
-        const int i = fieldIndex(field);
-        QLineEdit *next = i < 17 ? parFld_.at(i + 1) : rankFld_.at(0);
-        next->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    return false;
+    if (gItemValue(key) <= 1)
+        return false;
+    field->setText(key);
+    const int i = fieldIndex(field);
+    QLineEdit *next = i < 17 ? parFld_.at(i + 1) : rankFld_.at(0);
+    next->setFocus(Qt::TabFocusReason);   // the field left reports its par
+    emit keyTyped();
+    return true;
 }
 
 void HoleGrid::parFld_LostFocus(QLineEdit *field)

@@ -48,10 +48,10 @@ public:
     void CalcBackNine();
 
 signals:
-    // A par or rank field was left (or reported): its text for hole 0..17.
+    // A par or rank field was edited, left or reported: its text for hole 0..17.
     void parChanged(int hole, const QString &text);
     void rankChanged(int hole, const QString &text);
-    // A key was typed into a field of the grid (an edit of the course).
+    // A key was typed into a field of the grid (an edit of the course), after it took effect.
     void keyTyped();
 
 protected:
@@ -75,4 +75,5 @@ private:
     QLineEdit *inTotFld_ = nullptr;
     QLabel *advWarnLbl_ = nullptr;
     bool rankRefocusing_ = false;   // a rank field is taking the focus back
+    bool deliveringKey_ = false;    // a key on its way to its field, reported after it
 };

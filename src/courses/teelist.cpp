@@ -199,6 +199,17 @@ void teePosListBox::commitOpenEditor()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+std::optional<teePosListBox::OpenCell> teePosListBox::openCell() const
+{
+    if (state() != QAbstractItemView::EditingState)
+        return std::nullopt;
+    const QModelIndex index = currentIndex();
+    auto *line = qobject_cast<QLineEdit *>(indexWidget(index));
+    if (!line || (index.column() != RatingCol && index.column() != SlopeCol))
+        return std::nullopt;
+    return OpenCell{index.row(), index.column(), line->text()};
+}
+
 void teePosListBox::editorTab(QWidget *editor)
 {
     const QModelIndex index = currentIndex();

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QTableWidget>
 #include <array>
+#include <optional>
 
 class teePosListBox : public QTableWidget
 {
@@ -31,6 +32,13 @@ public:
     bool isEditingCell() const { return state() == QAbstractItemView::EditingState; }
     // Takes what is typed in an open Rating or Slope cell into the cell and closes it.
     void commitOpenEditor();
+    // The Rating or Slope cell being edited and what is typed in it so far; none while no cell is open.
+    struct OpenCell {
+        int row = -1;
+        int column = -1;
+        QString text;
+    };
+    std::optional<OpenCell> openCell() const;
 
 signals:
     // The user ticked or unticked the box of `row` (a click anywhere in the cell toggles it).

@@ -479,6 +479,7 @@ void EventScrn::Event_Open()
 
     myGroups = std::make_unique<groupCreator>();
     initGroupBoxes();
+    markUnchanged();
     openTimer->start();
 }
 
@@ -493,10 +494,22 @@ void EventScrn::setDirty(bool dirty)
         isDirty_ = false;
         return;
     }
+    // A gesture that changed nothing stored (the same course chosen again, a score card looked
+    // at, a tick taken back) leaves the event clean.
+    if (dirty)
+        dirty = stored_.differs(currentRecord());
     if (dirty == isDirty_)
         return;
     isDirty_ = dirty;
     setActionBtnState(getEvID() > 0 ? kUpdateEvent : kCreateEvent, dirty);
+}
+
+bool EventScrn::hasUnsavedChanges() const { return isDirty_ && stored_.differs(currentRecord()); }
+
+void EventScrn::markUnchanged()
+{
+    stored_.reset(currentRecord());
+    setDirty(false);
 }
 
 void EventScrn::setActionBtnState(const QString &caption, bool show)
@@ -634,7 +647,7 @@ bool EventScrn::addEvent()
     if (Globals2::gPrefs && Globals2::gPrefs->prShowNotice)
         Globals2::gShowMsg(false, QStringLiteral("The Event was successfully created"),
                            QStringLiteral("You can close this screen or make changes to the Event."));
-    setDirty(false);
+    markUnchanged();
     return true;
 }
 
@@ -659,7 +672,7 @@ bool EventScrn::updateEvent()
     if (Globals2::gPrefs && Globals2::gPrefs->prShowNotice)
         Globals2::gShowMsg(false, QStringLiteral("The Event was successfully updated"),
                            QStringLiteral("You can close this screen or make other changes."));
-    setDirty(false);
+    markUnchanged();
     return true;
 }
 
@@ -698,7 +711,6 @@ void EventScrn::openEvent(const QString &recID)
         Modal::message(QStringLiteral("Error in loading the Event Data\n\n") + error, this);
         // Nothing of the damaged event is shown: a clean new event instead.
         hndlNewEvent();
-        setDirty(false);
         return;
     }
     applyLoadedEvent(*ev);
@@ -746,7 +758,7 @@ void EventScrn::applyLoadedEvent(const LoadedEvent &ev)
     recomputeHandicaps(false);
     SetBtnVisState(resultsFinal_);
     manageGroupBoxes();   // the group buttons by the count of participants
-    setDirty(false);
+    markUnchanged();
     EventNmFld->setFocus();
     Event_EnableMenuItems();
 }
@@ -1195,7 +1207,7 @@ void EventScrn::manCreateGroupsBtn_Action()
             manCreateGroupsBtn->setChecked(false);
             return;
         }
-        if (isDirty_ && !saveEvent()) {
+        if ((getEvID() == 0 || hasUnsavedChanges()) && !saveEvent()) {
             manCreateGroupsBtn->setChecked(false);
             return;
         }
@@ -1235,7 +1247,8 @@ void EventScrn::autoGroupCreate()
     const std::optional<groupOptions> opts = GroupingOptsScrn::getMyOptions(this);
     if (!opts)
         return;
-    if (isDirty_ && !saveEvent())
+    // The groups are made for the stored event: a new or changed one is saved first.
+    if ((getEvID() == 0 || hasUnsavedChanges()) && !saveEvent())
         return;
     myGroups->getTotalGroupsNeeded(total);
     const std::optional<QStringList> groups = myGroups->acquireGroups(participants, *opts, prev);
@@ -1275,6 +1288,7 @@ void EventScrn::hndlNewEvent()
     manageGroupBoxes();
     EventNmFld->setFocus();
     forgetMove();
+    markUnchanged();
 }
 
 void EventScrn::showFinalState()
@@ -1284,7 +1298,7 @@ void EventScrn::showFinalState()
         box->setResultsState(true);
     releaseManualMode();
     SetBtnVisState(true);
-    setDirty(false);
+    markUnchanged();
 }
 
 bool EventScrn::checkForMissingScores()
@@ -1319,7 +1333,7 @@ bool EventScrn::checkForMissingScores()
 void EventScrn::finalizeBtn_Action()
 {
     // Finalising works on the stored event: a new or changed event is saved first.
-    if ((getEvID() == 0 || isDirty_) && !saveEvent())
+    if ((getEvID() == 0 || hasUnsavedChanges()) && !saveEvent())
         return;
     finalizeEvent();
 }
@@ -1415,16 +1429,15 @@ void EventScrn::Event_EnableMenuItems()
 
 bool EventScrn::_FileNew_Action()
 {
-    if (isDirty_ && askSave())
+    if (hasUnsavedChanges() && askSave())
         return true;
     hndlNewEvent();
-    setDirty(false);
     return true;
 }
 
 bool EventScrn::_FileOpen_Action()
 {
-    if (isDirty_ && askSave())
+    if (hasUnsavedChanges() && askSave())
         return true;
     openTimer->start();
     return true;
@@ -1458,7 +1471,7 @@ bool EventScrn::_HelpOnlineHelp_Action()
 
 bool EventScrn::Event_CancelClose()
 {
-    if (!isDirty_)
+    if (!hasUnsavedChanges())
         return false;
     return askSave();
 }

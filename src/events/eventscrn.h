@@ -11,13 +11,16 @@
 // EventFinalizer (closing the books).
 //
 // 300 ms after the window is made the Open Event dialog asks for an event to open or "0" for a
-// new one. The window keeps an unsaved-changes flag (isDirty): the save button shows while it is
-// set, and closing, New and Open ask first; a save that fails answers "Cancel" everywhere.
+// new one. The window keeps an unsaved-changes flag (isDirty), set only while the event on screen
+// would store something other than what was loaded, stored or started (EventBaseline): the save
+// button shows while it is set, and closing, New and Open ask first; a save that fails answers
+// "Cancel" everywhere.
 // A finalised event is locked: it is never saved again from the window.
 //
 // The boxes in use are the shown ones, always boxes 1 to n; a box holding golfers is never hidden
 // by a recount, so every golfer in a box is counted, saved, checked and finalised.
 
+#include "events/eventbaseline.h"
 #include "golfers/golfer.h"
 #include "grouping/groupboxhost.h"
 #include "mainwindow/activityscrn.h"
@@ -103,6 +106,8 @@ public:
     void removeDraggedRow(int boxNumber) override;
     void setParticipants(const QString &list, bool clearFirst, bool markDirty) override;
     bool checkDataComplete() override;
+    // true: something may have changed; the flag is set when the event now differs from the
+    // stored one (and cleared when it no longer does). false: the edits are given up.
     void setDirty(bool dirty) override;
     qint64 getEvID() const override;
     void openScoreCard(const QString &players, const QList<int> &crsHdcps, int groupNumber,
@@ -110,6 +115,9 @@ public:
 
     // --- state, read by tests and neighbours ----------------------------------------------------
     bool isDirty() const { return isDirty_; }
+    // Whether closing, New or Open has something to ask about: the flag is set and the event on
+    // screen still differs from the stored one.
+    bool hasUnsavedChanges() const;
     bool resultsFinal() const { return resultsFinal_; }
     bool createGroupsON() const { return createGroupsON_; }
     // The golfer remembered for "Undo Move" and the box he was dropped in.
@@ -218,6 +226,8 @@ private:
     int lastFilledBoxNumber() const;
     void placeGroupBoxes();
     void showFinalState();
+    // The event on screen is now what is stored (loaded, saved) or started: no unsaved changes.
+    void markUnchanged();
 
     QList<QLabel *> dataLbl_;
     QList<QRadioButton *> totalHolesBtn_;
@@ -229,6 +239,7 @@ private:
     int lastGroupDrop_ = 0;
     bool createGroupsON_ = false;
     bool isDirty_ = false;
+    EventBaseline stored_;   // the event as loaded, stored or started
     bool prohibitChg = false;
     QList<qint64> crsTeeSlopes_;
     bool resultsFinal_ = false;

@@ -1,5 +1,7 @@
 # Sources of src/events: plain classes (no widgets) in tolvane_core, windows and controls in tolvane_gui.
 target_sources(tolvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/eventbaseline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/eventbaseline.h
   ${CMAKE_CURRENT_LIST_DIR}/eventfinalizer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eventfinalizer.h
   ${CMAKE_CURRENT_LIST_DIR}/eventloader.cpp

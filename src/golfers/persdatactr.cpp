@@ -54,6 +54,7 @@ PersDataCtr::PersDataCtr(QWidget *parent) : QWidget(parent)
     Layout();
     CreateControls();
     Event_Open();
+    loaded_ = record();
 }
 
 void PersDataCtr::Layout()
@@ -95,9 +96,9 @@ void PersDataCtr::CreateControls()
         f->setGeometry(x, y, w, 22);
         f->installEventFilter(this);
         // Text changed without a key (pasted or dropped with the mouse, undone from the context
-        // menu) is an edit too; a key press has reported its own already.
-        connect(f, &QLineEdit::textEdited, this, [this, f] {
-            if (f != keyField_)
+        // menu) is an edit too; a key press reports its own once it has taken effect.
+        connect(f, &QLineEdit::textEdited, this, [this] {
+            if (!deliveringKey_)
                 raiseDataChged();
         });
         return f;
@@ -292,13 +293,8 @@ void PersDataCtr::raiseDataChged() { emit dataChged(isStored()); }
 
 bool PersDataCtr::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyRelease || (event->type() == QEvent::FocusOut && watched == keyField_))
-        keyField_ = nullptr;
-    if (event->type() == QEvent::KeyPress && Globals2::gIsModifierOnly(static_cast<QKeyEvent *>(event))) {
-        return QWidget::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::KeyPress) {
-        keyField_ = qobject_cast<QLineEdit *>(watched);
+    if (event->type() == QEvent::KeyPress && !deliveringKey_
+        && !Globals2::gIsModifierOnly(static_cast<QKeyEvent *>(event))) {
         auto *ke = static_cast<QKeyEvent *>(event);
         const QString key = Globals2::gKeyText(ke);
         bool consumed = false;
@@ -307,13 +303,8 @@ bool PersDataCtr::eventFilter(QObject *watched, QEvent *event)
                 consumed = birthdateFld_KeyDown(f, key);
             else if (f == ageFld_)
                 consumed = ageFld_KeyDown(f, key);
-            else if (std::find(dataFld_.begin(), dataFld_.end(), f) != dataFld_.end())
+            else
                 consumed = dataFld_KeyDown(f, key);
-            // Return in the birth-date and age fields does not save: keep it from the container.
-            if (!consumed && (f == birthdateFld_ || f == ageFld_) && isEnter(key)) {
-                ke->accept();
-                return true;
-            }
         } else if (auto *p = qobject_cast<QComboBox *>(watched)) {
             consumed = UDefFld_KeyDown(p, key);
         }
@@ -321,7 +312,13 @@ bool PersDataCtr::eventFilter(QObject *watched, QEvent *event)
             ke->accept();
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut && watched == birthdateFld_) {
+        // Every other key is an edit, reported once it has taken effect: the host then finds the
+        // form as the key left it (a Tab or an arrow key has changed nothing).
+        Globals2::gDeliverKey(watched, ke, deliveringKey_);
+        raiseDataChged();
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut && watched == birthdateFld_) {
         const bool result = QWidget::eventFilter(watched, event);
         // Switching to another program or opening a menu is no leaving of the field.
         const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
@@ -331,9 +328,9 @@ bool PersDataCtr::eventFilter(QObject *watched, QEvent *event)
         if (!birthdateFld_->hasFocus())
             applyBirthdateMask(false);
         return result;
-    } else if (event->type() == QEvent::FocusIn && watched == birthdateFld_) {
-        applyBirthdateMask(true);
     }
+    if (event->type() == QEvent::FocusIn && watched == birthdateFld_)
+        applyBirthdateMask(true);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -348,34 +345,30 @@ void PersDataCtr::keyPressEvent(QKeyEvent *event)
 
 bool PersDataCtr::dataFld_KeyDown(QLineEdit *, const QString &key)
 {
+    if (!isEnter(key))
+        return false;
     raiseDataChged();
-    if (isEnter(key)) {
-        emit returnPressed();
-        return true;
-    }
-    return false;
+    emit returnPressed();
+    return true;
 }
 
 bool PersDataCtr::UDefFld_KeyDown(QComboBox *, const QString &key)
 {
-    raiseDataChged();
-    if (isEnter(key)) {
-        emit returnPressed();
-        return true;
-    }
-    return false;
+    return dataFld_KeyDown(nullptr, key);
 }
 
-bool PersDataCtr::birthdateFld_KeyDown(QLineEdit *, const QString &)
+bool PersDataCtr::birthdateFld_KeyDown(QLineEdit *, const QString &key)
 {
+    // Return does not save from here, and is kept from the container.
+    if (!isEnter(key))
+        return false;
     raiseDataChged();
-    return false;
+    return true;
 }
 
-bool PersDataCtr::ageFld_KeyDown(QLineEdit *, const QString &)
+bool PersDataCtr::ageFld_KeyDown(QLineEdit *field, const QString &key)
 {
-    raiseDataChged();
-    return false;
+    return birthdateFld_KeyDown(field, key);
 }
 
 bool PersDataCtr::Event_KeyDown(const QString &key)
@@ -432,7 +425,11 @@ void PersDataCtr::birthdateFld_LostFocus(QLineEdit *field)
         inLostFocus_ = false;
         return;
     }
-    ageFld_->setText(digits == 0 ? QString() : calcAge(field->text()));
+    const QString age = digits == 0 ? QString() : calcAge(field->text());
+    // The age of a birth date left as it was is the form's own filling, not an edit.
+    if (birthdateText() == loaded_.birthdate && ageFld_->text() == loaded_.age)
+        loaded_.age = age;
+    ageFld_->setText(age);
 }
 
 bool PersDataCtr::finishBirthdate()
@@ -470,6 +467,10 @@ void PersDataCtr::updateUDEFs()
         UDefFld_[i]->setCurrentIndex(UDefFld_[i]->count() > 0 ? 0 : -1);
     }
     prohibitChg_ = false;
+    // New lists are no edit of the golfer on show.
+    loaded_.udef1 = UDefFld_[0]->currentText();
+    loaded_.udef2 = UDefFld_[1]->currentText();
+    loaded_.udef3 = UDefFld_[2]->currentText();
 }
 
 void PersDataCtr::ClearAll()
@@ -488,6 +489,7 @@ void PersDataCtr::ClearAll()
         p->setCurrentIndex(p->count() > 0 ? 0 : -1);
     dataFld_[0]->setFocus(Qt::OtherFocusReason);
     prohibitChg_ = false;
+    loaded_ = record();
 }
 
 QString PersDataCtr::formatIndex(double value)
@@ -529,6 +531,7 @@ void PersDataCtr::setRecord(const GolferRecord &r)
             p->setCurrentIndex(getTeamIndex(i, *udefs[i]));
     }
     prohibitChg_ = false;
+    loaded_ = record();
 }
 
 int PersDataCtr::teamIndexIn(const QString &itemList, const QString &value)

@@ -3,8 +3,10 @@
 // window embeds it (the main window at 320, 30), fills, clears and saves it through the public
 // operations below and listens to its signals:
 //
-//   dataChged(bool stored)  the organiser edited the golfer; `stored` is true when the golfer on
-//                           show is already stored (the ID label is not empty), false for a new one
+//   dataChged(bool stored)  the organiser edited the golfer (a key typed into a field, reported once
+//                           it has taken effect, a popup, tee, gender or index changed); `stored`
+//                           is true when the golfer on show is already stored (the ID label is not
+//                           empty), false for a new one. Whether anything differs: hasEdits()
 //   returnPressed()         Return or Enter in a text field or a user-defined popup: save now
 //   saveImportedData()      declared for hosts; never raised
 //
@@ -65,6 +67,9 @@ public:
     // gets the starting index 36.4, or 40.4 for a woman, when none is shown), -1 when the ID
     // label holds no id.
     GolferRecord record() const;
+    // Whether the form holds edits: the golfer it shows differs from the one it was last filled
+    // with (a stored golfer, or the empty form). Keys, focus moves and fills by code change nothing.
+    bool hasEdits() const { return record() != loaded_; }
     // The checks before the form is stored, each refusal told: a first name, names without list
     // separators, a complete birth date, and for a new golfer the question when the name is
     // stored already.
@@ -141,7 +146,8 @@ private:
 
     bool prohibitChg_ = false;
     bool inLostFocus_ = false;
-    QLineEdit *keyField_ = nullptr;   // the text field whose key press is being handled
+    bool deliveringKey_ = false;      // a key on its way to its field, reported after it
+    GolferRecord loaded_;             // the golfer as the form was last filled or emptied
 
     std::array<QLineEdit *, 7> dataFld_{};
     std::array<iPhoneField *, 2> phoneFld_{};

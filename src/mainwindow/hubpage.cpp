@@ -92,6 +92,8 @@ void GolferPage::fillList()
     showTotal();
 }
 
+bool GolferPage::hasEdits() const { return editor_->hasEdits(); }
+
 void GolferPage::clearEditor() { editor_->ClearAll(); }
 
 void GolferPage::focusEditor() { editor_->initFocus(); }
@@ -182,6 +184,8 @@ void CoursePage::fillList()
     fillRows(list_, courses, [](const CourseStore::ListEntry &c) { return QStringList{c.name}; });
 }
 
+bool CoursePage::hasEdits() const { return editor_->hasEdits(); }
+
 void CoursePage::clearEditor() { editor_->clearCrsInfo(); }
 
 void CoursePage::focusEditor() { editor_->initFocus(); }
@@ -217,9 +221,11 @@ bool CoursePage::save()
 
 void CoursePage::saved(bool wasNew)
 {
-    // An updated course stays on show; a new one joins the list and the form is emptied.
-    if (!wasNew)
+    // An updated course stays on show, now as stored; a new one joins the list and the form is emptied.
+    if (!wasNew) {
+        editor_->markSaved();
         return;
+    }
     fillList();
     list_->setListIndex(-1);
     editor_->clearCrsInfo();

@@ -32,6 +32,9 @@ public:
     virtual QString editorID() const = 0;
     // Refills the list from the store.
     virtual void fillList() = 0;
+    // Whether the editor holds edits: the record it shows differs from the one it was filled
+    // with (the stored record, or the empty form).
+    virtual bool hasEdits() const = 0;
     // Empties the editor for a new record.
     virtual void clearEditor() = 0;
     // Puts the keyboard focus into the editor's first field.
@@ -80,6 +83,7 @@ public:
     QWidget *editor() const override;
     QString editorID() const override;
     void fillList() override;
+    bool hasEdits() const override;
     void clearEditor() override;
     void focusEditor() override;
     bool showStored(const QString &id) override;
@@ -119,6 +123,7 @@ public:
     QWidget *editor() const override;
     QString editorID() const override;
     void fillList() override;
+    bool hasEdits() const override;
     void clearEditor() override;
     void focusEditor() override;
     bool showStored(const QString &id) override;

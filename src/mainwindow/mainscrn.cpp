@@ -529,8 +529,7 @@ void mainScrn::ManageOpeningDB()
             connected = DBCtrl::openLeagueDB(chosen, &problem);
             Globals2::gShowNotice(problem);
             if (connected) {
-                Globals2::gPrefs->prLastDB = chosen;
-                Globals2::gPrefs->prefsDirty = true;
+                Globals2::gPrefs->setValue(Globals2::gPrefs->prLastDB, chosen);
             }
         }
         if (!connected && !previous.isEmpty()) {
@@ -691,19 +690,24 @@ void mainScrn::showSaveButton(bool isStored)
 
 void mainScrn::hideSaveButton() { saveBtn->setVisible(false); }
 
-void mainScrn::myPersDataCtr_dataChged(bool isStored)
+void mainScrn::editReported(HubPage *p, bool isStored)
 {
-    if (dataDirty)
-        return;
-    showSaveButton(isStored);
+    // Only a record that differs from the one the editor was filled with is unsaved: a key that
+    // changed nothing (Tab, an arrow) leaves the window clean, and an edit taken back cleans it.
+    const bool edited = p->hasEdits();
+    if (edited == dataDirty)
+        return;   // the caption stays as the first change chose it
+    if (edited) {
+        showSaveButton(isStored);
+    } else {
+        dataDirty = false;
+        hideSaveButton();
+    }
 }
 
-void mainScrn::myCrsInfoCtr_dataChged(bool isStored)
-{
-    if (dataDirty)
-        return;
-    showSaveButton(isStored);
-}
+void mainScrn::myPersDataCtr_dataChged(bool isStored) { editReported(golferPage_.get(), isStored); }
+
+void mainScrn::myCrsInfoCtr_dataChged(bool isStored) { editReported(coursePage_.get(), isStored); }
 
 void mainScrn::myPersDataCtr_returnPressed() { SaveData(); }
 void mainScrn::myPersDataCtr_saveImportedData() { SaveData(); }
@@ -734,6 +738,12 @@ bool mainScrn::AskSave()
 {
     if (!dataDirty)
         return true;
+    if (!currentPage()->hasEdits()) {
+        // Whatever was reported, the editor shows its record as it was: nothing to save.
+        dataDirty = false;
+        hideSaveButton();
+        return true;
+    }
     const int answer = Globals2::gShowMsgDlog(
         QStringLiteral("Save"), QStringLiteral("Continue"), true,
         QStringLiteral("Would you like to save the current data before continuing?"),

@@ -55,7 +55,7 @@ public:
     ~mainScrn() override;
 
     // --- properties ------------------------------------------------------------------------
-    bool dataDirty = false;            // an editor holds edits that are not saved
+    bool dataDirty = false;            // an editor holds edits that are not saved (its record differs)
     bool openNewDB = false;            // the next opening sequence asks for a league again
     bool userSelectedUpgrade = false;  // the update check was asked for from the Help menu
 
@@ -89,8 +89,9 @@ public:
     // --- editing and saving ----------------------------------------------------------------
     // Writes the edits of the page shown; true when they were stored.
     bool SaveData();
-    // The save question, asked only while dataDirty is set. True: go on (saved, or the edits were
-    // dropped); false: stay ("Continue", or the save failed).
+    // The save question, asked only while dataDirty is set and the editor's record differs from
+    // the one it was filled with. True: go on (saved, nothing to save, or the edits were dropped);
+    // false: stay ("Continue", or the save failed).
     bool AskSave();
     void HndlNew();
 
@@ -160,6 +161,8 @@ private:
     void restoreSelection(printingLB *list, const QString &editorID);
     void showSaveButton(bool isStored);
     void hideSaveButton();
+    // An editor reported an edit: the flag and the button follow whether its record now differs.
+    void editReported(HubPage *page, bool isStored);
     bool leaveGolferEditor();   // the question before the golfer editor's record is left
     // The steps every page takes alike: its list's selection changed, plus or minus pressed, a
     // record removed.

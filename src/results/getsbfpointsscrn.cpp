@@ -106,8 +106,7 @@ void getSBFPointsScrn::getTheScale()
     QStringList values;
     for (const SetFld *f : setFld_)
         values << f->text();
-    Globals2::gPrefs->prStablefordScale = values.join(u',');
-    Globals2::gPrefs->prefsDirty = true;
+    Globals2::gPrefs->setValue(Globals2::gPrefs->prStablefordScale, values.join(u','));
 }
 
 void getSBFPointsScrn::done(int result)

@@ -47,4 +47,16 @@ Money total(const QList<Money> &amounts)
     return sum;
 }
 
+bool changed(const QList<Line> &stored, const QStringList &typed)
+{
+    if (stored.size() != typed.size())
+        return true;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const std::optional<Money> amount = Money::parse(typed.at(i));
+        if (!amount || amount->roundedToCents() != stored.at(i).amount)
+            return true;
+    }
+    return false;
+}
+
 } // namespace MoneyTotals

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QStringList>
 
 namespace MoneyTotals {
 
@@ -33,5 +34,11 @@ bool write(const QList<Line> &lines, QSqlError *error = nullptr);
 
 // The sum of the amounts.
 Money total(const QList<Money> &amounts);
+
+// Whether the amounts as typed (one text per line, in order) would store anything other than
+// `stored`: each is compared as it would be written, to the cent ("25" and "$25.00" alike; a
+// stored 2.345 shown as "$2.35" is a change), and a text that is not an amount, or another number
+// of lines, counts as a change.
+bool changed(const QList<Line> &stored, const QStringList &typed);
 
 } // namespace MoneyTotals

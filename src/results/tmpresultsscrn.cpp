@@ -114,7 +114,7 @@ tmpResultsScrn::~tmpResultsScrn()
 {
     // Deleted without a close (with the window that owns it): typed amounts are still stored
     // when every one of them can be read. Nothing can be asked any more.
-    if (!isDirty)
+    if (!isDirty || !amountsChanged())
         return;
     for (int row = 0; row < winningsLB_->rowCount(); ++row)
         if (!Money::parse(winningsLB_->cell(row, 1)))
@@ -182,6 +182,7 @@ void tmpResultsScrn::setLBInfo()
     const QList<MoneyTotals::Line> lines = MoneyTotals::read(eventID);
     if (lines.isEmpty())
         return;
+    stored_ = lines;
     for (const MoneyTotals::Line &line : lines) {
         const QString golfer = QString::number(line.golferID);
         const int row = winningsLB_->addRow(QStringList{DBCtrl::getPlayersSCName(golfer), line.amount.format()});
@@ -297,7 +298,7 @@ void tmpResultsScrn::closeEvent(QCloseEvent *event)
 {
     finishEdit();
     totalsPending_ = false;
-    if (!isDirty) {
+    if (!isDirty || !amountsChanged()) {
         event->accept();
         return;
     }
@@ -318,6 +319,14 @@ void tmpResultsScrn::closeEvent(QCloseEvent *event)
     }
     isDirty = false;
     event->accept();
+}
+
+bool tmpResultsScrn::amountsChanged() const
+{
+    QStringList typed;
+    for (int row = 0; row < winningsLB_->rowCount(); ++row)
+        typed << winningsLB_->cell(row, 1);
+    return MoneyTotals::changed(stored_, typed);
 }
 
 void tmpResultsScrn::heading2_Open()

@@ -9,9 +9,11 @@
 //     w->show();                                          // deletes itself when closed
 //
 // Typed amounts are read as currency ("25", "12.5", "$1,234.50"); a text that is not an amount
-// is refused with a message and stays in its cell to be corrected. When the window closes after
-// any typing, every row's amount is written back to its own score record (by DataID), all in one
-// transaction; nothing is asked unless the write fails.
+// is refused with a message and stays in its cell to be corrected. When the window closes with an
+// amount that differs from the stored one, every row's amount is written back to its own score
+// record (by DataID), all in one transaction; nothing is asked unless the write fails.
+
+#include "results/moneytotals.h"
 
 #include <QList>
 #include <QPointer>
@@ -35,6 +37,8 @@ public:
     QString myEvName;
     QString myEvID;
     bool isDirty = false;   // set by the first key typed into an amount
+    // Whether the amounts shown differ from the stored ones (only then is anything written).
+    bool amountsChanged() const;
 
     // ---- controls --------------------------------------------------------------------------
     statResultsCtr *myResultsCtr() const { return myResultsCtr_; }
@@ -80,4 +84,5 @@ private:
     newMRWBtn *doneBtn_ = nullptr;
     bool totalsPending_ = false;   // a check of the total waits for the edit that just ended
     bool checking_ = false;
+    QList<MoneyTotals::Line> stored_;   // the lines as read when the window opened
 };

@@ -356,3 +356,25 @@ RoundCalc::RowResult RoundCalc::roundRecord(const CardSheet &sheet, int row)
     rec.partners = CalcPartners(sheet.playerIDs, row);
     return out;
 }
+
+bool RoundCalc::sameEntries(const CardSheet &a, const CardSheet &b)
+{
+    if (a.rows.size() != b.rows.size())
+        return false;
+    auto entries = [](const QStringList &row) {
+        QStringList holes = holeCells(row);
+        for (QString &h : holes)
+            if (h == QLatin1String("0"))
+                h.clear();
+        return holes;
+    };
+    bool anyScore = false;
+    for (qsizetype r = 0; r < a.rows.size(); ++r) {
+        const QStringList &ra = a.rows.at(r), &rb = b.rows.at(r);
+        if (entries(ra) != entries(rb)
+            || gItemValue(cellAt(ra, kMoneyCol)) != gItemValue(cellAt(rb, kMoneyCol)))
+            return false;
+        anyScore = anyScore || !CalcGrossScores(rb).isEmpty();
+    }
+    return a.noCountTowardHdcp == b.noCountTowardHdcp || !anyScore;
+}

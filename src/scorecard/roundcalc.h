@@ -143,6 +143,12 @@ public:
     };
     static RowResult roundRecord(const CardSheet &sheet, int row);
 
+    // Whether two sheets of one card hold the same entries, so that saving the one would store
+    // nothing other than the other: every player's hole cells ("0" and an empty cell alike) and
+    // money (by amount), and the "not counted" tick once some player has a score. The sums, the
+    // net totals and the course rows are the card's own and do not count.
+    static bool sameEntries(const CardSheet &a, const CardSheet &b);
+
     // The net total a row's "net" cell shows: "0" when hole 1 is empty or the ranks are unset.
     static QString rowNetTotal(const CardSheet &sheet, int row, QList<Notice> *notices = nullptr);
 

@@ -142,6 +142,7 @@ void scoreCard::CreateControls()
     noCtScoresBox_->setObjectName(QStringLiteral("noCtScoresBox"));
     noCtScoresBox_->setGeometry(108, 210, 287, 30);
     noCtScoresBox_->myText = QStringLiteral("Do NOT count scores toward handicap");
+    connect(noCtScoresBox_, &mrwCheckBox::MouseUp, this, &scoreCard::SetDataDirty);
 
 #ifdef TOLVANE_TEST_GESTURES
     crsNameFld_->installEventFilter(this);
@@ -185,6 +186,8 @@ bool scoreCard::loadCard(const QString &players, const QList<int> &crsHdcps, con
         return false;
     }
     fillCard(stored);
+    stored_ = sheet();
+    dataDirty = false;
     return true;
 }
 
@@ -288,11 +291,9 @@ bool scoreCard::prohibitClickCell(int row, int column) const
         || column == RoundCalc::kNetCol;
 }
 
-void scoreCard::SetDataDirty()
-{
-    if (!dataDirty)
-        dataDirty = true;
-}
+void scoreCard::SetDataDirty() { dataDirty = hasChanges(); }
+
+bool scoreCard::hasChanges() const { return !RoundCalc::sameEntries(stored_, sheet()); }
 
 bool scoreCard::mScoreBox_CellClick(int row, int column)
 {
@@ -454,13 +455,14 @@ bool scoreCard::saveData()
     for (const QString &name : notSaved)
         Globals2::gShowMsg(false, QStringLiteral("The scores of ") + name.trimmed() + QStringLiteral(" were not saved."),
                            QStringLiteral("A card is stored from hole 1 on, and hole 1 has no score."));
+    stored_ = sheet();
     dataDirty = false;
     return true;
 }
 
 bool scoreCard::Event_CancelClose()
 {
-    if (!dataDirty)
+    if (!dataDirty || !hasChanges())
         return false;
     const int answer = Globals2::gShowMsgDlog(QStringLiteral("Save"), QStringLiteral("Cancel"), true,
                                               QStringLiteral("Would you like to save the current data before continuing?"),

@@ -60,7 +60,7 @@ public:
     QStringList PlayersIDArray;    // golfer id of each player row
     QString evDate;
     QList<qint64> roundIDs;        // DataID of each player row's stored row, 0 when none (four slots)
-    bool dataDirty = false;
+    bool dataDirty = false;        // the entries differ from those stored (as of the last edit)
     QList<int> plCrsHdcp;
     QStringList plTeePrefs;        // "1".."5" per player row
     bool is9 = false;
@@ -79,7 +79,11 @@ public:
 
     // ---- editing -------------------------------------------------------------------------------
     bool prohibitClickCell(int row, int column) const;
+    // An edit: dataDirty follows whether the card's entries now differ from the stored ones.
     void SetDataDirty();
+    // Whether saving would store anything other than what the card was opened or last saved with
+    // (RoundCalc::sameEntries): a cell opened and left, or a key that changed nothing, is no change.
+    bool hasChanges() const;
     bool mScoreBox_CellClick(int row, int column);
     bool mScoreBox_CellKeyDown(int row, int column, const QString &key);
     void mScoreBox_CellTextChange(int row, int column);
@@ -133,4 +137,5 @@ private:
     QLabel *Label4_ = nullptr;
     mrwCheckBox *noCtScoresBox_ = nullptr;
     bool closing_ = false;
+    RoundCalc::CardSheet stored_;   // the card as it was opened or last saved
 };

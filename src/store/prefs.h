@@ -24,6 +24,16 @@ public:
     // caller tells the user: "There was an error writing the preferences."), and the settings are
     // then marked changed, so the quit tries again.
     bool writePrefs();
+    // Sets one setting of this object; the settings are marked changed (prefsDirty) only when the
+    // value differs from the one held.
+    template <class T>
+    void setValue(T &setting, const T &value)
+    {
+        if (setting == value)
+            return;
+        setting = value;
+        prefsDirty = true;
+    }
     // The settings file could not be read (its defaults are in use; the caller tells the user:
     // "There was an error reading the preferences."), or the first file could not be written.
     bool readFailed() const { return readFailed_; }

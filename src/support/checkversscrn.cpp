@@ -142,8 +142,7 @@ void checkVersScrn::CloseBtn_Action() { close(); }
 void checkVersScrn::skipVersBtn_Action()
 {
     if (Globals2::gPrefs && !myNewVers.isNull()) {
-        Globals2::gPrefs->prSkippedVersion = VersionCheck::skipNumber(myNewVers);
-        Globals2::gPrefs->prefsDirty = true;
+        Globals2::gPrefs->setValue(Globals2::gPrefs->prSkippedVersion, VersionCheck::skipNumber(myNewVers));
     }
     close();
 }

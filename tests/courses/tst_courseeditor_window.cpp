@@ -246,8 +246,9 @@ private slots:
         clickCell(1, teePosListBox::AvailCol);   // tick "2 - Senior": an empty tee
         QVERIFY(list()->isTicked(1));
         QCOMPARE(ed->selectedTee(), 1);
-        QCOMPARE(w->saveBtn->myCaption, QString("Update"));
+        QVERIFY(!w->saveBtn->isVisible());   // the tick alone stores nothing
         typeCell(1, teePosListBox::RatingCol, "68.0");
+        QCOMPARE(w->saveBtn->myCaption, QString("Update"));
         typeCell(1, teePosListBox::SlopeCol, "112");
         ed->duplBtn()->menu()->actions().at(2)->trigger();   // copy "3 - Standard"
         QCOMPARE(ed->parFld(0)->text(), QString("5"));
@@ -272,7 +273,7 @@ private slots:
         QCOMPARE(row.value("TeeRanks2").toString(), QString());
         QCOMPARE(row.value("TeeSlope2").toInt(), 0);
         QCOMPARE(row.value("TeePars1").toString(), kPars);
-        QVERIFY(w->dataDirty);   // the host still offers Update
+        QVERIFY(!w->dataDirty && !w->saveBtn->isVisible());   // stored at once: nothing left to save
     }
 
     void saveTakesTheTeeCellStillBeingTyped()

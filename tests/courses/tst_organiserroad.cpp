@@ -371,9 +371,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), next);
         }
         QCOMPARE(ed->notesFld()->toPlainText(), QString("Narrow fairway on the back nine"));   // no tab typed
-        QVERIFY(w->saveBtn->isVisible());   // every key in the notes counts as an edit, Tab too
-        press(w->saveBtn);
-        QVERIFY(!w->dataDirty);
+        QVERIFY(!w->saveBtn->isVisible() && !w->dataDirty);   // Tab moves on and changes nothing
     }
 
     void exportAndImportTheCourse()

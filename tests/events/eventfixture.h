@@ -7,6 +7,7 @@
 #include "events/eventscrn.h"
 #include "events/finalizestartscrn.h"
 #include "events/openeventscrn.h"
+#include "grouping/groupctr.h"
 #include "mainwindow/mainscrn.h"
 #include "store/dbctrl.h"
 #include "store/prefs.h"
@@ -21,10 +22,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTimer>
+#include <memory>
 
 namespace EventFixture {
 
@@ -190,6 +193,14 @@ inline int rowOf(printingLB *list, const QString &name)
         if (list->cell(r, 1) == name)
             return r;
     return -1;
+}
+
+// Drags participant `name` from the list and drops it on box `boxNumber`, as the mouse does:
+// the drag carries what the list puts on it, the box's list takes the drop.
+inline bool dropInto(EventScrn *w, const QString &name, int boxNumber)
+{
+    std::unique_ptr<QMimeData> mime(w->partiList_DragRow(rowOf(w->partiList, name)));
+    return mime && TestSupport::dropOn(w->cc.at(boxNumber - 1)->groupLB()->viewport(), mime.get());
 }
 
 // What the window said: notices, messages and questions, in order (the dialogs left out).

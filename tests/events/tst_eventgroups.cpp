@@ -35,14 +35,6 @@ namespace {
 
 const QString k18 = "4,5,3,4,4,5,3,4,4,4,5,3,4,4,5,3,4,4";
 
-// Drags participant `name` from the list and drops it on box `boxNumber`, as the mouse does:
-// the drag carries what the list puts on it, the box's list takes the drop.
-bool dropInto(EventScrn *w, const QString &name, int boxNumber)
-{
-    std::unique_ptr<QMimeData> mime(w->partiList_DragRow(rowOf(w->partiList, name)));
-    return mime && TestSupport::dropOn(w->cc.at(boxNumber - 1)->groupLB()->viewport(), mime.get());
-}
-
 // "id:handicap:tee" of every golfer in box `n`.
 QStringList boxRows(EventScrn *w, int n)
 {

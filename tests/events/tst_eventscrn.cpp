@@ -9,6 +9,7 @@
 #include "events/finalizestartscrn.h"
 #include "help/helpscrn2.h"
 #include "mainwindow/mainscrn.h"
+#include "scorecard/scorecard.h"
 #include "testlib/gestures.h"
 #include "ui/calendar.h"
 #include "ui/mrwcheckbox.h"
@@ -16,6 +17,7 @@
 #include "ui/okcancelctr.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -286,22 +288,34 @@ private slots:
         QCOMPARE(prompts.unexpected(), 0);
     }
 
-    void everyEditMarksTheEventChanged_data()
+    // Every edit of a stored event marks it changed, shows "Update Event" and makes closing ask;
+    // a gesture that leaves the event as stored marks nothing and closing asks nothing.
+    void onlyAnEditMarksTheEventChanged_data()
     {
         QTest::addColumn<int>("edit");
-        QTest::newRow("date picked") << 0;
-        QTest::newRow("AM/PM") << 1;
-        QTest::newRow("holes") << 2;
-        QTest::newRow("notes") << 3;
-        QTest::newRow("select all") << 4;
-        QTest::newRow("re-add") << 5;
-        QTest::newRow("time") << 6;
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("date picked") << 0 << true;
+        QTest::newRow("AM/PM") << 1 << true;
+        QTest::newRow("holes") << 2 << true;
+        QTest::newRow("notes") << 3 << true;
+        QTest::newRow("select all") << 4 << true;
+        QTest::newRow("re-add") << 5 << true;
+        QTest::newRow("time") << 6 << true;
+        QTest::newRow("a golfer moved into a box") << 7 << true;
+        QTest::newRow("Tab through the fields") << 8 << false;
+        QTest::newRow("a tick taken back") << 9 << false;
+        QTest::newRow("notes typed and taken back") << 10 << false;
+        QTest::newRow("AM/PM popup opened, nothing chosen") << 11 << false;
+        QTest::newRow("the same date picked again") << 12 << false;
+        QTest::newRow("a golfer moved into a box and back") << 13 << false;
+        QTest::newRow("a score card looked at") << 14 << false;
     }
-    void everyEditMarksTheEventChanged()
+    void onlyAnEditMarksTheEventChanged()
     {
         QFETCH(int, edit);
+        QFETCH(bool, changes);
         Prompts prompts;
-        EventScrn *w = storedEvent(prompts);
+        QPointer<EventScrn> w = storedEvent(prompts);
         QVERIFY(!w->isDirty());
         switch (edit) {
         case 0: pickMay2(prompts); press(w->selCalendar); break;
@@ -322,10 +336,72 @@ private slots:
             QCOMPARE(w->partiList->cell(w->partiList->rowCount() - 1, 2), QString("11"));
             break;
         case 6: typeInto(w->timeFld, "9"); break;
+        case 7:
+            QTest::mouseClick(w->manCreateGroupsBtn, Qt::LeftButton);
+            QVERIFY(dropInto(w, "Ann Lee", 1));
+            break;
+        case 8:
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            w->EventNmFld->setFocus();
+            for (int i = 0; i < 5; ++i)   // name, date, course, time, AM/PM, on to the notes
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w->evNotesFld);
+            break;
+        case 9:
+            tick(w->partiList, 2, false);
+            tick(w->partiList, 2, true);
+            break;
+        case 10:
+            w->evNotesFld->moveCursor(QTextCursor::End);
+            typeInto(w->evNotesFld, "x");
+            QTest::keyClick(w->evNotesFld, Qt::Key_Backspace);
+            break;
+        case 11:
+            w->amPmPop->showPopup();
+            w->amPmPop->hidePopup();
+            break;
+        case 12:
+            pickMay2(prompts);
+            press(w->selCalendar);
+            press(w->actionBtn);
+            pickMay2(prompts);
+            press(w->selCalendar);
+            break;
+        case 13:
+            QTest::mouseClick(w->manCreateGroupsBtn, Qt::LeftButton);
+            QVERIFY(dropInto(w, "Ann Lee", 1));
+            w->menuItem("EditUndo")->trigger();
+            QCOMPARE(w->cc.at(0)->countMyGolfers(), 0);
+            break;
+        case 14:
+            QTest::mouseClick(w->manCreateGroupsBtn, Qt::LeftButton);
+            QVERIFY(dropInto(w, "Ann Lee", 1));
+            press(w->actionBtn);
+            prompts.pushDialog([](QDialog *d) {
+                auto *card = qobject_cast<scoreCard *>(d);
+                QVERIFY(card);
+                press(card->OK_CancelCtr1()->myCancelBtn());
+            });
+            press(w->cc.at(0)->scBtn());
+            QCOMPARE(prompts.pending(), 0);
+            break;
         }
-        QVERIFY(w->isDirty());
-        QVERIFY(w->actionBtn->isVisible());
-        QCOMPARE(w->actionBtn->myCaption, QString("Update Event"));
+        QCOMPARE(w->isDirty(), changes);
+        QCOMPARE(w->actionBtn->isVisible(), changes);
+        if (changes)
+            QCOMPARE(w->actionBtn->myCaption, QString("Update Event"));
+
+        const auto questions = [&prompts] {
+            return said(prompts).count(QStringLiteral("Do you wish to save changes before closing or continuing?"));
+        };
+        if (changes)
+            prompts.pushButton(1);   // Cancel: the window stays with its changes
+        w->close();
+        QCOMPARE(questions(), changes ? 1 : 0);
+        if (!changes)
+            QTRY_VERIFY(w.isNull());
+        QCOMPARE(prompts.unexpected(), 0);
     }
 
     void newAndOpenFromTheMenu()
@@ -494,7 +570,7 @@ private slots:
         QVERIFY(!Globals2::gCurCourse);
         QVERIFY(w->crsTeeSlopes().isEmpty());
         QCOMPARE(w->partiList->cell(0, 2), QString());
-        QVERIFY(w->isDirty());
+        QVERIFY(!w->isDirty());   // without a course the new event is as it started
 
         // "Select Course" chosen by hand.
         chooseCourse(w, "Dunes");

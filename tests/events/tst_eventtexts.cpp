@@ -1,7 +1,10 @@
 // The stored texts of an event and the small rules around them, as tables.
 
+#include "events/eventbaseline.h"
 #include "events/eventtexts.h"
 #include "testlib/coreenv.h"
+
+#include <functional>
 
 using namespace EventTexts;
 
@@ -9,6 +12,7 @@ using Items = QList<ParticipantItem>;
 using Boxes = QList<GroupBox>;
 Q_DECLARE_METATYPE(Items)
 Q_DECLARE_METATYPE(Boxes)
+Q_DECLARE_METATYPE(EventRecord)
 
 class TestEventTexts : public QObject
 {
@@ -162,6 +166,53 @@ private slots:
         QFETCH(int, shown);
         QCOMPARE(groupsNeeded(total), needed);
         QCOMPARE(boxesToShow(total, lastFilled), shown);
+    }
+
+    // The event on screen against the one loaded or stored: what would be stored otherwise.
+    void baseline_data()
+    {
+        QTest::addColumn<EventRecord>("shown");
+        QTest::addColumn<bool>("differs");
+        const auto with = [](const std::function<void(EventRecord &)> &change) {
+            EventRecord r = storedEvent();
+            change(r);
+            return r;
+        };
+        QTest::newRow("as stored") << storedEvent() << false;
+        QTest::newRow("participants in another order")
+            << with([](EventRecord &r) { r.particList = "7^10,3^--,12^5"; }) << false;
+        QTest::newRow("the id (a new event just stored)") << with([](EventRecord &r) { r.recID = 9; }) << false;
+        QTest::newRow("the final mark") << with([](EventRecord &r) { r.isFinal = true; }) << false;
+        QTest::newRow("a participant fewer") << with([](EventRecord &r) { r.particList = "12^5,3^--"; }) << true;
+        QTest::newRow("another handicap") << with([](EventRecord &r) { r.particList = "12^6,3^--,7^10"; }) << true;
+        QTest::newRow("name") << with([](EventRecord &r) { r.eventName = "Cup "; }) << true;
+        QTest::newRow("course") << with([](EventRecord &r) { r.courseID = "2"; }) << true;
+        QTest::newRow("date") << with([](EventRecord &r) { r.eventDate = "May 3, 2026"; }) << true;
+        QTest::newRow("time") << with([](EventRecord &r) { r.eventTime = "13:05"; }) << true;
+        QTest::newRow("holes") << with([](EventRecord &r) { r.holeTot = 1; }) << true;
+        QTest::newRow("groups in another order") << with([](EventRecord &r) { r.groups = "4^9^1\t1^11^3"; }) << true;
+        QTest::newRow("notes") << with([](EventRecord &r) { r.notes = "Notes: wet"; }) << true;
+    }
+    void baseline()
+    {
+        QFETCH(EventRecord, shown);
+        QFETCH(bool, differs);
+        QCOMPARE(EventBaseline(storedEvent()).differs(shown), differs);
+    }
+
+private:
+    static EventRecord storedEvent()
+    {
+        EventRecord r;
+        r.recID = 4;
+        r.eventName = QStringLiteral("Cup");
+        r.courseID = QStringLiteral("1");
+        r.eventDate = QStringLiteral("May 2, 2026");
+        r.eventTime = QStringLiteral("9:05");
+        r.particList = QStringLiteral("12^5,3^--,7^10");
+        r.groups = QStringLiteral("1^11^3\t4^9^1");
+        r.notes = QStringLiteral("Notes:");
+        return r;
     }
 };
 

@@ -3,9 +3,13 @@
 
 #include "app/globals2.h"
 #include "courses/courseinfoctr.h"
+#include "courses/teelist.h"
+#include "events/eventscrn.h"
 #include "golfers/persdatactr.h"
 #include "mainwindow/hubpage.h"
+#include "mainwindow/activityctr.h"
 #include "mainwindow/mainscrn.h"
+#include "settings/prefscrn.h"
 #include "store/dbctrl.h"
 #include "store/prefs.h"
 #include "testlib/dbfixture.h"
@@ -16,9 +20,15 @@
 #include "ui/newplus_minusctr.h"
 #include "ui/printinglb.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+
+#include <functional>
 
 using TestSupport::Prompts;
 
@@ -97,6 +107,97 @@ void pressMinus(mainScrn *w)
     TestSupport::press(w->currentPage()->plusMinus()->findChild<QWidget *>(QStringLiteral("minusCnv")));
 }
 
+void keys(QWidget *start, const QList<Qt::Key> &pressed)
+{
+    start->setFocus();
+    for (Qt::Key k : pressed)
+        QTest::keyClick(QApplication::focusWidget(), k);
+}
+
+void clickTeeCell(CourseInfoCtr *ed, int row, int column)
+{
+    teePosListBox *list = ed->teePosList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, column)).center());
+}
+
+// What the organiser does in the editor of a page: whether it changes the record shown, and
+// whether it is tried on the empty editor too (otherwise on the first stored record only).
+struct Gesture {
+    QString name;
+    bool changes;
+    bool onEmptyEditor;
+    std::function<void(mainScrn *, Prompts &)> run;
+};
+const QList<Gesture> &gestures()
+{
+    static const QList<Gesture> all{
+        // --- the golfer editor
+        {"golfer: Tab through every field", false, true,
+         [](mainScrn *w, Prompts &) { keys(w->myPersDataCtr->dataFld(0), QList<Qt::Key>(20, Qt::Key_Tab)); }},
+        {"golfer: arrow keys", false, false,
+         [](mainScrn *w, Prompts &) {
+             keys(w->myPersDataCtr->dataFld(0), {Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home});
+         }},
+        {"golfer: letter typed and taken back", false, false,
+         [](mainScrn *w, Prompts &) { keys(w->myPersDataCtr->dataFld(2), {Qt::Key_End, Qt::Key_X, Qt::Key_Backspace}); }},
+        {"golfer: tee popup opened, nothing chosen", false, false,
+         [](mainScrn *w, Prompts &) {
+             w->myPersDataCtr->teeSelection(0)->showPopup();
+             w->myPersDataCtr->teeSelection(0)->hidePopup();
+         }},
+        {"golfer: birth date entered and left", false, false,
+         [](mainScrn *w, Prompts &) { keys(w->myPersDataCtr->birthdateFld(), {Qt::Key_Tab}); }},
+        {"golfer: the shown golfer clicked again", false, false,
+         [](mainScrn *w, Prompts &) { TestSupport::clickRow(w->golfersList, 0); }},
+        {"golfer: Preferences saved as they were", false, true,
+         [](mainScrn *w, Prompts &prompts) {
+             prompts.pushDialog([](QDialog *d) { TestSupport::press(qobject_cast<PrefScrn *>(d)->saveBtn()); });
+             TestSupport::press(w->myActivitiesCtr->activityBtnAt(6));
+         }},
+        {"golfer: letter typed", true, true,
+         [](mainScrn *w, Prompts &) { keys(w->myPersDataCtr->dataFld(0), {Qt::Key_End, Qt::Key_X}); }},
+        {"golfer: other gender ticked", true, true,
+         [](mainScrn *w, Prompts &) {
+             PersDataCtr *ed = w->myPersDataCtr;
+             QTest::mouseClick(ed->GenderBtn(ed->GenderBtn(0)->isChecked() ? 1 : 0), Qt::LeftButton);
+         }},
+        {"golfer: other tee chosen", true, false,
+         [](mainScrn *w, Prompts &) { keys(w->myPersDataCtr->teeSelection(1), {Qt::Key_Down}); }},
+        // --- the course editor
+        {"course: Tab through every field", false, true,
+         [](mainScrn *w, Prompts &) { keys(w->myCrsInfoCtr->crsData(0), QList<Qt::Key>(20, Qt::Key_Tab)); }},
+        {"course: letter typed and taken back", false, false,
+         [](mainScrn *w, Prompts &) { keys(w->myCrsInfoCtr->crsData(1), {Qt::Key_End, Qt::Key_X, Qt::Key_Backspace}); }},
+        {"course: tee shown, pars entered and left", false, false,
+         [](mainScrn *w, Prompts &) {
+             clickTeeCell(w->myCrsInfoCtr, 0, teePosListBox::TeeCol);
+             keys(w->myCrsInfoCtr->parFld(0), {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+         }},
+        {"course: rating cell opened and left", false, false,
+         [](mainScrn *w, Prompts &) {
+             clickTeeCell(w->myCrsInfoCtr, 0, teePosListBox::RatingCol);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         }},
+        {"course: the shown course clicked again", false, false,
+         [](mainScrn *w, Prompts &) { TestSupport::clickRow(w->courseList, 0); }},
+        {"course: letter typed", true, true,
+         [](mainScrn *w, Prompts &) { keys(w->myCrsInfoCtr->crsData(0), {Qt::Key_End, Qt::Key_X}); }},
+        {"course: par typed", true, false,
+         [](mainScrn *w, Prompts &) {
+             clickTeeCell(w->myCrsInfoCtr, 0, teePosListBox::TeeCol);
+             keys(w->myCrsInfoCtr->parFld(0), {Qt::Key_5});
+         }},
+        {"course: empty tee ticked (nothing stored yet)", false, true,
+         [](mainScrn *w, Prompts &) { clickTeeCell(w->myCrsInfoCtr, 1, teePosListBox::AvailCol); }},
+        {"course: rating typed, its cell still open", true, false,
+         [](mainScrn *w, Prompts &) {
+             clickTeeCell(w->myCrsInfoCtr, 0, teePosListBox::RatingCol);
+             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("71"));
+         }},
+    };
+    return all;
+}
+
 } // namespace
 
 class TestHubPages : public QObject
@@ -124,6 +225,66 @@ private slots:
         TestSupport::clickTab(w->TabPanel1, 1);
         QCOMPARE(w->currentPage(), w->page(1));
         QCOMPARE(w->currentPage()->editor(), static_cast<QWidget *>(w->myCrsInfoCtr));
+    }
+
+    // Only a record that differs from the one shown is unsaved: a gesture that changes nothing
+    // leaves no flag, no Save button and no question when the window closes; one real change
+    // shows the button and asks.
+    void questionOnlyForAChange_data()
+    {
+        QTest::addColumn<int>("gesture");
+        QTest::addColumn<int>("row");   // -1: the empty editor
+        for (int i = 0; i < gestures().size(); ++i) {
+            const Gesture &g = gestures().at(i);
+            QTest::newRow(qPrintable(g.name + QStringLiteral(", stored record"))) << i << 0;
+            if (g.onEmptyEditor)
+                QTest::newRow(qPrintable(g.name + QStringLiteral(", empty editor"))) << i << -1;
+        }
+    }
+    void questionOnlyForAChange()
+    {
+        QFETCH(int, gesture);
+        QFETCH(int, row);
+        const Gesture &g = gestures().at(gesture);
+        const bool changes = g.changes;
+        // A stored golfer whose age was stored years ago: leaving his birth date writes today's.
+        TestSupport::execSql(DBCtrl::VextData(), "UPDATE PersData SET Birthdate = '02/03/1970', Age = '20' "
+                                                 "WHERE GolferID = 1");
+        Prompts prompts;
+        const int page = g.name.startsWith(QStringLiteral("course")) ? 1 : 0;
+        QPointer<mainScrn> w = openOnPage(page);
+        if (row >= 0)
+            TestSupport::clickRow(w->currentPage()->list(), row);
+        g.run(w, prompts);
+        QCOMPARE(w->dataDirty, changes);
+        QCOMPARE(w->saveBtn->isVisible(), changes);
+
+        if (changes)
+            prompts.pushButton(1);   // Continue: the window stays with its edits
+        w->close();
+        QCOMPARE(prompts.messages().count(kQuestion), changes ? 1 : 0);
+        QCOMPARE(!w.isNull() && w->isVisible(), changes);
+        QCOMPARE(prompts.unexpected(), 0);
+        QCOMPARE(storedName(page, 1), page == 0 ? QStringLiteral("Ann") : QStringLiteral("Pine Hills"));
+    }
+
+    // The organiser's first road: Tab through the empty golfer editor, then Events opens the
+    // event window without a question.
+    void tabThroughThenEvents()
+    {
+        Prompts prompts;
+        QPointer<mainScrn> w = openOnPage(0);
+        keys(w->myPersDataCtr->dataFld(0), QList<Qt::Key>(20, Qt::Key_Tab));
+        prompts.pushCancel();   // the event window's Open Event dialog
+        TestSupport::press(w->myActivitiesCtr->activityBtnAt(0));
+        QTRY_VERIFY(w.isNull());
+        QPointer<EventScrn> events = EventScrn::existing();
+        QVERIFY(events && events->isVisible());
+        QTRY_COMPARE(prompts.pending(), 0);
+        QCOMPARE(prompts.messages().count(kQuestion), 0);
+        events->close();
+        QTRY_VERIFY(mainScrn::existing());
+        QCOMPARE(prompts.unexpected(), 0);
     }
 
     // Leaving a page with unsaved edits and dropping them ("Don't Save."): the page's editor shows

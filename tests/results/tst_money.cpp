@@ -82,6 +82,29 @@ private slots:
         QCOMPARE((*Money::parse("$10.00") + *Money::parse("$2.50")).format(), QStringLiteral("$12.50"));
     }
 
+    // Only amounts that would be stored otherwise are a change.
+    void changedAmounts_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("as shown") << QStringList{"$12.50", "$0.00"} << false;
+        QTest::newRow("the same amounts typed otherwise") << QStringList{"12.5", ""} << false;
+        QTest::newRow("one cent more") << QStringList{"12.51", "0"} << true;
+        QTest::newRow("an amount for the golfer who won nothing") << QStringList{"12.50", "5"} << true;
+        QTest::newRow("not an amount") << QStringList{"12.50", "ten"} << true;
+        QTest::newRow("a line fewer") << QStringList{"12.50"} << true;
+    }
+    void changedAmounts()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, changed);
+        const QList<MoneyTotals::Line> stored{{1, 5, *Money::parse(QStringLiteral("12.5"))}, {2, 6, Money()}};
+        QCOMPARE(MoneyTotals::changed(stored, typed), changed);
+        // An amount stored with a third decimal is written to the cent as shown: that is a change.
+        const QList<MoneyTotals::Line> fine{{3, 7, Money::fromDouble(2.345)}};
+        QVERIFY(MoneyTotals::changed(fine, {Money::fromDouble(2.345).format()}));
+    }
+
     void writtenByDataIDInOneTransaction()
     {
         QVERIFY(TestSupport::freshDatabases(QStringLiteral("Money_2026")));

@@ -103,7 +103,7 @@ private slots:
         const QStringList shown = runDialog([](getSBFPointsScrn *d) { TestSupport::press(d->setBtn()); });
         QCOMPARE(shown, fields);
         QCOMPARE(prefs().prStablefordScale, after);
-        QVERIFY(prefs().prefsDirty);
+        QCOMPARE(prefs().prefsDirty, after != stored);   // a scale stored as it was marks nothing
     }
 
     void onlyDigitsGoIn()

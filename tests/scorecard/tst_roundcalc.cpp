@@ -375,6 +375,52 @@ private slots:
         QVERIFY(r.record.grossScores.isEmpty() && r.record.partners.isEmpty());
     }
 
+    // Two sheets of a card enter the same when saving either would store the same rows.
+    void sameEntries_data()
+    {
+        QTest::addColumn<QStringList>("holes");   // the first player's 18 hole cells now
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("same");
+        QStringList opened = list(kPar72);
+        opened[17].clear();   // as opened: hole 18 without a score
+        QStringList zero = opened;
+        zero[17] = QStringLiteral("0");
+        QStringList other = opened;
+        other[2] = QStringLiteral("4");
+        QTest::newRow("as opened") << opened << "12.5" << false << true;
+        QTest::newRow("money typed otherwise") << opened << "12.50" << false << true;
+        QTest::newRow("an empty hole typed as 0") << zero << "12.5" << false << true;
+        QTest::newRow("one hole") << other << "12.5" << false << false;
+        QTest::newRow("money") << opened << "10" << false << false;
+        QTest::newRow("the tick") << opened << "12.5" << true << false;
+    }
+    void sameEntries()
+    {
+        QFETCH(QStringList, holes);
+        QFETCH(QString, money);
+        QFETCH(bool, ticked);
+        QFETCH(bool, same);
+        QStringList holesOpened = list(kPar72);
+        holesOpened[17].clear();
+        RoundCalc::CardSheet opened;
+        opened.rows = {gridRow(holesOpened), gridRow({})};
+        opened.rows[0][RoundCalc::kMoneyCol] = QStringLiteral("12.5");
+        opened.parsRow = gridRow(list(kPar72));
+
+        RoundCalc::CardSheet now = opened;
+        now.rows[0] = gridRow(holes);
+        now.rows[0][RoundCalc::kOutCol] = QStringLiteral("36");   // sums are the card's own
+        now.rows[0][RoundCalc::kMoneyCol] = money;
+        now.noCountTowardHdcp = ticked;
+        QCOMPARE(RoundCalc::sameEntries(opened, now), same);
+        QCOMPARE(RoundCalc::sameEntries(now, opened), same);
+
+        // Without a score on the card the tick stores nothing.
+        opened.rows = now.rows = {gridRow({}), gridRow({})};
+        QVERIFY(RoundCalc::sameEntries(opened, now));
+    }
+
     // Bad course data gives the notices, one per kind, and still a row to store.
     void roundRecordWithBadCourse()
     {

@@ -478,6 +478,78 @@ private slots:
         QCOMPARE(prompts.unexpected(), 0);
     }
 
+    // Closing asks only when the card would store something else than it was opened with.
+    void questionOnlyForAChange_data()
+    {
+        QTest::addColumn<int>("gesture");
+        QTest::addColumn<bool>("stored");    // the player's par round stored before the card opens
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("a cell opened and left") << 0 << true << false;
+        QTest::newRow("Backspace in an empty cell") << 1 << false << false;
+        QTest::newRow("a score typed and taken back") << 2 << true << false;
+        QTest::newRow("the tick, no scores on the card") << 3 << false << false;
+        QTest::newRow("one score typed") << 4 << false << true;
+        QTest::newRow("money typed") << 5 << true << true;
+        QTest::newRow("the tick, scores on the card") << 3 << true << true;
+    }
+    void questionOnlyForAChange()
+    {
+        QFETCH(int, gesture);
+        QFETCH(bool, stored);
+        QFETCH(bool, changes);
+        TestSupport::Prompts prompts;
+        if (stored)
+            openCard(prompts, QStringLiteral("101^1"), {10}, evID, [](scoreCard *card) {
+                clickCell(card, 0, 0);
+                QVERIFY(typeHoles(card, kPar72));
+                pressDone(card);
+            });
+        openCard(prompts, QStringLiteral("101^1"), {10}, evID, [&](scoreCard *card) {
+            switch (gesture) {
+            case 0:
+                clickCell(card, 0, 2);
+                QVERIFY(pressKey(card, Qt::Key_Tab));
+                clickCell(card, 4, 4);   // refused: the open cell closes
+                break;
+            case 1:
+                clickCell(card, 0, 3);
+                QVERIFY(pressKey(card, Qt::Key_Backspace));
+                break;
+            case 2:   // hole 3 is a 3 on the stored card
+                clickCell(card, 0, 2);
+                QVERIFY(typeKeys(card, QStringLiteral("5")));
+                clickCell(card, 0, 2);
+                QVERIFY(typeKeys(card, QStringLiteral("3")));
+                break;
+            case 3: TestSupport::press(card->noCtScoresBox()); break;
+            case 4:
+                clickCell(card, 0, 0);
+                QVERIFY(typeKeys(card, QStringLiteral("5")));
+                break;
+            case 5:
+                clickCell(card, 0, RoundCalc::kMoneyCol);
+                QVERIFY(typeKeys(card, QStringLiteral("5")));
+                break;
+            }
+            QCOMPARE(card->dataDirty, changes);
+            prompts.pushButton(1);   // Cancel, when asked: the card stays
+            pressCancel(card);
+            QCOMPARE(card->isVisible(), changes);
+            if (changes) {
+                prompts.pushButton(2);   // Don't Save.
+                pressCancel(card);
+            }
+        });
+        int questions = 0;
+        for (const auto &seen : prompts.seen())
+            questions += seen.kind == Modal::Kind::Question ? 1 : 0;
+        QCOMPARE(questions, changes ? 2 : 0);
+        QCOMPARE(prompts.pending(), changes ? 0 : 1);
+        QCOMPARE(roundOf(evID, 101).has_value(), stored);
+        if (stored)
+            QCOMPARE(roundOf(evID, 101)->grossScores, kPar72);
+    }
+
     // Escape outside a cell closes like Cancel, with one question; Return there is Done.
     void escapeAndReturnOutsideACell()
     {
