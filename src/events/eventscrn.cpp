@@ -627,6 +627,8 @@ bool EventScrn::saveEvent()
     return getEvID() > 0 ? updateEvent() : addEvent();
 }
 
+bool EventScrn::storeChanges() { return (getEvID() > 0 && !hasUnsavedChanges()) || saveEvent(); }
+
 bool EventScrn::ensureStored()
 {
     if (getEvID() > 0)
@@ -1207,7 +1209,7 @@ void EventScrn::manCreateGroupsBtn_Action()
             manCreateGroupsBtn->setChecked(false);
             return;
         }
-        if ((getEvID() == 0 || hasUnsavedChanges()) && !saveEvent()) {
+        if (!storeChanges()) {
             manCreateGroupsBtn->setChecked(false);
             return;
         }
@@ -1247,8 +1249,8 @@ void EventScrn::autoGroupCreate()
     const std::optional<groupOptions> opts = GroupingOptsScrn::getMyOptions(this);
     if (!opts)
         return;
-    // The groups are made for the stored event: a new or changed one is saved first.
-    if ((getEvID() == 0 || hasUnsavedChanges()) && !saveEvent())
+    // The groups are made for the stored event.
+    if (!storeChanges())
         return;
     myGroups->getTotalGroupsNeeded(total);
     const std::optional<QStringList> groups = myGroups->acquireGroups(participants, *opts, prev);
@@ -1332,8 +1334,8 @@ bool EventScrn::checkForMissingScores()
 
 void EventScrn::finalizeBtn_Action()
 {
-    // Finalising works on the stored event: a new or changed event is saved first.
-    if ((getEvID() == 0 || hasUnsavedChanges()) && !saveEvent())
+    // Finalising works on the stored event.
+    if (!storeChanges())
         return;
     finalizeEvent();
 }

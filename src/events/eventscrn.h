@@ -212,6 +212,8 @@ private:
     bool saveEvent();
     // A never-saved event is saved first; false when it has no stored row afterwards.
     bool ensureStored();
+    // A new or changed event is saved first; false when that save failed.
+    bool storeChanges();
     // Appends a ticked participant row.
     int appendParticipant(qint64 golferID, const QString &name, const QString &crsHdcp);
     void applyLoadedEvent(const LoadedEvent &ev);
