@@ -282,7 +282,7 @@ BENCHMARK(BM_checkForDuplName)->Unit(benchmark::kMicrosecond);
 #define LOOKUP_BY(name, call)                                   \
     void BM_##name(benchmark::State &state)                     \
     {                                                           \
-        int n = 0;                                              \
+        [[maybe_unused]] int n = 0;                             \
         for (auto _ : state)                                    \
             benchmark::DoNotOptimize(call);                     \
     }                                                           \

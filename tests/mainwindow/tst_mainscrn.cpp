@@ -49,8 +49,6 @@ using TestSupport::openMainWindow;
 
 const QString kQuestion = QStringLiteral("Would you like to save the current data before continuing?");
 
-QString vextDir() { return TestSupport::env().dataHome() + QStringLiteral("/MRW/Vext"); }
-
 int countRows(const QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);

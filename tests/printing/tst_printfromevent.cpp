@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(TestSupport::pdfPageCount(rec.script.pdf), 1);
         const QString text = TestSupport::pdfText(rec.script.pdf, true);
         QVERIFY(text.contains("Golfers with Course Handicap"));
-        for (const QString &name : {"Ann Lee", "Bo Li", "Cy Young", "Gus Ry"})
+        for (const QString &name : QStringList{"Ann Lee", "Bo Li", "Cy Young", "Gus Ry"})
             QVERIFY2(text.contains(name), qPrintable(name));
     }
 
@@ -95,7 +95,7 @@ private slots:
             QCOMPARE(TestSupport::pdfPageCount(rec.script.pdf), 2);
             const QList<PdfWord> ws = TestSupport::pdfWords(rec.script.pdf);
             QVERIFY(word(ws, "Dunes", 1) && word(ws, "10:15", 1) && word(ws, "#2", 1) && word(ws, "#3", 2));
-            for (const QString &last : {"Lee", "Li", "Ry", "Ng", "Ox"})
+            for (const QString &last : QStringList{"Lee", "Li", "Ry", "Ng", "Ox"})
                 QVERIFY2(word(ws, last, 1), qPrintable(last));
             QVERIFY(word(ws, "Po", 2));
             // Each golfer's tee and course handicap as his box shows them.

@@ -74,7 +74,7 @@ private slots:
         const QStringList all = texts(s);
 
         // Title, group, and the golfers' blocks 48 apart from T + 52.
-        for (const QString &expected : {
+        for (const QString &expected : QStringList{
                  "Dunes - May 2, 2026 - 10:15@27,84", "Group #1@27,100",
                  "A  Lee@31,160", "T:1  H:11@31,176", "Score@101,152", "Skins@101,168", "Putts@101,184",
                  "B  Whittin...@31,208", "T:2  H:--@31,224", "Score@101,200",

@@ -6,7 +6,7 @@
 #include "store/dbctrl.h"
 #include "testlib/dbfixture.h"
 #include "testlib/coreenv.h"
-#include "unwritable.h"
+#include "testlib/unwritable.h"
 
 #include <QCryptographicHash>
 #include <QDir>

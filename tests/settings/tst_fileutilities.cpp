@@ -2,7 +2,7 @@
 
 #include "settings/fileutilities.h"
 #include "testlib/coreenv.h"
-#include "unwritable.h"
+#include "testlib/unwritable.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -17,7 +17,7 @@
 #include "testlib/windows.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
-#include "unwritable.h"
+#include "testlib/unwritable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
