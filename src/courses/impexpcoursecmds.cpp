@@ -7,6 +7,7 @@
 #include "store/coursestore.h"
 #include "store/dbctrl.h"
 #include "store/prefs.h"
+#include "store/writeerrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,8 +104,11 @@ bool importCourse()
     QSqlError error;
     if (CourseStore::library().insert(course, &error))
         return true;
-    Modal::message(CourseStore::isNoNewId(error) ? QStringLiteral("Unable to create a new record.")
-                                                 : DBCtrl::dbErrorText(error));
+    if (const QString cause = WriteErrors::noNewIdCause(error); !cause.isEmpty())
+        Globals2::gShowMsg(true, error.databaseText(), cause);
+    else
+        Modal::message(CourseStore::isNoNewId(error) ? QStringLiteral("Unable to create a new record.")
+                                                     : DBCtrl::dbErrorText(error));
     return false;
 }
 

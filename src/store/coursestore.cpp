@@ -113,7 +113,13 @@ bool CourseStore::exists(qint64 id, QSqlError *error) const
 
 bool CourseStore::insert(CourseRecord &rec, QSqlError *error) const
 {
-    const qint64 id = rec.id > 0 ? rec.id : DBCtrl::nextCourseID();
+    QString cause;
+    const qint64 id = rec.id > 0 ? rec.id : DBCtrl::nextCourseID(&cause);
+    if (id < 1) {
+        if (error)
+            *error = DBCtrl::noNewIdError(cause);
+        return false;
+    }
     const QStringList columns = columnNames();
     if (!WriteErrors::insertUnder(db_, id,
                                   QStringLiteral("INSERT INTO Courses (CourseID, ") + columns.join(QStringLiteral(", "))

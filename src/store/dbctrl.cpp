@@ -80,14 +80,25 @@ QSqlDatabase releasedConnection(const char *name)
 }
 
 // A short-lived connection of its own, closed and removed when it goes out of scope.
+//   Create    read-write; makes the file when it is missing.
+//   Existing  an existing file only (a missing one is not made): read-write when the file may be
+//             written, so that SQLite rolls back the journal a crash left before anything is read;
+//             read-only where the file itself is read-only.
 class TempConnection
 {
 public:
-    TempConnection(const QString &path, bool readOnly)
+    enum Mode { Create, Existing };
+    TempConnection(const QString &path, Mode mode)
         : name_(QStringLiteral("tolvane-tmp-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
     {
+        const QFileInfo fi(path);
+        if (mode == Existing && !fi.isFile()) {
+            error_ = QSqlError(QString(), QStringLiteral("The database file could not be found"),
+                               QSqlError::ConnectionError, QStringLiteral("14"));
+            return;
+        }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        if (readOnly)
+        if (mode == Existing && !fi.isWritable())
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         db.setDatabaseName(path);
         open_ = db.open();
@@ -96,12 +107,16 @@ public:
     }
     ~TempConnection()
     {
+        if (!QSqlDatabase::contains(name_))
+            return;
         {
             QSqlDatabase db = QSqlDatabase::database(name_, false);
             db.close();
         }
         QSqlDatabase::removeDatabase(name_);
     }
+    TempConnection(const TempConnection &) = delete;
+    TempConnection &operator=(const TempConnection &) = delete;
     bool isOpen() const { return open_; }
     QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
     QSqlError error() const { return error_; }
@@ -277,12 +292,21 @@ QSqlError makeError(const QString &code, const QString &text)
     return QSqlError(QString(), text, QSqlError::ConnectionError, code);
 }
 
+// SQLITE_READONLY_ROLLBACK: a crash left the file's last change unfinished (a hot journal), and
+// a connection that may not write cannot undo it, so nothing of the file can be read.
+constexpr int kReadOnlyRollback = 776;
+
 // The database's own error with the file it concerns, so the user knows which file is damaged.
 QSqlError naming(const QSqlError &error, const QString &path)
 {
     QString code = error.nativeErrorCode();
     if (code.isEmpty())
         code = QString::number(int(error.type()));
+    if (code.toInt() == kReadOnlyRollback)
+        return makeError(code, QStringLiteral("A crash left the last change to this file unfinished, and the file is "
+                                              "read-only, so the change cannot be undone and the file cannot be "
+                                              "opened. Make the file writable, then open it again: ")
+                                   + QDir::toNativeSeparators(path));
     QString text = error.databaseText();
     if (text.isEmpty())
         text = error.driverText();
@@ -296,7 +320,7 @@ QSqlError leagueFileProblem(const QString &path)
     if (!fi.exists() || !fi.isFile())
         return makeError(QStringLiteral("14"), QStringLiteral("The database file could not be found: ")
                                                   + QDir::toNativeSeparators(path));
-    TempConnection check(path, true);
+    TempConnection check(path, TempConnection::Existing);
     if (!check.isOpen())
         return naming(check.error(), path);
     QSqlError err;
@@ -372,31 +396,53 @@ qint64 maxIdInList(QByteArrayView text)
     return m;
 }
 
-// Runs a one-value statement; false when it fails.
-bool scalar(const QSqlDatabase &db, const QString &sql, qint64 *out)
+// Runs a one-value statement; false (with `error` set, when given) when it fails.
+bool scalar(const QSqlDatabase &db, const QString &sql, qint64 *out, QSqlError *error = nullptr)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(sql))
+    if (!q.exec(sql)) {
+        if (error)
+            *error = q.lastError();
         return false;
+    }
     *out = q.next() ? q.value(0).toLongLong() : 0;
     return true;
 }
 
-// The largest course id that the league database `db` refers to; false when it cannot be read.
-bool maxCourseRefs(const QSqlDatabase &db, qint64 *out)
+// The largest course id that the league database `db` refers to; false (with `error` set, when
+// given) when it cannot be read.
+bool maxCourseRefs(const QSqlDatabase &db, qint64 *out, QSqlError *error = nullptr)
 {
     qint64 a = 0, b = 0;
-    if (!scalar(db, QStringLiteral("SELECT MAX(plCourseID) FROM PersScores"), &a))
+    if (!scalar(db, QStringLiteral("SELECT MAX(plCourseID) FROM PersScores"), &a, error))
         return false;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT CourseID FROM Events")))
+    if (!q.exec(QStringLiteral("SELECT CourseID FROM Events"))) {
+        if (error)
+            *error = q.lastError();
         return false;
+    }
     while (q.next())
         b = qMax(b, leadingId(q.value(0).toString()));
     *out = qMax(a, b);
     return true;
+}
+
+// The largest course id that the league file at `path` (not the open league) refers to: 0 for
+// an SQLite database without the league tables; an error naming the file when it cannot be read.
+QSqlError fileCourseRefs(const QString &path, qint64 *out)
+{
+    *out = 0;
+    TempConnection other(path, TempConnection::Existing);
+    if (!other.isOpen())
+        return naming(other.error(), path);
+    QSqlError err;
+    const QStringList names = tableNames(other.db(), &err);
+    if (!err.isValid() && hasTables(names, {"PersScores", "Events"}))
+        maxCourseRefs(other.db(), out, &err);
+    return err.isValid() ? naming(err, path) : QSqlError();
 }
 
 // The caution that a database just opened cannot take changes; it stays open for reading.
@@ -654,7 +700,7 @@ bool createNewDBFile(const QString &givenName, Notice *problem, bool replaceExis
     QFile::remove(tmpPath + kJournal);
     bool built = false;
     {
-        TempConnection tmp(tmpPath, false);
+        TempConnection tmp(tmpPath, TempConnection::Create);
         if (tmp.isOpen()) {
             QSqlDatabase db = tmp.db();
             Transaction t(db);
@@ -710,7 +756,7 @@ TransferResult transferGolfers(const QString &fromName, QSqlError *error)
     if (src.isEmpty() || !QFileInfo(src).isFile())
         return TransferResult::CannotOpen;
     {
-        TempConnection check(src, true);
+        TempConnection check(src, TempConnection::Existing);
         if (!check.isOpen())
             return TransferResult::CannotOpen;
         QSqlError err;
@@ -1122,9 +1168,9 @@ int countFinalEvents()
 
 // --- identifiers for new rows ------------------------------------------------------------------
 
-QSqlError noNewIdError()
+QSqlError noNewIdError(const QString &cause)
 {
-    return QSqlError(QString(), QStringLiteral("Unable to create a new record."), QSqlError::StatementError,
+    return QSqlError(cause, QStringLiteral("Unable to create a new record."), QSqlError::StatementError,
                      QStringLiteral("no-new-id"));
 }
 
@@ -1301,14 +1347,15 @@ qint64 nextGolferID(const QSqlDatabase &db)
     return id;
 }
 
-qint64 nextCourseID()
+qint64 nextCourseID(QString *cause)
 {
     if (!isCourseDataOpen())
         return -1;
     qint64 m = 0;
     if (!scalar(CourseData(), QStringLiteral("SELECT MAX(CourseID) FROM Courses"), &m))
         return -1;
-    // Every league of the folder may refer to a course, also to one that has been deleted since.
+    // Every league of the folder may refer to a course, also to one that has been deleted since;
+    // a league that cannot be read might refer to any, so then no number is handed out at all.
     const QString open = QFileInfo(vextDataFile()).absoluteFilePath();
     if (isVextDataOpen()) {
         qint64 refs = 0;
@@ -1322,10 +1369,16 @@ qint64 nextCourseID()
         for (const QFileInfo &fi : items) {
             if (isVextDataOpen() && fi.absoluteFilePath() == open)
                 continue;
-            TempConnection other(fi.absoluteFilePath(), true);
             qint64 refs = 0;
-            if (other.isOpen() && maxCourseRefs(other.db(), &refs))
-                m = qMax(m, refs);
+            const QSqlError err = fileCourseRefs(fi.absoluteFilePath(), &refs);
+            if (err.isValid()) {
+                if (cause)
+                    *cause = QStringLiteral("The league database \"%1\" could not be read, and a new course must not "
+                                            "take a number that its events still use. Nothing was saved.\n\n%2")
+                                 .arg(fi.fileName(), dbErrorText(err));
+                return -1;
+            }
+            m = qMax(m, refs);
         }
     }
     return m + 1;

@@ -34,7 +34,7 @@
 //
 // New identifiers (never reused): nextGolferID(), nextCourseID(), nextEventID() answer one more than
 //   the largest id stored in the table and every id that stored rows still reference; -1 when the
-//   database cannot be read.
+//   database cannot be read (for a course: also any league file of the folder).
 //
 // Writes: Transaction (below) runs several statements as one unit; commit() reports success only after
 //   the commit succeeded. dbErrorText() gives the program's "Database Error: " message; the GUI
@@ -206,11 +206,14 @@ QString getCourseName(const QString &courseID);                     // "---" non
 int countFinalEvents();
 
 // --- identifiers for new rows ------------------------------------------------------------------
-// The error a store's insert gives when no new id could be had.
-QSqlError noNewIdError();
+// The error a store's insert gives when no new id could be had. `cause`, when given, tells the
+// user why (WriteErrors::noNewIdCause); without one there is nothing to tell but a beep.
+QSqlError noNewIdError(const QString &cause = QString());
 qint64 nextGolferID();
 qint64 nextGolferID(const QSqlDatabase &leagueDB);   // the same for any league connection
-qint64 nextCourseID();
+// -1 also when a league file of the folder cannot be read (it might refer to any course):
+// `cause` then says which, for the user.
+qint64 nextCourseID(QString *cause = nullptr);
 qint64 nextEventID();
 
 } // namespace DBCtrl

@@ -15,6 +15,8 @@ void reportWriteError(const QSqlError &error, QWidget *parent)
 {
     if (WriteErrors::isGone(error))
         Modal::message(QStringLiteral("Unable to update record"), parent);
+    else if (const QString cause = WriteErrors::noNewIdCause(error); !cause.isEmpty())
+        Globals2::gShowMsg(true, error.databaseText(), cause);
     else if (WriteErrors::isNoNewId(error))
         QApplication::beep();
     else

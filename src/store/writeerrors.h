@@ -30,6 +30,12 @@ inline bool isNoNewId(const QSqlError &error)
     return error.nativeErrorCode() == DBCtrl::noNewIdError().nativeErrorCode();
 }
 
+// Why no new id could be had, for the user ("" when there is nothing to say).
+inline QString noNewIdCause(const QSqlError &error)
+{
+    return isNoNewId(error) ? error.driverText() : QString();
+}
+
 // A store's insert of a new row under `id` (the first value; `columns` are the rest, in the
 // order of `sql`): false with DBCtrl::noNewIdError() when no id could be had (`id` below 1).
 inline bool insertUnder(const QSqlDatabase &db, qint64 id, const QString &sql, const QVariantList &columns,

@@ -49,6 +49,8 @@ using TestSupport::openMainWindow;
 
 const QString kQuestion = QStringLiteral("Would you like to save the current data before continuing?");
 
+QString vextDir() { return TestSupport::env().dataHome() + QStringLiteral("/MRW/Vext"); }
+
 int countRows(const QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
@@ -224,6 +226,36 @@ private slots:
         // No golfers in the list: Events refuses.
         press(w->myActivitiesCtr->activityBtnAt(0));
         QCOMPARE(prompts.messages().last(), QStringLiteral("Please add golfers to the database."));
+    }
+
+    // The program killed in the middle of a save of the league and one of the course database:
+    // the next start opens both, with what was stored before, and says nothing.
+    void startAfterACrashDuringASave()
+    {
+        closeAll();
+        const QString bulk = QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO %1 SELECT 100 + i, hex(randomblob(400)), %2 FROM n");
+        QVERIFY(TestSupport::leaveHotJournal(vextDir() + QStringLiteral("/DBFiles/Club_Elite.sqlite"), {
+            QStringLiteral("DELETE FROM PersData WHERE GolferID > 1"),
+            bulk.arg(QStringLiteral("PersData (GolferID, FName, LName)"), QStringLiteral("'Lost'"))}));
+        QVERIFY(TestSupport::leaveHotJournal(vextDir() + QStringLiteral("/VextCourses.sqlite"), {
+            bulk.arg(QStringLiteral("Courses (CourseID, Name, CrsNotes)"), QStringLiteral("'Lost'"))}));
+        Globals2::gPrefs->prLastDB = QStringLiteral("Club_Elite.sqlite");
+        Prompts prompts;
+        prompts.pushDialog([](QDialog *d) {   // the chooser offers the league alone: Continue
+            auto *sheet = qobject_cast<OpenDBScrn *>(d);
+            QVERIFY(sheet);
+            QCOMPARE(sheet->curDBFld->text(), QStringLiteral("Club_Elite.sqlite"));
+            sheet->dbSetValues();
+        });
+        mainScrn *w = openMainWindow();
+        QCOMPARE(prompts.pending(), 0);
+        QCOMPARE(prompts.seen().size(), 1);   // the chooser and nothing else
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tolvane: Club_Elite"));
+        QCOMPARE(w->golfersList->rowCount(), 4);
+        QCOMPARE(w->golfersList->cell(3, 0), QStringLiteral("Dee"));
+        QCOMPARE(w->courseList->rowCount(), 2);
     }
 
     void fileOpenConnectsAnotherLeague()

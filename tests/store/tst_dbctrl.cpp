@@ -5,9 +5,12 @@
 #include "store/golferstore.h"
 #include "store/partidict.h"
 #include "store/schema.h"
+#include "store/coursestore.h"
 #include "store/scorestore.h"
+#include "store/writeerrors.h"
 #include "testlib/dbfixture.h"
 #include "testlib/coreenv.h"
+#include "testlib/unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -420,6 +423,83 @@ private slots:
         QCOMPARE(f.readAll(), before);
     }
 
+    // A crash in the middle of a save leaves a hot journal: the league, the course database and
+    // the last season taken over into a new one open with every row of before the crash, none
+    // of the unfinished save, and nothing said.
+    void aSaveCutOffByACrashIsUndone_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("league") << "league";
+        QTest::newRow("course database") << "courses";
+        QTest::newRow("last season rolled over") << "rollover";
+    }
+    void aSaveCutOffByACrashIsUndone()
+    {
+        QFETCH(QString, file);
+        freshLeague();
+        for (int id = 1; id <= 3; ++id) {
+            addGolfer(id, QStringLiteral("First%1").arg(id), QStringLiteral("Last"), 9.5, 0, 1);
+            addCourse(id, QStringLiteral("Course %1").arg(id), QStringLiteral("4,4,3"));
+        }
+        closeAll();
+        const bool courses = file == "courses";
+        const QString table = courses ? QStringLiteral("Courses") : QStringLiteral("PersData");
+        const QString name = courses ? QStringLiteral("Name") : QStringLiteral("FName");
+        const QString id = courses ? QStringLiteral("CourseID") : QStringLiteral("GolferID");
+        const QString path = courses ? vextDir() + QStringLiteral("/VextCourses.sqlite")
+                                     : leagueDir() + QStringLiteral("/Test_2026.sqlite");
+        QVERIFY(TestSupport::leaveHotJournal(path, {
+            QStringLiteral("UPDATE %1 SET %2 = 'Lost'").arg(table, name),
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                           "INSERT INTO %1 (%2, %3) SELECT 100 + i, hex(randomblob(400)) FROM n").arg(table, id, name)}));
+
+        Notice told;
+        QVERIFY(check4CoursesDB(&told));
+        QVERIFY2(!told.isSet(), qPrintable(told.message + told.explanation));
+        QCOMPARE(check4DataDB(), QStringList{"Test_2026.sqlite"});
+        if (file == "rollover") {
+            QVERIFY(createNewDBFile(QStringLiteral("Test_2027")));
+            QSqlError error;
+            QCOMPARE(transferGolfers(QStringLiteral("Test_2026.sqlite"), &error), TransferResult::Copied);
+        } else {
+            QVERIFY(openLeagueDB(QStringLiteral("Test_2026.sqlite"), &told));
+            QVERIFY2(!told.isSet(), qPrintable(told.message + told.explanation));
+        }
+        QSqlQuery q(courses ? CourseData() : VextData());
+        QVERIFY(q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(name, table, id)));
+        QStringList rows;
+        while (q.next())
+            rows << q.value(0).toString();
+        QCOMPARE(rows, courses ? QStringList({"Course 1", "Course 2", "Course 3"})
+                               : QStringList({"First1", "First2", "First3"}));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
+    }
+
+    // A league that may not be written cannot have the crash's unfinished save undone: it says so.
+    void aCrashLeftInAReadOnlyLeagueIsTold()
+    {
+        freshLeague();
+        addGolfer(1, "Bo", "Ray", 7.5, 1, 2);
+        closeAll();
+        const QString path = leagueDir() + QStringLiteral("/Test_2026.sqlite");
+        QVERIFY(TestSupport::leaveHotJournal(path, {
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                           "INSERT INTO PersData (GolferID, FName) SELECT 100 + i, hex(randomblob(400)) FROM n")}));
+        TestSupport::Unwritable locked(path);
+        if (!locked.ok())
+            QSKIP("No way to make a file unwritable on this machine");
+        check4CoursesDB();
+        check4DataDB();
+        Notice told;
+        QVERIFY(!openLeagueDB(QStringLiteral("Test_2026.sqlite"), &told));
+        QVERIFY2(told.message.startsWith(QStringLiteral("Database Error: 776\n\nA crash left the last change to this "
+                                                        "file unfinished, and the file is read-only")),
+                 qPrintable(told.message));
+        QVERIFY(told.message.endsWith(QDir::toNativeSeparators(path)));
+        QVERIFY(!isVextDataOpen());
+        QVERIFY(QFileInfo::exists(path + QStringLiteral("-journal")));   // kept for when it can be undone
+    }
+
     void openingAnExistingLeague()
     {
         freshLeague();
@@ -681,6 +761,56 @@ private slots:
         addEvent(1, "20", 1);
         QVERIFY(openLeagueDB(QFileInfo(current).fileName()));
         QCOMPARE(nextCourseID(), 21);
+    }
+
+    // A league of the folder that cannot be read might refer to any course: no new course number
+    // is handed out, the course is not stored, and the cause names the file.
+    void noCourseNumberPastAnUnreadableLeague_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("not a database") << "garbage";
+        QTest::newRow("locked by another program") << "locked";
+    }
+    void noCourseNumberPastAnUnreadableLeague()
+    {
+        QFETCH(QString, damage);
+        freshLeague();
+        addCourse(3, "C", "");
+        const QString other = leagueDir() + QStringLiteral("/Other_2025.sqlite");
+        std::optional<QSqlDatabase> holder;
+        if (damage == "garbage") {
+            QFile f(other);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, '\x5a'));
+        } else {
+            const QString current = vextDataFile();
+            QVERIFY(createNewDBFile(QStringLiteral("Other_2025")));
+            QVERIFY(openLeagueDB(QFileInfo(current).fileName()));
+            holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+            holder->setDatabaseName(other);
+            QVERIFY(holder->open());
+            QVERIFY(QSqlQuery(*holder).exec("BEGIN EXCLUSIVE"));
+        }
+        QString cause;
+        QCOMPARE(nextCourseID(&cause), -1);
+        QVERIFY2(cause.startsWith(QStringLiteral("The league database \"Other_2025.sqlite\" could not be read")),
+                 qPrintable(cause));
+        CourseRecord course;
+        course.name = QStringLiteral("New");
+        QSqlError error;
+        QVERIFY(!CourseStore::library().insert(course, &error));
+        QVERIFY(WriteErrors::isNoNewId(error));
+        QCOMPARE(WriteErrors::noNewIdCause(error), cause);
+        QCOMPARE(TestSupport::courseCount(), 1);
+
+        if (holder) {
+            holder->close();
+            holder.reset();
+            QSqlDatabase::removeDatabase("holder");
+        } else {
+            QVERIFY(QFile::remove(other));
+        }
+        QCOMPARE(nextCourseID(), 4);
     }
 
     // The largest referenced golfer id is found once per opened league and kept current by

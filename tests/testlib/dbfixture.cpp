@@ -4,6 +4,8 @@
 #include "store/dbctrl.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
@@ -40,6 +42,33 @@ QSqlRecord courseRow(qint64 id)
     q.prepare(QStringLiteral("SELECT * FROM Courses WHERE CourseID = ?"));
     q.addBindValue(id);
     return q.exec() && q.next() ? q.record() : QSqlRecord();
+}
+
+bool leaveHotJournal(const QString &path, const QStringList &statements)
+{
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QProcess writer;
+    writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer.start(QStringLiteral(TOLVANE_CRASH_WRITER), QStringList{path} + statements);
+    bool ready = writer.waitForStarted(10000);
+    while (ready && !writer.canReadLine())
+        ready = writer.waitForReadyRead(60000);
+    ready = ready && writer.readLine().trimmed() == "ready";
+    writer.kill();   // SIGKILL: no commit, no rollback, no clean-up
+    writer.waitForFinished(10000);
+    if (!ready) {
+        qWarning("The crash writer did not reach its uncommitted state");
+        return false;
+    }
+    QFile db(path);
+    QFile journal(path + QStringLiteral("-journal"));
+    const bool hot = journal.size() > 0 && db.open(QIODevice::ReadOnly) && db.readAll() != before;
+    if (!hot)
+        qWarning("No hot journal was left beside %s", qPrintable(path));
+    return hot;
 }
 
 } // namespace TestSupport

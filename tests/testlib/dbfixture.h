@@ -22,4 +22,11 @@ void execSql(const QSqlDatabase &db, const QString &sql, const QVariantList &val
 int courseCount();
 QSqlRecord courseRow(qint64 id);
 
+// Leaves the database file `path` as a crash in the middle of a save leaves it: a child process
+// (tolvane_crashwriter) begins a transaction with a tiny page cache, runs `statements` (enough
+// writes to spill changed pages into the file) and is killed with SIGKILL before its commit.
+// False (with a failed check) when the child did not get that far or no hot journal was left.
+// No connection of the test may have the file open meanwhile.
+bool leaveHotJournal(const QString &path, const QStringList &statements);
+
 } // namespace TestSupport

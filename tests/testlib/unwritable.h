@@ -1,18 +1,23 @@
 #pragma once
-// Makes a folder that nothing can be written into, also for root (who ignores permission bits):
-// first the permission bits, then, where they are not enough, the file system's immutable flag.
-// Tests skip what needs it when neither works on the machine.
+// Makes a folder that nothing can be written into, or a file that cannot be written, also for
+// root (who ignores permission bits): first the permission bits, then, where they are not enough,
+// the file system's immutable flag. Tests skip what needs it when neither works on the machine.
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 
 namespace TestSupport {
 
-inline bool canWriteInto(const QString &folder)
+// For a folder: whether a new file can be made in it; for a file: whether it opens for writing
+// (nothing is written).
+inline bool canWriteInto(const QString &path)
 {
-    QFile probe(folder + QStringLiteral("/.probe"));
+    if (QFileInfo(path).isFile())
+        return QFile(path).open(QIODevice::WriteOnly | QIODevice::Append);
+    QFile probe(path + QStringLiteral("/.probe"));
     if (!probe.open(QIODevice::WriteOnly))
         return false;
     probe.close();
@@ -20,26 +25,30 @@ inline bool canWriteInto(const QString &folder)
     return true;
 }
 
-inline void makeWritable(const QString &folder)
+inline void makeWritable(const QString &path)
 {
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+    QFile::Permissions p = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (QFileInfo(path).isDir())
+        p |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(path, p);
 }
 
-// True when `folder` could be made unwritable; undo with makeWritable().
-inline bool makeUnwritable(const QString &folder)
+// True when `path` (a folder or a file) could be made unwritable; undo with makeWritable().
+inline bool makeUnwritable(const QString &path)
 {
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                                      | QFile::ReadOther | QFile::ExeOther);
-    if (!canWriteInto(folder))
+    QFile::Permissions p = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (QFileInfo(path).isDir())
+        p |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(path, p);
+    if (!canWriteInto(path))
         return true;
     QProcess chattr;
-    chattr.start(QStringLiteral("chattr"), {QStringLiteral("+i"), folder});
+    chattr.start(QStringLiteral("chattr"), {QStringLiteral("+i"), path});
     chattr.waitForFinished();
-    if (!canWriteInto(folder))
+    if (!canWriteInto(path))
         return true;
-    makeWritable(folder);
+    makeWritable(path);
     return false;
 }
 
@@ -47,12 +56,14 @@ inline bool makeUnwritable(const QString &folder)
 class Unwritable
 {
 public:
-    explicit Unwritable(const QString &folder) : folder_(folder), done_(makeUnwritable(folder)) {}
-    ~Unwritable() { makeWritable(folder_); }
+    explicit Unwritable(const QString &path) : path_(path), done_(makeUnwritable(path)) {}
+    ~Unwritable() { makeWritable(path_); }
+    Unwritable(const Unwritable &) = delete;
+    Unwritable &operator=(const Unwritable &) = delete;
     bool ok() const { return done_; }
 
 private:
-    QString folder_;
+    QString path_;
     bool done_;
 };
 
