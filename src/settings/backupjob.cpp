@@ -70,24 +70,34 @@ void BackupJob::run()
         if (!QFileInfo(dataFolder_).isDir())
             add(QStringLiteral("The data folder was not available"));
 
-        FileUtilities files(tag_);
-        const auto copy = [&](const QString &item) {
-            add(files.copyFileOrFolder(item, myDestF));
-            for (const QString &note : files.failureNotes())
-                add(note);
-        };
-
         const QString leagues = data.filePath(QStringLiteral("DBFiles"));
-        if (QFileInfo::exists(leagues))
-            copy(leagues);
-        else
-            add(QStringLiteral("The Data Folder was not available at the correct location."));
-
         const QString courses = data.filePath(QStringLiteral("VextCourses.sqlite"));
-        if (QFileInfo::exists(courses))
-            copy(courses);
-        else
-            add(QStringLiteral("The Course Database was not available at the correct location."));
+
+        // A backup folder that takes no new items is said once, in words; the copies there stay.
+        const QString denied = FileUtilities::writeProblem(myDestF);
+        if (!denied.isEmpty()) {
+            add(denied);
+            for (const QString &item : {leagues, courses}) {
+                const QString name = QFileInfo(item).fileName();
+                if (QFileInfo::exists(myDestF + u'/' + name))
+                    add(QStringLiteral("The previous backup of %1 was kept.").arg(name));
+            }
+        } else {
+            // What a backup that was cut off left is put right first.
+            FileUtilities::tidyLeftovers(myDestF, QStringLiteral("DBFiles"));
+            FileUtilities files(tag_);
+            const auto copy = [&](const QString &item, const QString &missing) {
+                if (!QFileInfo::exists(item)) {
+                    add(missing);
+                    return;
+                }
+                add(files.copyFileOrFolder(item, myDestF));
+                for (const QString &note : files.failureNotes())
+                    add(note);
+            };
+            copy(leagues, QStringLiteral("The Data Folder was not available at the correct location."));
+            copy(courses, QStringLiteral("The Course Database was not available at the correct location."));
+        }
     } catch (...) {
         add(QStringLiteral("An unknown error occurred."));
     }

@@ -3,7 +3,10 @@
 // tests, directly. It copies the league database folder "DBFiles" and the course database
 // "VextCourses.sqlite" out of the data folder into the backup folder "Vext_Backups" with
 // FileUtilities::copyFileOrFolder, one result line per item (and, after a failure, the lines that
-// say which item failed and that the previous backup was kept).
+// say which item failed and that the previous backup was kept). First it puts right what a backup
+// that was cut off left there (FileUtilities::tidyLeftovers). A backup folder that cannot be
+// written gives one line that says why in words, naming the folder ("Permission denied: <folder>"),
+// and a line per previous copy that was kept.
 //
 // Hand-off between the threads: the destination is fixed before the run starts; the run appends
 // the result lines and sets the completion flag as its very last action (release order); the

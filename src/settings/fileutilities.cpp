@@ -1,7 +1,9 @@
 #include "settings/fileutilities.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -10,6 +12,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -30,12 +34,63 @@ int sqliteCode(const QSqlError &e)
     return ok && code != 0 ? code : 1;
 }
 
-// Puts a finished copy on the disk before it takes the place of the previous one.
-void syncFile(const fs::path &p)
+// Puts a finished copy (a file, or a folder's list of names) on the disk before it takes the
+// place of the previous one.
+void syncPath(const fs::path &p)
 {
-    QFile f(QString::fromStdString(p.string()));
-    if (f.open(QIODevice::ReadOnly))
-        ::fsync(f.handle());
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+constexpr char kJournalSuffix[] = "-journal";
+const QString kStopped = QStringLiteral("The copy was stopped.");
+
+std::atomic<FileUtilities::Step> g_stopAfter{FileUtilities::Step::None};
+std::atomic<bool> g_refuseExchange{false};
+
+bool stoppedAfter(FileUtilities::Step step) { return g_stopAfter.load() == step; }
+
+bool makeEmptyFile(const fs::path &p, std::error_code &ec)
+{
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// Swaps the names of two items in one step (Linux: renameat2 with RENAME_EXCHANGE).
+bool exchange([[maybe_unused]] const fs::path &a, [[maybe_unused]] const fs::path &b, std::error_code &ec)
+{
+#ifdef RENAME_EXCHANGE
+    if (!g_refuseExchange.load()) {
+        if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0)
+            return true;
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+#endif
+    ec = std::make_error_code(std::errc::function_not_supported);
+    return false;
+}
+
+// The errors of a file system (or a system) that cannot swap two names.
+bool isExchangeUnsupported(const std::error_code &ec)
+{
+    return ec == std::errc::invalid_argument || ec == std::errc::function_not_supported
+           || ec == std::errc::operation_not_supported;
+}
+
+// "tmp_" and five digits: the name of an item the copy makes and renames or deletes again.
+bool isTmpName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^tmp_[0-9]{5}$"));
+    return pattern.match(name).hasMatch();
 }
 
 // SQLite's working files beside a database: a journal, a write-ahead log and its index.
@@ -138,7 +193,7 @@ int FileUtilities::copyDatabase(const QString &src, const QString &dest, QString
     }, message);
 
     if (code == 0) {
-        syncFile(toPath(dest));
+        syncPath(toPath(dest));
         code = onConnection(dest, QStringLiteral("QSQLITE_OPEN_READONLY"), [](QSqlDatabase &db, QString &msg) {
             QSqlQuery q(db);
             if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next()) {
@@ -177,7 +232,7 @@ int FileUtilities::copyOneFile(const fs::path &src, const fs::path &dest, QStrin
         fs::remove(dest, ec);   // whatever the failed copy left
         return code;
     }
-    syncFile(dest);
+    syncPath(dest);
     return 0;
 }
 
@@ -229,6 +284,7 @@ QString FileUtilities::fillFolder(const fs::path &src, const fs::path &into, con
         }
         // fifos, sockets and devices hold nothing to keep
     }
+    syncPath(into);
     return QString();
 }
 
@@ -273,25 +329,55 @@ QString FileUtilities::copyFileOrFolder(const QString &src, const QString &destF
         return QStringLiteral("Backup of %1 was successful").arg(name);
     }
 
-    if (!fs::create_directory(tmpPath, ec) || ec) {
+    // The folder is built under the temporary name with a "-journal" file beside it, which goes
+    // only once the copy is complete: a temporary folder found with its journal is unfinished.
+    const fs::path journal = d / (tmp + QLatin1String(kJournalSuffix)).toStdString();
+    if (!makeEmptyFile(journal, ec) || !fs::create_directory(tmpPath, ec) || ec) {
         if (ec)
             notes_ << destFolder + QStringLiteral(": ") + systemText(ec);
         if (!kept.isEmpty())
             notes_ << kept;
+        fs::remove(journal, ec);
         return QStringLiteral("Unable to create a folder at the copy destination.");
     }
     const QString line = fillFolder(s, tmpPath, name);
     if (!line.isEmpty()) {
         DeleteEntireFolder(QString::fromStdString(tmpPath.string()), true);
+        fs::remove(journal, ec);
         if (!kept.isEmpty())
             notes_ << kept;
         return line;
     }
+    syncPath(tmpPath);
+    fs::remove(journal, ec);
+    syncPath(d);
+    if (stoppedAfter(Step::Built))
+        return kStopped;
 
-    // The new copy is complete: the previous one moves aside, the new one takes its name, and
-    // only then is the previous one deleted.
-    fs::path aside;
-    if (hadPrevious) {
+    if (!hadPrevious) {
+        fs::rename(tmpPath, finalPath, ec);
+        if (ec) {
+            const int code = ec.value();
+            notes_ << name + QStringLiteral(": ") + systemText(ec);
+            DeleteEntireFolder(QString::fromStdString(tmpPath.string()), true);
+            return QStringLiteral("There was an error replacing %1 of type: %2").arg(name).arg(code);
+        }
+        syncPath(d);
+        return QStringLiteral("Backup of %1 was successful").arg(name);
+    }
+
+    // The new copy and the previous one swap names in one step, so that the folder's name always
+    // holds a complete copy; then the previous one, now under the temporary name, is deleted.
+    // Where the file system cannot swap, the previous copy moves aside first and is put back when
+    // the new one cannot take its name.
+    fs::path old = tmpPath;
+    if (!exchange(tmpPath, finalPath, ec)) {
+        if (!isExchangeUnsupported(ec)) {
+            const int code = ec.value();
+            notes_ << name + QStringLiteral(": ") + systemText(ec) << kept;
+            DeleteEntireFolder(QString::fromStdString(tmpPath.string()), true);
+            return QStringLiteral("There was an error replacing %1 of type: %2").arg(name).arg(code);
+        }
         const QString asideName = freshTmpName(destFolder);
         if (asideName.isEmpty())
             ec = std::make_error_code(std::errc::file_exists);
@@ -303,32 +389,107 @@ QString FileUtilities::copyFileOrFolder(const QString &src, const QString &destF
             DeleteEntireFolder(QString::fromStdString(tmpPath.string()), true);
             return QStringLiteral("There was an error deleting %1 of type: %2").arg(name).arg(code);
         }
-        aside = d / asideName.toStdString();
-    }
-    fs::rename(tmpPath, finalPath, ec);
-    if (ec) {
-        const int code = ec.value();
-        notes_ << name + QStringLiteral(": ") + systemText(ec);
-        if (!aside.empty()) {
-            fs::rename(aside, finalPath, ec);
+        old = d / asideName.toStdString();
+        if (stoppedAfter(Step::MovedAside))
+            return kStopped;
+        fs::rename(tmpPath, finalPath, ec);
+        if (ec) {
+            const int code = ec.value();
+            notes_ << name + QStringLiteral(": ") + systemText(ec);
+            fs::rename(old, finalPath, ec);
             if (!ec)
                 notes_ << kept;
             else
-                notes_ << QStringLiteral("The previous backup of %1 is kept as %2.")
-                              .arg(name, nameOf(aside));
+                notes_ << QStringLiteral("The previous backup of %1 is kept as %2.").arg(name, nameOf(old));
+            DeleteEntireFolder(QString::fromStdString(tmpPath.string()), true);
+            return QStringLiteral("There was an error replacing %1 of type: %2").arg(name).arg(code);
         }
-        DeleteEntireFolder(QString::fromStdString(tmpPath.string()), true);
-        return QStringLiteral("There was an error replacing %1 of type: %2").arg(name).arg(code);
     }
-    if (!aside.empty()) {
-        const int code = DeleteEntireFolder(QString::fromStdString(aside.string()), false);
-        if (code != 0) {
-            notes_ << QStringLiteral("The new backup of %1 is in place; what is left of the previous one is in %2.")
-                          .arg(name, nameOf(aside));
-            return QStringLiteral("There was an error deleting %1 of type: %2").arg(name).arg(code);
-        }
+    syncPath(d);
+    if (stoppedAfter(Step::Exchanged))
+        return kStopped;
+    const int code = DeleteEntireFolder(QString::fromStdString(old.string()), false);
+    if (code != 0) {
+        notes_ << QStringLiteral("The new backup of %1 is in place; what is left of the previous one is in %2.")
+                      .arg(name, nameOf(old));
+        return QStringLiteral("There was an error deleting %1 of type: %2").arg(name).arg(code);
     }
     return QStringLiteral("Backup of %1 was successful").arg(name);
+}
+
+void FileUtilities::stopAfter(Step step) { g_stopAfter.store(step); }
+void FileUtilities::refuseExchange(bool refuse) { g_refuseExchange.store(refuse); }
+
+QString FileUtilities::writeProblem(const QString &folder)
+{
+    const QFileInfo fi(folder);
+    // A missing folder could not be made: what keeps it out is then its parent's matter.
+    QString at = fi.isDir() ? folder : fi.absolutePath();
+    int code = ::access(QFile::encodeName(at).constData(), W_OK | X_OK) == 0 ? 0 : errno;
+    if (code == 0 && !fi.isDir()) {
+        code = fi.exists() ? ENOTDIR : ENOENT;
+        at = folder;
+    }
+    if (code == 0)
+        return QString();
+    return systemText(std::error_code(code, std::generic_category())) + QStringLiteral(": ")
+           + QDir::toNativeSeparators(at);
+}
+
+void FileUtilities::tidyLeftovers(const QString &destFolder, const QString &folderName)
+{
+    const fs::path d = toPath(destFolder);
+    std::error_code ec;
+    QStringList copies;      // finished temporary copies of a folder
+    QStringList leftovers;   // everything else of the program's own
+    QSet<QString> unfinished;
+    for (fs::directory_iterator it(d, ec), end; !ec && it != end; it.increment(ec)) {
+        QString name = nameOf(it->path());
+        for (const char *suffix : {kJournalSuffix, "-wal", "-shm"}) {
+            const QLatin1String s(suffix);
+            if (name.endsWith(s) && isTmpName(name.chopped(s.size()))) {
+                leftovers << name;
+                if (s == QLatin1String(kJournalSuffix))
+                    unfinished.insert(name.chopped(s.size()));
+            }
+        }
+        if (!isTmpName(name))
+            continue;
+        std::error_code sec;
+        if (fs::is_directory(it->symlink_status(sec)))
+            copies << name;
+        else
+            leftovers << name;
+    }
+    if (ec)
+        return;
+
+    const fs::path finalPath = d / folderName.toStdString();
+    if (fs::symlink_status(finalPath, ec).type() == fs::file_type::not_found) {
+        // The backup was cut off while the previous copy stood aside: the newest finished copy
+        // takes the name.
+        fs::path newest;
+        fs::file_time_type newestTime;
+        for (const QString &name : std::as_const(copies)) {
+            const fs::path p = d / name.toStdString();
+            const fs::file_time_type t = fs::last_write_time(p, ec);
+            if (!ec && !unfinished.contains(name) && (newest.empty() || t > newestTime)) {
+                newest = p;
+                newestTime = t;
+            }
+        }
+        if (!newest.empty()) {
+            fs::rename(newest, finalPath, ec);
+            if (!ec) {
+                copies.removeAll(nameOf(newest));
+                syncPath(d);
+            }
+        }
+    }
+    for (const QString &name : std::as_const(copies))
+        DeleteEntireFolder(QString::fromStdString((d / name.toStdString()).string()), true);
+    for (const QString &name : std::as_const(leftovers))
+        fs::remove(d / name.toStdString(), ec);
 }
 
 int FileUtilities::DeleteEntireFolder(const QString &folder, bool continueIfErrors)

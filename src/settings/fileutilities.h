@@ -15,11 +15,18 @@
 //   "There was an error replacing <name> of type: <code>"   the new copy could not take the name
 // Codes are the system's error numbers (errno), or SQLite's result codes for a database.
 //
-// How a copy is made, so that the previous copy is never lost:
+// How a copy is made, so that at every moment the item's name in the destination holds a
+// complete copy:
 //   - every copy is built under a fresh temporary name "tmp_NNNNN" in the destination (a name
-//     nothing there has), and only once it is complete and checked does it take the item's name;
-//     the previous copy is first moved aside, put back when the new one cannot take its place,
+//     nothing there has), and only once it is complete and checked does it take the item's name.
+//     A file takes it in one rename. A folder is built with an empty "tmp_NNNNN-journal" beside
+//     it, removed once the folder is complete; the complete folder and the previous copy then
+//     swap names in one step (renameat2 with RENAME_EXCHANGE), and the previous copy, now under
+//     the temporary name, is deleted. Where the file system cannot swap names, the previous copy
+//     is moved aside under a temporary name, put back when the new one cannot take its place,
 //     and deleted last;
+//   - what a backup cut off between these steps leaves, tidyLeftovers() puts right at the start
+//     of the next one;
 //   - any failure inside a folder (a nested item that cannot be copied) stops that folder's copy:
 //     the temporary folder is removed and the previous copy stays as it was;
 //   - an SQLite database is copied through SQLite itself ("VACUUM INTO" on a connection of its
@@ -64,6 +71,29 @@ public:
     static QString tmpName();
     // A temporary name that nothing in `folder` has yet ("" when none was found).
     static QString freshTmpName(const QString &folder);
+
+    // "" when items can be made in the folder `folder` (or, when it is missing, in its parent);
+    // otherwise what keeps them out, in words, with the folder: "Permission denied: /media/usb".
+    static QString writeProblem(const QString &folder);
+
+    // Puts right what a copy into `destFolder` that was cut off (the program killed, the power
+    // gone) left behind: when no item `folderName` is there, the newest finished temporary copy
+    // of a folder takes that name; every other temporary item of the copy ("tmp_NNNNN", and
+    // "-journal", "-wal" or "-shm" beside one) is deleted.
+    static void tidyLeftovers(const QString &destFolder, const QString &folderName);
+
+    // Test seams, for every copy of the process. stopAfter(step): each copy stops after `step`
+    // and returns "The copy was stopped.", leaving everything as it is at that moment, as if the
+    // program had been killed there; Step::None (the start value) lets copies run to their end.
+    // refuseExchange(true): copies go as on a file system that cannot swap two names.
+    enum class Step {
+        None,
+        Built,        // the new copy of a folder is complete under its temporary name
+        MovedAside,   // (no swap) the previous copy is under a temporary name, the name is free
+        Exchanged     // the new copy has the folder's name, the previous one a temporary name
+    };
+    static void stopAfter(Step step);
+    static void refuseExchange(bool refuse);
 
     // Whether the file at `path` starts with SQLite's header.
     static bool isSQLiteFile(const QString &path);

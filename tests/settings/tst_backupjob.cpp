@@ -3,6 +3,7 @@
 // folder that cannot be written, and refused inside the data folder.
 
 #include "settings/backupjob.h"
+#include "settings/fileutilities.h"
 #include "store/dbctrl.h"
 #include "testlib/dbfixture.h"
 #include "testlib/coreenv.h"
@@ -209,27 +210,68 @@ private slots:
         QCOMPARE(rounds - 43000, golfers - 120);
     }
 
-    // A backup folder that cannot be written: every item reports it, the previous backup stays.
+    // A backup folder (or, before there is one, the chosen folder) that cannot be written: one
+    // line says so in words, naming the folder, and the previous backup stays.
+    void unwritableTargetKeepsThePreviousBackup_data()
+    {
+        QTest::addColumn<bool>("hadBackup");
+        QTest::newRow("the backup folder") << true;
+        QTest::newRow("the chosen folder, no backup yet") << false;
+    }
     void unwritableTargetKeepsThePreviousBackup()
     {
-        QCOMPARE(runJob(), kSuccess);
+        QFETCH(bool, hadBackup);
+        QStringList expected;
+        QString locked = backups_;
+        if (hadBackup) {
+            QCOMPARE(runJob(), kSuccess);
+            expected << QStringLiteral("The previous backup of DBFiles was kept.")
+                     << QStringLiteral("The previous backup of VextCourses.sqlite was kept.");
+        } else {
+            QVERIFY(QDir(backups_).removeRecursively());
+            locked = target_.path();
+        }
+        const QStringList before = listing(target_.path());
         const auto leagueBefore = contents(leagueCopy());
-        const auto coursesBefore = contents(coursesCopy());
         execSql(DBCtrl::VextData(), "DELETE FROM PersData");
-        Unwritable locked(backups_);
-        if (!locked.ok())
+        Unwritable lock(locked);
+        if (!lock.ok())
             QSKIP("No way to make a folder unwritable on this machine");
+        QCOMPARE(BackupJob::makeBackupsFolder(backups_), hadBackup);   // as the backup window does first
         const QStringList lines = runJob();
-        QVERIFY2(lines.size() >= 4, qPrintable(lines.join(" | ")));
-        QCOMPARE(lines.first(), QStringLiteral("Unable to create a folder at the copy destination."));
-        QVERIFY(lines.contains(QStringLiteral("The previous backup of DBFiles was kept.")));
-        QVERIFY(lines.contains(QStringLiteral("The previous backup of VextCourses.sqlite was kept.")));
-        QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString &l) {
-            return l.startsWith(QStringLiteral("There was a copy error of type: "));
-        }));
+        QVERIFY2(lines.size() == 1 + expected.size(), qPrintable(lines.join(" | ")));
+        const QString where = QStringLiteral(": ") + QDir::toNativeSeparators(locked);
+        QVERIFY2(lines.first() == QStringLiteral("Permission denied") + where
+                     || lines.first() == QStringLiteral("Operation not permitted") + where,   // root: immutable
+                 qPrintable(lines.first()));
+        QCOMPARE(lines.mid(1), expected);
+        QCOMPARE(listing(target_.path()), before);
         QCOMPARE(contents(leagueCopy()), leagueBefore);
-        QCOMPARE(contents(coursesCopy()), coursesBefore);
+    }
+
+    // A backup cut off right after the new copy of DBFiles took its name (the previous one still
+    // under its temporary name): the next backup finds a complete DBFiles and leaves no
+    // temporary item, also none of a course database copy cut off before.
+    void aBackupCutOffIsPutRightByTheNext()
+    {
+        QCOMPARE(runJob(), kSuccess);
+        execSql(DBCtrl::VextData(), "DELETE FROM PersData WHERE GolferID > 100");
+        FileUtilities::stopAfter(FileUtilities::Step::Exchanged);
+        const QStringList lines = runJob();
+        FileUtilities::stopAfter(FileUtilities::Step::None);
+        QCOMPARE(lines.first(), QStringLiteral("The copy was stopped."));
+        QCOMPARE(count(leagueCopy(), "PersData"), 100);   // the new copy, whole
+        QCOMPARE(QDir(backups_).entryList({QStringLiteral("tmp_*")}, QDir::Dirs).size(), 1);
+        QFile cutOff(backups_ + QStringLiteral("/tmp_00777"));
+        QVERIFY(cutOff.open(QIODevice::WriteOnly));
+        QFile cutOffJournal(backups_ + QStringLiteral("/tmp_00777-journal"));
+        QVERIFY(cutOffJournal.open(QIODevice::WriteOnly));
+
+        execSql(DBCtrl::VextData(), "DELETE FROM PersData WHERE GolferID > 90");
+        QCOMPARE(runJob(), kSuccess);
         QCOMPARE(listing(backups_), (QStringList{"DBFiles", "DBFiles/Club_2026.sqlite", "VextCourses.sqlite"}));
+        QCOMPARE(contents(leagueCopy()), contents(league()));
+        QCOMPARE(count(leagueCopy(), "PersData"), 90);
     }
 
     void missingItems_data()

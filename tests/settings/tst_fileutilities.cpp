@@ -236,6 +236,74 @@ private slots:
         QVERIFY(tmpItems(dest_).isEmpty());
     }
 
+    // A folder copy cut off between its steps (the program killed there): the folder's name
+    // holds a complete copy whenever there was one before, and the tidying at the start of the
+    // next backup leaves the previous or the new copy, whole, under the name and no temporary
+    // item; a copy runs as usual after that.
+    void copyCutOffBetweenItsSteps_data()
+    {
+        using S = FileUtilities::Step;
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("refuseExchange");
+        QTest::addColumn<bool>("hadPrevious");
+        QTest::addColumn<QString>("whileCutOff");   // what the name holds meanwhile ("" none)
+        QTest::addColumn<QString>("afterTidying");
+        QTest::newRow("new copy built") << int(S::Built) << false << true << "old" << "old";
+        QTest::newRow("names swapped") << int(S::Exchanged) << false << true << "new" << "new";
+        QTest::newRow("first copy built") << int(S::Built) << false << false << "" << "new";
+        QTest::newRow("no swap: previous moved aside") << int(S::MovedAside) << true << true << "" << "new";
+        QTest::newRow("no swap: new copy named") << int(S::Exchanged) << true << true << "new" << "new";
+    }
+    void copyCutOffBetweenItsSteps()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, refuseExchange);
+        QFETCH(bool, hadPrevious);
+        QFETCH(QString, whileCutOff);
+        QFETCH(QString, afterTidying);
+        writeFile(src_ + QStringLiteral("/a.txt"), "old");
+        makeDatabase(src_ + QStringLiteral("/Club_2026.sqlite"), 10);
+        FileUtilities files;
+        if (hadPrevious)
+            QCOMPARE(files.copyFileOrFolder(src_, dest_), QStringLiteral("Backup of DBFiles was successful"));
+        writeFile(src_ + QStringLiteral("/a.txt"), "new");
+        QVERIFY(QFile::remove(src_ + QStringLiteral("/Club_2026.sqlite")));
+        makeDatabase(src_ + QStringLiteral("/Club_2026.sqlite"), 20);
+
+        FileUtilities::refuseExchange(refuseExchange);
+        FileUtilities::stopAfter(FileUtilities::Step(step));
+        const QString line = files.copyFileOrFolder(src_, dest_);
+        FileUtilities::stopAfter(FileUtilities::Step::None);
+        FileUtilities::refuseExchange(false);
+        QCOMPARE(line, QStringLiteral("The copy was stopped."));
+        const QString copy = dest_ + QStringLiteral("/DBFiles");
+        QCOMPARE(QString::fromUtf8(readFile(copy + QStringLiteral("/a.txt"))), whileCutOff);
+        QVERIFY(!tmpItems(dest_).isEmpty());
+
+        FileUtilities::tidyLeftovers(dest_, QStringLiteral("DBFiles"));
+        QVERIFY2(tmpItems(dest_).isEmpty(), qPrintable(tmpItems(dest_).join(u' ')));
+        QCOMPARE(QString::fromUtf8(readFile(copy + QStringLiteral("/a.txt"))), afterTidying);
+        QCOMPARE(rowCount(copy + QStringLiteral("/Club_2026.sqlite")), afterTidying == "old" ? 10 : 20);
+        QCOMPARE(QDir(copy).entryList(QDir::Files, QDir::Name), (QStringList{"Club_2026.sqlite", "a.txt"}));
+
+        QCOMPARE(files.copyFileOrFolder(src_, dest_), QStringLiteral("Backup of DBFiles was successful"));
+        QCOMPARE(readFile(copy + QStringLiteral("/a.txt")), QByteArray("new"));
+        QVERIFY(tmpItems(dest_).isEmpty());
+    }
+
+    // What a copy cut off while it was being made leaves (its journal beside it) never takes a
+    // name, also when there is no previous copy; items that are not the copy's own stay.
+    void unfinishedCopiesAreRemoved()
+    {
+        writeFile(dest_ + QStringLiteral("/tmp_00421/a.txt"), "half a folder");
+        writeFile(dest_ + QStringLiteral("/tmp_00421-journal"), "");
+        writeFile(dest_ + QStringLiteral("/tmp_07777"), "half a course database");
+        writeFile(dest_ + QStringLiteral("/tmp_07777-journal"), "its journal");
+        writeFile(dest_ + QStringLiteral("/tmp_notes/keep.txt"), "the user's");
+        FileUtilities::tidyLeftovers(dest_, QStringLiteral("DBFiles"));
+        QCOMPARE(tree(dest_), (QStringList{"tmp_notes/", "tmp_notes/keep.txt = " + QString::fromUtf8(QByteArray("the user's").toHex())}));
+    }
+
     void unwritableDestination()
     {
         writeFile(src_ + QStringLiteral("/a.txt"), "a");
