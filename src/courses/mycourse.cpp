@@ -1,4 +1,5 @@
 #include "courses/mycourse.h"
+#include "grouping/coursehandicap.h"
 
 #include "app/globals2.h"
 #include "store/courserecord.h"
@@ -134,7 +135,15 @@ bool myCourse::isUsablePars(const QString &pars)
 
 bool myCourse::isTeeUsable(int slot) const
 {
-    return slot >= 0 && slot <= 4 && isUsablePars(teePars[size_t(slot)]);
+    return CourseHandicap::isUsable(QList<qint64>(teeSlopes.begin(), teeSlopes.end()), teesWithPars(), slot);
+}
+
+std::array<bool, 5> myCourse::teesWithPars() const
+{
+    std::array<bool, 5> out{};
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = isUsablePars(teePars[i]);
+    return out;
 }
 
 bool myCourse::isTeeColorEmpty(int tee) const

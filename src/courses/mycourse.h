@@ -39,9 +39,12 @@ public:
     QString getMostCommonTee(const QList<qint64> &tees) const;
     // True when at least one tee has both pars and ranks.
     bool verifyCrsData() const;
-    // Whether golfers can play tee slot `slot` (0..4): its pars are set (not empty and not "0").
-    // The one rule for every place that picks or offers a tee.
+    // Whether golfers can play tee slot `slot` (0..4): its pars are set (not empty and not "0")
+    // and its slope is above 0 (CourseHandicap::isUsable, the one rule for every place that
+    // picks, offers or shows a tee).
     bool isTeeUsable(int slot) const;
+    // The slots whose pars are set.
+    std::array<bool, 5> teesWithPars() const;
     static bool isUsablePars(const QString &pars);
 
     // ---- colour slots --------------------------------------------------------------------

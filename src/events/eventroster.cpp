@@ -68,10 +68,11 @@ QHash<qint64, HdcpInfo> hdcpInfo(QSqlError *error) { return hdcpInfo(DBCtrl::Vex
 
 QList<qint64> courseSlopes(const QString &courseID) { return courseSlopes(DBCtrl::CourseData(), courseID); }
 
-QString courseHandicap(const QList<qint64> &slopes, const QHash<qint64, HdcpInfo> &info, qint64 golferID)
+QString courseHandicap(const QList<qint64> &slopes, const CourseHandicap::TeesWithPars &withPars,
+                       const QHash<qint64, HdcpInfo> &info, qint64 golferID)
 {
     const HdcpInfo g = info.value(golferID);
-    return EventTexts::courseHandicap(slopes, g.teePref1, g.teePref2, g.index);
+    return CourseHandicap::forPreferences(slopes, withPars, g.teePref1, g.teePref2, g.index);
 }
 
 } // namespace EventRoster

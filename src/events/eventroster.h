@@ -4,6 +4,8 @@
 // slopes. Every value is bound; nothing prompts. The forms without a connection read the open
 // league (DBCtrl::VextData()) and the course library (DBCtrl::CourseData()).
 
+#include "grouping/coursehandicap.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -40,7 +42,9 @@ QHash<qint64, HdcpInfo> hdcpInfo(QSqlError *error = nullptr);
 QList<qint64> courseSlopes(const QSqlDatabase &courses, const QString &courseID);
 QList<qint64> courseSlopes(const QString &courseID);
 
-// The course handicap text of one golfer (a golfer missing from `info` reads tee slot 0, index 0).
-QString courseHandicap(const QList<qint64> &slopes, const QHash<qint64, HdcpInfo> &info, qint64 golferID);
+// The course handicap text of one golfer on a course with `slopes` whose tees `withPars` have
+// pars (CourseHandicap::forPreferences; a golfer missing from `info` reads tee slot 0, index 0).
+QString courseHandicap(const QList<qint64> &slopes, const CourseHandicap::TeesWithPars &withPars,
+                       const QHash<qint64, HdcpInfo> &info, qint64 golferID);
 
 } // namespace EventRoster

@@ -877,11 +877,15 @@ void EventScrn::calcCourseHdcps() { recomputeHandicaps(true); }
 void EventScrn::recomputeHandicaps(bool boxesToo)
 {
     crsTeeSlopes_ = DBCtrl::isCourseDataOpen() ? EventRoster::courseSlopes(CrsIDFld->text()) : QList<qint64>();
+    // The pars come from the event's course as the group boxes and the score card see it.
+    const std::shared_ptr<myCourse> course = Globals2::gCurCourse;
+    const CourseHandicap::TeesWithPars withPars =
+        course && QString::number(course->CrsID) == CrsIDFld->text() ? course->teesWithPars() : CourseHandicap::TeesWithPars{};
     QHash<qint64, EventRoster::HdcpInfo> info;
     if (!crsTeeSlopes_.isEmpty() && partiList->rowCount() > 0 && DBCtrl::isVextDataOpen())
         info = EventRoster::hdcpInfo();
     for (int r = 0; r < partiList->rowCount(); ++r)
-        partiList->setCell(r, 2, EventRoster::courseHandicap(crsTeeSlopes_, info, partiList->rowTag(r).toLongLong()));
+        partiList->setCell(r, 2, EventRoster::courseHandicap(crsTeeSlopes_, withPars, info, partiList->rowTag(r).toLongLong()));
     if (boxesToo)
         for (groupCtr *box : cc)
             if (box->countMyGolfers() > 0)

@@ -1,7 +1,6 @@
 #include "events/eventtexts.h"
 
 #include "app/globals2.h"
-#include "grouping/coursehandicap.h"
 
 #include <cmath>
 #include <limits>
@@ -155,16 +154,6 @@ int groupsNeeded(qint64 total)
 int boxesToShow(qint64 total, int lastFilled)
 {
     return qBound(0, qMax(groupsNeeded(total), lastFilled), kMaxBoxes);
-}
-
-QString courseHandicap(const QList<qint64> &slopes, qint64 teePref1, qint64 teePref2, double index)
-{
-    // The first preferred tee with a slope; the rule and its rounding are the group boxes' own.
-    auto slot = [](qint64 tee) { return tee >= 0 && tee <= 4 ? int(tee) : -1; };
-    const QString first = CourseHandicap::text(slopes, slot(teePref1), index);
-    if (first != QLatin1String(CourseHandicap::kNoSlope))
-        return first;
-    return CourseHandicap::text(slopes, slot(teePref2), index);
 }
 
 } // namespace EventTexts

@@ -75,9 +75,5 @@ int groupsNeeded(qint64 total);
 // Boxes to show: as many as `total` golfers need, never fewer than the last box holding golfers,
 // at most 30.
 int boxesToShow(qint64 total, int lastFilled);
-// The course handicap text for a golfer (tee slots 0 to 4; a slot outside counts as a tee
-// without slope) on a course with `slopes` (slots 0 to 4; empty: no course): his first preferred
-// tee, or the second when the first has no slope (CourseHandicap, as the group boxes show it).
-QString courseHandicap(const QList<qint64> &slopes, qint64 teePref1, qint64 teePref2, double index);
 
 } // namespace EventTexts

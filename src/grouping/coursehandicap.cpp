@@ -37,6 +37,34 @@ QString textForTeeNumber(const QList<qint64> &slopes, const QString &teeNumber, 
     return text(slopes, ok ? tee - 1 : -1, index);
 }
 
+bool isUsable(const QList<qint64> &slopes, const TeesWithPars &withPars, int slot)
+{
+    return slot >= 0 && slot <= 4 && slot < slopes.size() && withPars[size_t(slot)] && slopes.at(slot) > 0;
+}
+
+int usableSlot(const QList<qint64> &slopes, const TeesWithPars &withPars, qint64 teePref1, qint64 teePref2)
+{
+    for (const qint64 pref : {teePref1, teePref2})
+        if (pref >= 0 && pref <= 4 && isUsable(slopes, withPars, int(pref)))
+            return int(pref);
+    return -1;
+}
+
+QString forPreferences(const QList<qint64> &slopes, const TeesWithPars &withPars, qint64 teePref1, qint64 teePref2,
+                       double index)
+{
+    return onTee(slopes, withPars, usableSlot(slopes, withPars, teePref1, teePref2), index);
+}
+
+QString onTee(const QList<qint64> &slopes, const TeesWithPars &withPars, int slot, double index)
+{
+    if (slopes.isEmpty())
+        return QString();
+    if (!isUsable(slopes, withPars, slot))
+        return QString::fromLatin1(kNoSlope);
+    return text(slopes, slot, index);
+}
+
 std::optional<int> value(const QString &text)
 {
     bool ok = false;

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <optional>
 
 namespace CourseHandicap {
@@ -28,6 +29,25 @@ QString text(const QList<qint64> &slopes, int slot, double index);
 // The same for a tee number "1".."5" as group boxes keep it (slot = number - 1); any other
 // text (an unknown tee) gives "--", or "" while no slopes are loaded.
 QString textForTeeNumber(const QList<qint64> &slopes, const QString &teeNumber, double index);
+
+// Which tee slots (0..4) of a course have their pars set.
+using TeesWithPars = std::array<bool, 5>;
+
+// Whether a golfer can play tee slot `slot` of a course: its pars are set and its slope is above
+// 0, so a course handicap can be computed and a card kept. The one rule for every place that
+// picks, offers or shows a tee.
+bool isUsable(const QList<qint64> &slopes, const TeesWithPars &withPars, int slot);
+
+// The first of a golfer's two preferred tee slots that is usable; -1 when neither is.
+int usableSlot(const QList<qint64> &slopes, const TeesWithPars &withPars, qint64 teePref1, qint64 teePref2);
+
+// The course handicap text of a golfer: on his first usable preferred tee; "--" when he has
+// none; "" while no slopes are loaded. The participant list and the group boxes both show it.
+QString forPreferences(const QList<qint64> &slopes, const TeesWithPars &withPars, qint64 teePref1, qint64 teePref2,
+                       double index);
+
+// The course handicap text of a golfer kept on tee slot `slot`: "--" when that tee is not usable.
+QString onTee(const QList<qint64> &slopes, const TeesWithPars &withPars, int slot, double index);
 
 // The course handicap a text shows, when it shows one.
 std::optional<int> value(const QString &text);

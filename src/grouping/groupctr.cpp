@@ -278,7 +278,18 @@ QString groupCtr::crsHdcpFor(const QString &golferID, const QString &tee) const
     const QList<qint64> slopes = host_ ? host_->crsTeeSlopes() : QList<qint64>();
     if (slopes.isEmpty())
         return QString();
-    return CourseHandicap::textForTeeNumber(slopes, tee, DBCtrl::getHdcpIndex(golferID));
+    bool ok = false;
+    const int number = tee.toInt(&ok);
+    const auto &course = Globals2::gCurCourse;
+    return CourseHandicap::onTee(slopes, course ? course->teesWithPars() : CourseHandicap::TeesWithPars{},
+                                 ok ? number - 1 : -1, DBCtrl::getHdcpIndex(golferID));
+}
+
+bool groupCtr::isTeeUsable(const QString &tee)
+{
+    bool ok = false;
+    const int number = tee.toInt(&ok);
+    return ok && Globals2::gCurCourse && Globals2::gCurCourse->isTeeUsable(number - 1);
 }
 
 QString groupCtr::teeForNewRow(const QString &name, const QString &golferID) const
@@ -389,8 +400,17 @@ int groupCtr::countMyGolfers() const { return list_->rowCount(); }
 
 void groupCtr::updateMyHdcps()
 {
-    for (int r = 0; r < list_->rowCount(); ++r)
-        list_->setCell(r, 1, crsHdcpFor(rowGolferID(r), rowTee(r)));
+    for (int r = 0; r < list_->rowCount(); ++r) {
+        // A golfer on a tee the course cannot use moves to his first usable preferred tee; with
+        // none he keeps his tee and shows "--", so no card opens on a tee without pars or slope.
+        const QString golferID = rowGolferID(r);
+        if (!isTeeUsable(rowTee(r))) {
+            const QString pref = DBCtrl::getPlayersTeePref(golferID);
+            if (isTeeUsable(pref))
+                list_->setCellTag(r, 0, pref);
+        }
+        list_->setCell(r, 1, crsHdcpFor(golferID, rowTee(r)));
+    }
 }
 
 void groupCtr::reinitLB() { list_->deleteAllRows(); }

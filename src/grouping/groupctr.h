@@ -11,9 +11,10 @@
 // Golfers arrive by a drop from the participant list (MIME type GroupBoxHost::kGolferMimeType:
 // name, NUL, id; anything else is refused), from the automatic grouping (setMyPlayers) or from
 // a stored event (loadMyPlayers). The tee of a dropped golfer is his first preferred tee that is
-// usable on the event's course (myCourse::isTeeUsable); without one the tee chooser asks.
-// Every row's course handicap comes from the row's own tee (CourseHandicap), whichever way the
-// row was made. A box never holds more than four golfers: a fifth drop is refused, and golfers
+// usable on the event's course (myCourse::isTeeUsable: pars set and a slope above 0); without
+// one the tee chooser asks. Every row's course handicap comes from the row's own tee
+// (CourseHandicap::onTee: "--" on a tee that is not usable), whichever way the row was made, so
+// it is the participant list's for a golfer on his first usable preferred tee. A box never holds more than four golfers: a fifth drop is refused, and golfers
 // beyond the fourth of a group text go back to the participant list.
 //
 // Texts (items joined by ","):
@@ -80,7 +81,8 @@ public:
     std::optional<QStringList> getMyPlayerIDsAsArray() const;
     void setResultsState(bool resultsFinal) { resultsFinal_ = resultsFinal; }
     bool resultsFinal() const { return resultsFinal_; }
-    // Recomputes every row's course handicap from its own tee.
+    // Re-checks every row on the event's course: a row whose tee the course cannot use moves to
+    // the golfer's first usable preferred tee; then its course handicap is computed from its tee.
     void updateMyHdcps();
     // The event whose score card the box opened last; 0 before the first.
     qint64 myEvID() const { return myEvID_; }
@@ -109,6 +111,8 @@ private:
     // The tee a golfer placed now plays: his first usable preferred tee, else the chooser's
     // answer; "" when he is not in the roster or the course has no usable tee.
     QString teeForNewRow(const QString &name, const QString &golferID) const;
+    // Tee number `tee` ("1".."5") is usable on the event's course (myCourse::isTeeUsable).
+    static bool isTeeUsable(const QString &tee);
     // Gives golfers that do not fit into the box back to the participant list.
     void giveBack(const QStringList &items);
 

@@ -4,7 +4,7 @@
 //
 //     const QString tee = SelectTeeScrn().setInfo(name);   // "1".."5"; "" when nothing to offer
 //
-// It offers the usable tees of the current course (myCourse::isTeeUsable: pars set) as
+// It offers the usable tees of the current course (myCourse::isTeeUsable: pars set and a slope above 0) as
 // "1 Forward", "2 Senior", "3 Regular", "4 Pro", "5 Championship", starts on the first and
 // answers the tee selected when Accept closes it. There is no way to cancel. When the course
 // has no usable tee (or there is no current course) it answers "" without showing itself.

@@ -40,8 +40,13 @@ public:
         ev.courseName = w_->CoursePop->currentIndex() >= 1 ? w_->CoursePop->currentText() : QString();
         ev.date = w_->dateFld->text();
         ev.time = w_->timeFld->text();
-        for (const groupCtr *box : w_->boxesInUse())
+        // An empty box (one left between filled ones) is no group: it gets no card and no line.
+        for (const groupCtr *box : w_->boxesInUse()) {
+            if (box->countMyGolfers() == 0)
+                continue;
             ev.groups << box->getGolferInfo();
+            ev.boxNumbers << box->index;
+        }
         return ev;
     }
     void printParticipants(const QString &title) override { w_->partiList->printMe(title, 0); }

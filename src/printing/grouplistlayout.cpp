@@ -33,7 +33,7 @@ QList<PrintSheet> GroupListLayout::PrintGroups(const PrintedEvent &event, const 
             pageFull = false;
         }
         const GolferInfo &group = event.groups.at(i);
-        sheet.addText(x, y, QStringLiteral("Group #") + QString::number(i + 1), kTextSize);
+        sheet.addText(x, y, QStringLiteral("Group #") + QString::number(event.groupNumber(i)), kTextSize);
         y += kLineHeight;
         for (int j = 0; j < group.count(); ++j) {
             sheet.addText(x + kGolferIndent, y,

@@ -17,7 +17,11 @@ struct PrintedEvent {
     QString courseName;         // the name of the course chosen in the window
     QString date;               // the date text as shown
     QString time;               // the start time as typed (no AM / PM)
-    QList<GolferInfo> groups;   // the group boxes in use, group 1 first
+    QList<GolferInfo> groups;   // the filled group boxes in use, in box order
+    QList<int> boxNumbers;      // the box number (1-30) of each group; none: numbered 1, 2, ...
+
+    // The number a printout gives group `i` (0-based): its box's number.
+    int groupNumber(int i) const { return boxNumbers.value(i, i + 1); }
 };
 
 // The two game rows printed under every golfer's score row, and the "Team Score" line.

@@ -56,7 +56,7 @@ QList<PrintSheet> ScoreCardLayout::PrintGamesSC(const PrintedEvent &event, const
         const int slot = i % 2;
         if (slot == 0)
             sheets << PrintSheet();   // a page begins only for a card that goes on it
-        drawCard(sheets.last(), left, cardTop(slot, page), i + 1, event.groups.at(i), course, event.date,
+        drawCard(sheets.last(), left, cardTop(slot, page), event.groupNumber(i), event.groups.at(i), course, event.date,
                  event.time, games);
     }
     return sheets;

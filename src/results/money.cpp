@@ -53,6 +53,14 @@ Money Money::fromDouble(double amount)
     return Money(qint64(units));
 }
 
+Money::Refusal Money::refusal(const QString &typed, const QString &golfer)
+{
+    const QString name = golfer.trimmed();
+    return {QStringLiteral("\"%1\" is not an amount of money.").arg(typed.trimmed()),
+            QStringLiteral("Please correct the amount for %1: type it as 25, 12.50 or $1,234.50.")
+                .arg(name.isEmpty() ? QStringLiteral("this golfer") : name)};
+}
+
 std::optional<Money> Money::parse(const QString &text)
 {
     QString t = text.trimmed();

@@ -32,6 +32,13 @@ public:
     // The en-US currency text, "$1,234.50"; with Grouping::None "$1234.50"; `symbol` stands
     // where "$" does ("-/$5.00" for "/$").
     QString format(Grouping grouping = Grouping::Thousands, QStringView symbol = u"$") const;
+    // What the organiser is told when `typed` is not an amount for golfer `golfer` (the money
+    // window and the score card's money cell say the same): a message and its explanation.
+    struct Refusal {
+        QString message;
+        QString explanation;
+    };
+    static Refusal refusal(const QString &typed, const QString &golfer);
     // The amount as shown: rounded to whole cents.
     Money roundedToCents() const;
 

@@ -253,12 +253,8 @@ bool tmpResultsScrn::updateEventTotals()
         const std::optional<Money> amount = Money::parse(text);
         if (!amount) {
             checking_ = true;
-            const QString name = winningsLB_->cell(row, 0).trimmed();
-            Globals2::gShowMsg(false,
-                               QStringLiteral("\"%1\" is not an amount of money.").arg(text.trimmed()),
-                               QStringLiteral("Please correct the amount for %1: type it as 25, 12.50 or "
-                                              "$1,234.50.")
-                                   .arg(name.isEmpty() ? QStringLiteral("this golfer") : name));
+            const Money::Refusal refused = Money::refusal(text, winningsLB_->cell(row, 0));
+            Globals2::gShowMsg(false, refused.message, refused.explanation);
             checking_ = false;
             openAmount(row);
             return false;

@@ -2,6 +2,7 @@
 
 #include "app/globals2.h"
 #include "courses/mycourse.h"
+#include "results/money.h"
 
 #include <QLocale>
 #include <array>
@@ -321,7 +322,8 @@ RoundCalc::RowResult RoundCalc::roundRecord(const CardSheet &sheet, int row)
     rec.groupID = sheet.groupID;
     rec.dateOfRound = sheet.evDate;
     rec.grossScores = CalcGrossScores(cells);
-    rec.weeklyWinnings = gItemValue(cellAt(cells, kMoneyCol));
+    // The card refuses to save a malformed amount; what reaches here is an amount or empty.
+    rec.weeklyWinnings = Money::parse(cellAt(cells, kMoneyCol)).value_or(Money()).toDouble();
     out.hasScores = !rec.grossScores.isEmpty();
     if (!out.hasScores)
         return out;
@@ -372,7 +374,7 @@ bool RoundCalc::sameEntries(const CardSheet &a, const CardSheet &b)
     for (qsizetype r = 0; r < a.rows.size(); ++r) {
         const QStringList &ra = a.rows.at(r), &rb = b.rows.at(r);
         if (entries(ra) != entries(rb)
-            || gItemValue(cellAt(ra, kMoneyCol)) != gItemValue(cellAt(rb, kMoneyCol)))
+            || Money::parse(cellAt(ra, kMoneyCol)) != Money::parse(cellAt(rb, kMoneyCol)))
             return false;
         anyScore = anyScore || !CalcGrossScores(rb).isEmpty();
     }

@@ -3,6 +3,7 @@
 #include "app/globals2gui.h"
 #include "app/modal.h"
 #include "courses/mycourse.h"
+#include "results/money.h"
 #include "scorecard/cardrounds.h"
 #include "scorecard/scoregrid.h"
 #include "store/dbctrl.h"
@@ -418,6 +419,17 @@ bool scoreCard::saveData()
     // Anything typed into a cell that is still open belongs to the card.
     if (QLineEdit *open = mScoreBox_->openEditor())
         mScoreBox_->setCell(mScoreBox_->editRow(), mScoreBox_->editColumn(), open->text());
+
+    // A money cell is read as the money window reads an amount: a malformed one stops the save.
+    for (int row = 0; row < playerCount(); ++row) {
+        const QString typed = mScoreBox_->cell(row, RoundCalc::kMoneyCol);
+        if (!Money::parse(typed)) {
+            const Money::Refusal refused = Money::refusal(typed, mPlayersBox_->cell(row, 0));
+            Globals2::gShowMsg(false, refused.message, refused.explanation);
+            mScoreBox_->editCell(row, RoundCalc::kMoneyCol);
+            return false;
+        }
+    }
 
     const RoundCalc::CardSheet s = sheet();
     QList<RoundRecord> rounds;

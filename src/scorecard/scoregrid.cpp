@@ -156,6 +156,9 @@ ScoreGrid::ScoreGrid(const QStringList &headings, const QList<int> &widths, int 
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(true);
+    // A click never takes the focus by itself: a refused click (a cell that may not be edited)
+    // must leave the open editor and its text as they are; an accepted one opens its own editor.
+    setFocusPolicy(Qt::TabFocus);
     setRowCount(rows);
     clearCells();
 }

@@ -164,6 +164,9 @@ private:
     QSqlError error_;
 };
 
+// A text column that holds nothing is stored as '' (a null QString would bind NULL).
+inline QString storedText(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+
 // Prepares `sql` on `q`, binds `values` in order and runs it, without a transaction of its own
 // (writes through it belong to the caller's Transaction). False with `error` set when it failed.
 bool execBound(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error = nullptr);

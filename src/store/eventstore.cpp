@@ -17,7 +17,8 @@ QSqlError missingRow()
 
 QVariantList columnValues(const EventRecord &r)
 {
-    return {r.eventName, r.courseID, r.eventDate, r.eventTime, r.holeTot, r.particList, r.groups, r.notes,
+    return {r.eventName, r.courseID, r.eventDate, r.eventTime, r.holeTot, DBCtrl::storedText(r.particList),
+            DBCtrl::storedText(r.groups), r.notes,
             r.isFinal ? 1 : 0};
 }
 

@@ -22,8 +22,19 @@ QSqlError missingRow()
 // The columns of kColumns, in its order.
 QVariantList columnValues(const RoundRecord &r)
 {
-    return {r.golferID, r.courseID, r.eventID, r.groupID, r.dateOfRound, r.grossScores, r.netScores,
-            r.scoresByPar, r.scoreDist, r.weeklyHdcps, r.partners, r.weeklyWinnings};
+    using DBCtrl::storedText;
+    return {r.golferID,
+            r.courseID,
+            r.eventID,
+            r.groupID,
+            r.dateOfRound,
+            r.grossScores,
+            storedText(r.netScores),
+            storedText(r.scoresByPar),
+            storedText(r.scoreDist),
+            storedText(r.weeklyHdcps),
+            storedText(r.partners),
+            r.weeklyWinnings};
 }
 
 } // namespace

@@ -251,10 +251,10 @@ void ListPrintLayout::render(QPagedPaintDevice &printer, QPainter &painter, cons
 
 QString ListPrintLayout::shortDate()
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(QDate::currentDate(), QLocale::ShortFormat);
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
 QString ListPrintLayout::longDate()
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(QDate::currentDate(), QLocale::LongFormat);
+    return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
 }

@@ -121,7 +121,7 @@ public:
     static void render(QPagedPaintDevice &printer, QPainter &painter, const QList<PrintSheet> &sheets,
                        bool startOnNewPage = false);
 
-    // Dates as printed and exported (en_US, independent of the user's locale).
+    // Today's date as printed and exported for people: the user's own short or long date form.
     static QString shortDate();
     static QString longDate();
 };

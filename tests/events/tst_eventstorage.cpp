@@ -224,11 +224,14 @@ private slots:
         const QHash<qint64, EventRoster::HdcpInfo> info = EventRoster::hdcpInfo(league());
         QCOMPARE(info.size(), 3);
         const QList<qint64> slopes{113, 0, 120, 0, 0};
-        QCOMPARE(EventRoster::courseHandicap(slopes, info, 1), QString("11"));
-        QCOMPARE(EventRoster::courseHandicap(slopes, info, 2), QString("-1"));   // slot 2's slope
-        QCOMPARE(EventRoster::courseHandicap(slopes, info, 3), QString("20"));   // slot 9: the second tee
-        QCOMPARE(EventRoster::courseHandicap(slopes, info, 77), QString("0"));   // not on the roster
-        QCOMPARE(EventRoster::courseHandicap({}, info, 1), QString());
+        const CourseHandicap::TeesWithPars pars{true, true, true, true, true};
+        QCOMPARE(EventRoster::courseHandicap(slopes, pars, info, 1), QString("11"));
+        QCOMPARE(EventRoster::courseHandicap(slopes, pars, info, 2), QString("-1"));   // slot 2's slope
+        QCOMPARE(EventRoster::courseHandicap(slopes, pars, info, 3), QString("20"));   // slot 9: the second tee
+        QCOMPARE(EventRoster::courseHandicap(slopes, pars, info, 77), QString("0"));   // not on the roster
+        QCOMPARE(EventRoster::courseHandicap({}, pars, info, 1), QString());
+        // Slot 2 has a slope but no pars: nobody can keep a card there.
+        QCOMPARE(EventRoster::courseHandicap(slopes, {true, true, false, true, true}, info, 2), QString("--"));
 
         execSql(DBCtrl::CourseData(),
                 "INSERT INTO Courses (CourseID, Name, TeeSlope1, TeeSlope2, TeeSlope3, TeeSlope4, TeeSlope5) "

@@ -112,36 +112,6 @@ private slots:
         QCOMPARE(t.pm, shownPm);
     }
 
-    void handicaps_data()
-    {
-        using Slopes = QList<qint64>;
-        QTest::addColumn<Slopes>("slopes");
-        QTest::addColumn<qint64>("tee1");
-        QTest::addColumn<qint64>("tee2");
-        QTest::addColumn<double>("index");
-        QTest::addColumn<QString>("text");
-        const Slopes s{113, 120, 0, 125, 130};
-        QTest::newRow("half up") << s << qint64(0) << qint64(0) << 10.5 << "11";
-        QTest::newRow("half away from zero") << s << qint64(0) << qint64(0) << -10.5 << "-11";
-        QTest::newRow("rounded") << s << qint64(1) << qint64(0) << 12.3 << "13";
-        QTest::newRow("zero index") << s << qint64(4) << qint64(0) << 0.0 << "0";
-        QTest::newRow("second tee") << s << qint64(2) << qint64(3) << 10.0 << "11";
-        QTest::newRow("no slope") << Slopes{0, 0, 0, 0, 0} << qint64(0) << qint64(3) << 10.0 << "--";
-        QTest::newRow("no course") << Slopes{} << qint64(0) << qint64(0) << 10.0 << "";
-        QTest::newRow("tee out of range") << s << qint64(7) << qint64(-1) << 10.0 << "--";
-        QTest::newRow("first out of range") << s << qint64(9) << qint64(1) << 12.3 << "13";
-        QTest::newRow("negative") << s << qint64(4) << qint64(0) << -2.0 << "-2";
-    }
-    void handicaps()
-    {
-        QFETCH(QList<qint64>, slopes);
-        QFETCH(qint64, tee1);
-        QFETCH(qint64, tee2);
-        QFETCH(double, index);
-        QFETCH(QString, text);
-        QCOMPARE(courseHandicap(slopes, tee1, tee2, index), text);
-    }
-
     void boxes_data()
     {
         QTest::addColumn<qint64>("total");

@@ -39,6 +39,50 @@ private slots:
         QCOMPARE(CourseHandicap::textForTeeNumber(slopes, QString::number(slot + 1), index), expected);
     }
 
+    // A golfer's tee is his first preferred tee that is usable (pars set, slope above 0); the
+    // participant list and the group boxes both show the course handicap on it.
+    void forPreferences_data()
+    {
+        using Pars = CourseHandicap::TeesWithPars;
+        QTest::addColumn<QList<qint64>>("slopes");
+        QTest::addColumn<Pars>("withPars");
+        QTest::addColumn<qint64>("pref1");
+        QTest::addColumn<qint64>("pref2");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("expected");
+        const QList<qint64> slopes{113, 125, 130, 0, 140};
+        const Pars all{true, true, true, true, true};
+        QTest::newRow("first preference") << slopes << all << qint64(2) << qint64(0) << 2 << "14";
+        QTest::newRow("first lacks slope") << slopes << all << qint64(3) << qint64(1) << 1 << "14";
+        QTest::newRow("first lacks pars") << slopes << Pars{true, true, false, true, true} << qint64(2) << qint64(1) << 1
+                                          << "14";
+        QTest::newRow("first lacks both") << slopes << Pars{true, true, true, false, true} << qint64(3) << qint64(4) << 4
+                                          << "15";
+        QTest::newRow("second lacks pars") << slopes << Pars{true, false, true, true, true} << qint64(3) << qint64(1) << -1
+                                           << "--";
+        QTest::newRow("neither has pars") << slopes << Pars{} << qint64(0) << qint64(1) << -1 << "--";
+        QTest::newRow("preferences out of range") << slopes << all << qint64(7) << qint64(-1) << -1 << "--";
+        QTest::newRow("no slopes loaded") << QList<qint64>() << all << qint64(0) << qint64(1) << -1 << "";
+    }
+    void forPreferences()
+    {
+        using Pars = CourseHandicap::TeesWithPars;
+        QFETCH(QList<qint64>, slopes);
+        QFETCH(Pars, withPars);
+        QFETCH(qint64, pref1);
+        QFETCH(qint64, pref2);
+        QFETCH(int, slot);
+        QFETCH(QString, expected);
+        QCOMPARE(CourseHandicap::usableSlot(slopes, withPars, pref1, pref2), slot);
+        QCOMPARE(CourseHandicap::forPreferences(slopes, withPars, pref1, pref2, 12.4), expected);
+        // A golfer kept on that slot shows the same; any other slot of his that is not usable shows "--".
+        QCOMPARE(CourseHandicap::onTee(slopes, withPars, slot, 12.4), expected);
+        if (!slopes.isEmpty())
+            for (int other = 0; other < 5; ++other)
+                if (!CourseHandicap::isUsable(slopes, withPars, other))
+                    QCOMPARE(CourseHandicap::onTee(slopes, withPars, other, 12.4), QString("--"));
+    }
+
     void teeNumbersAndValues()
     {
         const QList<qint64> slopes{113, 125, 130, 0, 140};

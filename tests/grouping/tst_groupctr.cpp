@@ -101,8 +101,8 @@ private slots:
         QTest::newRow("first preference without pars: second")
             << "12.4" << 1 << 3 << QStringList{kPars, "", kPars, kPars, kPars} << slopes << -1 << QStringList()
             << "4" << "15";
-        QTest::newRow("usable tee without slope") << "10.0" << 0 << 1 << all << QList<qint64>{0, 125, 130, 135, 140}
-                                                  << -1 << QStringList() << "1" << "--";
+        QTest::newRow("first preference without slope: second")
+            << "10.0" << 0 << 1 << all << QList<qint64>{0, 125, 130, 135, 140} << -1 << QStringList() << "2" << "11";
         QTest::newRow("negative index keeps its sign")
             << "-2.0" << 0 << 0 << all << QList<qint64>{113, 0, 0, 0, 0} << -1 << QStringList() << "1" << "-2";
         QTest::newRow("half goes away from zero")
@@ -117,9 +117,9 @@ private slots:
         QTest::newRow("chooser: tee 1 uses the first slope")
             << "12.4" << 1 << 2 << QStringList{kPars, "", "", "", kPars} << slopes << 0
             << QStringList{"1 Forward", "5 Championship"} << "1" << "13";
-        QTest::newRow("chooser: chosen tee without slope")
-            << "12.4" << 0 << 1 << QStringList{"", "", "", kPars, ""} << QList<qint64>{120, 125, 130, 0, 140} << 0
-            << QStringList{"4 Pro"} << "4" << "--";
+        QTest::newRow("no tee with pars and slope: nothing to choose")
+            << "12.4" << 0 << 1 << QStringList{"", "", "", kPars, ""} << QList<qint64>{120, 125, 130, 0, 140} << -1
+            << QStringList() << "" << "--";
         QTest::newRow("pars \"0\" make no usable tee")
             << "12.4" << 0 << 0 << QStringList{"0", "", kPars, "", ""} << slopes << 0 << QStringList{"3 Regular"}
             << "3" << "14";
@@ -141,7 +141,8 @@ private slots:
         std::array<qint64, 5> s{};
         for (int i = 0; i < 5; ++i) {
             p[size_t(i)] = pars.at(i);
-            s[size_t(i)] = slopes.isEmpty() ? 0 : slopes.at(i);
+            // With no slopes loaded in the window yet, the course itself still has its slopes.
+            s[size_t(i)] = slopes.isEmpty() ? kSlopes[size_t(i)] : slopes.at(i);
         }
         setCourse(QStringLiteral("Merrowind"), p, s);
         host.slopes = slopes;
@@ -165,6 +166,51 @@ private slots:
         QCOMPARE(box.rowTee(0), tee);
         QCOMPARE(box.rowCrsHdcp(0), crsHdcp);
         QCOMPARE(host.removedFromBox, QList<int>{2});
+    }
+
+    // A change of the event's course re-checks the boxes: a golfer on a tee the new course cannot
+    // use moves to his first usable preferred tee, or shows "--" when he has none, so his card
+    // never opens on a tee without pars or slope.
+    void courseChangeRechecksRows_data()
+    {
+        QTest::addColumn<QStringList>("pars");
+        QTest::addColumn<QList<qint64>>("slopes");
+        QTest::addColumn<QString>("info");
+        const QStringList all{kPars, kPars, kPars, kPars, kPars};
+        const QList<qint64> slopes{120, 125, 130, 135, 140};
+        QTest::newRow("every tee usable") << all << slopes << "12^14^3,7^11^1";
+        QTest::newRow("tee 3 without pars: second preference")
+            << QStringList{kPars, kPars, "", kPars, kPars} << slopes << "12^13^1,7^11^1";
+        QTest::newRow("tee 3 without slope: second preference") << all << QList<qint64>{120, 125, 0, 135, 140}
+                                                                << "12^13^1,7^11^1";
+        QTest::newRow("no usable preference: --") << QStringList{"", kPars, "", kPars, kPars}
+                                                  << QList<qint64>{120, 125, 0, 135, 140} << "12^--^3,7^--^1";
+        QTest::newRow("tee 1 without either") << QStringList{"", kPars, kPars, kPars, kPars}
+                                              << QList<qint64>{0, 125, 130, 135, 140} << "12^14^3,7^--^1";
+    }
+    void courseChangeRechecksRows()
+    {
+        QFETCH(QStringList, pars);
+        QFETCH(QList<qint64>, slopes);
+        QFETCH(QString, info);
+        addGolfer(12, "Ann", "Lee", "12.4", 2, 0);   // tees 3, then 1
+        addGolfer(7, "Bob", "Ray", "10.0", 0, 0);    // tee 1 only
+        groupCtr box(1, &host);
+        box.setMyPlayers("12,7");
+        QCOMPARE(box.getMyPlayerInfo(), QString("12^14^3,7^11^1"));
+
+        std::array<QString, 5> p;
+        std::array<qint64, 5> s{};
+        for (int i = 0; i < 5; ++i) {
+            p[size_t(i)] = pars.at(i);
+            s[size_t(i)] = slopes.at(i);
+        }
+        setCourse(QStringLiteral("Dunes"), p, s);
+        host.slopes = slopes;
+        TestSupport::Prompts prompts;   // a re-check never asks
+        box.updateMyHdcps();
+        QCOMPARE(prompts.seen().size(), 0);
+        QCOMPARE(box.getMyPlayerInfo(), info);
     }
 
     void dropsRefused()

@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -218,6 +220,38 @@ private slots:
         // A TAB or a line break inside a cell becomes a blank.
         lb.setCell(0, 0, QStringLiteral("Ann\tB\r\nC"));
         QCOMPARE(lb.getMyDataAsTSV("", false), QString("Ann B  C\t12\t\nCy<b>\t7\t\n"));
+    }
+
+    // The "Printed On" date is for people: the user's short date form, whatever the program
+    // stores. The export runs in a program of its own, which reads the locale as it starts.
+    void printedOnFollowsUserLocale_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("en_GB") << "en_GB.UTF-8" << "dd/MM/yyyy";
+        QTest::newRow("en_US") << "en_US.UTF-8" << "M/d/yy";
+    }
+
+    void printedOnFollowsUserLocale()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, format);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LC_ALL", "LC_TIME", "LANGUAGE"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANG"), lang);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        const QDate before = QDate::currentDate();
+        p.start(QStringLiteral(TOLVANE_EXPORT_LIST), {});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
+        QCOMPARE(lines.value(0), QStringLiteral("Roster"));
+        const QString line = lines.value(1);
+        QVERIFY2(line == " Printed On: " + before.toString(format)
+                     || line == " Printed On: " + QDate::currentDate().toString(format),   // past midnight
+                 qPrintable(line));
     }
 
     void tsvOnlyTicked()
