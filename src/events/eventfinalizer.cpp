@@ -99,7 +99,11 @@ EventFinalizer::Result EventFinalizer::finalize(qint64 recID, const QList<qint64
         return result;
     }
 
-    // Each index is written through the golfer store, inside this transaction.
+    // Every golfer's newest differentials in one read; each index is written through the golfer
+    // store, inside this transaction.
+    const QHash<qint64, QStringList> newest = HdcpCalculator::newestStoredOf(db_, golferIDs, &result.error);
+    if (result.error.isValid())
+        return result;
     const GolferStore golfers(db_);
     for (qint64 id : golferIDs) {
         const bool onRoster = golfers.exists(id, &result.error);
@@ -109,10 +113,7 @@ EventFinalizer::Result EventFinalizer::finalize(qint64 recID, const QList<qint64
             result.notOnRoster << id;
             continue;
         }
-        const QStringList stored = HdcpCalculator::newestStored(db_, id, &result.error);
-        if (result.error.isValid())
-            return result;
-        const QString index = HdcpCalculator::indexFromStored(stored, minScores_);
+        const QString index = HdcpCalculator::indexFromStored(newest.value(id), minScores_);
         if (index.isEmpty())
             continue;   // too few differentials: the index stays as it is
         if (!golfers.setHdcpIndex(id, Globals2::gItemValue(index), &result.error))

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -92,6 +93,44 @@ QStringList HdcpCalculator::newestStored(const QSqlDatabase &league, qint64 golf
     QStringList stored;
     while (q.next())
         stored << q.value(0).toString();
+    return stored;
+}
+
+QHash<qint64, QStringList> HdcpCalculator::newestStoredOf(const QSqlDatabase &league, const QList<qint64> &golferIDs,
+                                                          QSqlError *error)
+{
+    QHash<qint64, QStringList> stored;
+    QSet<qint64> open(golferIDs.begin(), golferIDs.end());   // golfers still short of 20 rows
+    if (open.isEmpty())
+        return stored;
+    // The golfers' ids as bound values of one IN list, read from the newest row down; the walk
+    // stops as soon as every golfer has his 20 newest.
+    const QList<qint64> ids(open.begin(), open.end());
+    QVariantList values;
+    for (qint64 id : ids)
+        values << id;
+    QString marks = QStringLiteral("?");
+    marks += QStringLiteral(",?").repeated(ids.size() - 1);
+    QSqlQuery q(league);
+    q.setForwardOnly(true);
+    if (!DBCtrl::execRead(q, QStringLiteral("SELECT GolferID, WeeklyHdcps FROM PersScores WHERE GolferID IN (") + marks
+                                 + QStringLiteral(") ORDER BY DataID DESC"),
+                          values, error))
+        return {};
+    while (!open.isEmpty() && q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        if (!open.contains(id))
+            continue;
+        QStringList &rows = stored[id];
+        rows << q.value(1).toString();
+        if (rows.size() >= kNewestRows)
+            open.remove(id);
+    }
+    if (q.lastError().isValid()) {
+        if (error)
+            *error = q.lastError();
+        return {};
+    }
     return stored;
 }
 

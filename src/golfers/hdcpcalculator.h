@@ -12,6 +12,8 @@
 
 #include "app/notice.h"
 
+#include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -51,6 +53,11 @@ public:
     // The stored WeeklyHdcps texts of the golfer's 20 newest PersScores rows (by DataID), newest
     // first: what indexFromStored reads. Empty, with `error` set, when they cannot be read.
     static QStringList newestStored(const QSqlDatabase &league, qint64 golferID, QSqlError *error = nullptr);
+    // The same for many golfers at once, in one walk of PersScores from its newest row (the table
+    // has no index on GolferID, so a read per golfer would walk it once per golfer). Golfers
+    // without rows are missing from the result. Empty, with `error` set, when it cannot be read.
+    static QHash<qint64, QStringList> newestStoredOf(const QSqlDatabase &league, const QList<qint64> &golferIDs,
+                                                     QSqlError *error = nullptr);
 
 private:
     // Sets the golfer's HdcpIndex to the numeric value of `index`; true after the commit.

@@ -227,6 +227,59 @@ private slots:
         QCOMPARE(rows(w->partiList).at(rowOf(w->partiList, "Gus Ry")), QString("Gus Ry:11:x"));
     }
 
+    // The participant list and the group boxes pick a golfer's tee by one rule (his first
+    // preferred tee with pars and a slope above 0) and so show the same course handicap; a
+    // change of the course re-checks the golfers already in boxes.
+    void listAndBoxesAgree_data()
+    {
+        QTest::addColumn<QString>("change");     // made to Dunes before the event
+        QTest::addColumn<QStringList>("list");   // Ann (tee 1), Bo (tees 2, 3), Gus (tees 3, 1)
+        QTest::addColumn<QString>("later");      // made to Dunes with them in box 1
+        QTest::addColumn<QStringList>("box");    // box 1 once Dunes is chosen again
+        QTest::newRow("every tee complete") << "" << QStringList{"Ann Lee:11", "Bo Li:13", "Gus Ry:10"}
+                                            << "TeePars3 = ''" << QStringList{"1:11:1", "2:--:3", "7:9:1"};
+        QTest::newRow("tee 2 with a slope but no pars")
+            << "TeeSlope2 = 130" << QStringList{"Ann Lee:11", "Bo Li:13", "Gus Ry:10"} << "TeeSlope1 = 0"
+            << QStringList{"1:--:1", "2:13:3", "7:10:3"};
+        QTest::newRow("tee 1 without pars") << "TeePars1 = '', TeeRanks1 = ''"
+                                            << QStringList{"Ann Lee:--", "Bo Li:13", "Gus Ry:10"} << "TeeSlope3 = 0"
+                                            << QStringList{"2:--:3", "7:--:3"};
+        QTest::newRow("tee 3 without slope") << "TeeSlope3 = 0" << QStringList{"Ann Lee:11", "Bo Li:--", "Gus Ry:9"}
+                                             << "TeeSlope3 = 120" << QStringList{"1:11:1", "7:9:1"};
+        QTest::newRow("tee 3 without either") << "TeeSlope3 = 0, TeePars3 = ''"
+                                              << QStringList{"Ann Lee:11", "Bo Li:--", "Gus Ry:9"}
+                                              << "TeeSlope1 = 125" << QStringList{"1:12:1", "7:10:1"};
+    }
+    void listAndBoxesAgree()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, list);
+        QFETCH(QString, later);
+        QFETCH(QStringList, box);
+        if (!change.isEmpty())
+            execSql(DBCtrl::CourseData(), "UPDATE Courses SET " + change + " WHERE CourseID = 1");
+        Prompts prompts;
+        EventScrn *w = manualEvent(prompts);
+        QStringList shown;
+        for (const QString &item : list) {
+            const QString name = item.section(u':', 0, 0);
+            shown << name + u':' + w->partiList->cell(rowOf(w->partiList, name), 2);
+        }
+        QCOMPARE(shown, list);
+        for (const QString &item : list) {
+            const QString name = item.section(u':', 0, 0), hdcp = item.section(u':', 1);
+            if (hdcp == QStringLiteral("--"))
+                continue;   // no usable tee: the tee chooser would ask
+            QVERIFY(dropInto(w, name, 1));
+            QCOMPARE(w->cc.at(0)->rowCrsHdcp(w->cc.at(0)->countMyGolfers() - 1), hdcp);
+        }
+        execSql(DBCtrl::CourseData(), "UPDATE Courses SET " + later + " WHERE CourseID = 1");
+        chooseCourse(w, "Unfinished");   // refused: back to no course
+        chooseCourse(w, "Dunes");
+        QCOMPARE(boxRows(w, 1), box);
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
     void automaticGrouping()
     {
         Prompts prompts;

@@ -150,8 +150,20 @@ private slots:
         QCOMPARE(HdcpCalculator::newestStored(DBCtrl::VextData(), 2), QStringList{"-05.0"});
         QCOMPARE(HdcpCalculator::newestStored(DBCtrl::VextData(), 3), QStringList());
 
+        // All of them in one walk: what the read per golfer gives, golfers without rows left out.
+        const QHash<qint64, QStringList> all = HdcpCalculator::newestStoredOf(DBCtrl::VextData(), {1, 2, 3}, &error);
+        QVERIFY(!error.isValid());
+        QCOMPARE(all.value(1), expected);
+        QCOMPARE(all.value(2), QStringList{"-05.0"});
+        QVERIFY(!all.contains(3));
+        QCOMPARE(HdcpCalculator::newestStoredOf(DBCtrl::VextData(), {2}), (QHash<qint64, QStringList>{{2, {"-05.0"}}}));
+        QVERIFY(HdcpCalculator::newestStoredOf(DBCtrl::VextData(), {}).isEmpty());
+
         QVERIFY(exec("DROP TABLE PersScores"));
         QCOMPARE(HdcpCalculator::newestStored(DBCtrl::VextData(), 1, &error), QStringList());
+        QVERIFY(error.isValid());
+        error = QSqlError();
+        QVERIFY(HdcpCalculator::newestStoredOf(DBCtrl::VextData(), {1}, &error).isEmpty());
         QVERIFY(error.isValid());
     }
 

@@ -128,6 +128,52 @@ private slots:
         QCOMPARE(eventCount(), 1);
     }
 
+    // An empty box between filled ones is no group: one card and one list entry per filled box,
+    // under the box's own number, and its missing golfers never make the pars check refuse,
+    // even where tee 1 has no pars.
+    void emptyMiddleBoxIsSkipped()
+    {
+        execSql(DBCtrl::CourseData(), "UPDATE Courses SET TeePars1 = '', TeeRanks1 = '' WHERE CourseID = 1");
+        execSql(league(),
+                "INSERT INTO Events (recID, EventName, CourseID, EventDate, EventTime, HoleTot, ParticList, Groups, "
+                "Notes, isFinal) VALUES (1, 'Spring Stroke', '1', 'May 2, 2026', '10:15', 0, '', ?, '', 0)",
+                {QStringLiteral("1^0^3,5^0^3\t\t6^0^3")});
+        Prompts prompts;
+        EventScrn *w = openWindow(prompts, openRow(1));
+        QTRY_COMPARE(w->EventNmFld->text(), QString("Spring Stroke"));
+        QCOMPARE(w->boxesInUse().size(), 3);
+        QCOMPARE(w->cc.at(1)->countMyGolfers(), 0);
+
+        {
+            Recorder rec(dir_.filePath("cards-gap.pdf"));
+            rec.choice = 0;
+            rec.games = {"Net", "Skins", "N"};
+            w->menuItem("FilePrint")->trigger();
+            rec.seen.removeAll("pagesetup");   // asked on the first print of a run only
+            QCOMPARE(rec.seen, QStringList({"dialog:whatToPrintScrn", "dialog:getRowHeadings", "print"}));
+            QCOMPARE(TestSupport::pdfPageCount(rec.script.pdf), 1);
+            const QList<PdfWord> ws = TestSupport::pdfWords(rec.script.pdf);
+            QCOMPARE(count(ws, "#1"), 1);
+            QCOMPARE(count(ws, "#2"), 0);
+            QVERIFY2(count(ws, "#3") == 1, qPrintable(TestSupport::pdfText(rec.script.pdf, true).simplified()));
+            for (const QString &last : QStringList{"Lee", "Ox", "Po"})
+                QVERIFY2(word(ws, last, 1), qPrintable(last));
+        }
+        QCOMPARE(w->cc.at(1)->countMyGolfers(), 0);
+        QCOMPARE(w->cc.at(2)->countMyGolfers(), 1);
+        Recorder rec(dir_.filePath("groups-gap.pdf"));
+        rec.choice = 1;
+        w->menuItem("FilePrint")->trigger();
+        rec.seen.removeAll("pagesetup");
+        QCOMPARE(rec.seen, QStringList({"dialog:whatToPrintScrn", "print"}));
+        const QString text = TestSupport::pdfText(rec.script.pdf, true).simplified();
+        QVERIFY(text.contains("Group #1"));
+        QVERIFY2(!text.contains("Group #2"), qPrintable(text));
+        QVERIFY(text.contains("Group #3"));
+        QVERIFY(text.indexOf("Ed Ox") < text.indexOf("Group #3") && text.indexOf("Group #3") < text.indexOf("Flo Po"));
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
     // The Print Options button asks the same; an unsaved new event without a name is not saved
     // and nothing is printed: only the window's own message is shown.
     void printOptionsButtonWithoutAName()

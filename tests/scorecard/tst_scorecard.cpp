@@ -262,7 +262,7 @@ private slots:
     void cellsThatDoNotOpen()
     {
         TestSupport::Prompts prompts;
-        openCard(prompts, QStringLiteral("101^1,102^1,103^1"), {10, 12, 3}, evID, [](scoreCard *card) {
+        openCard(prompts, QStringLiteral("101^1,102^1,103^1"), {10, 12, 3}, evID, [&prompts](scoreCard *card) {
             ScoreGrid *grid = card->mScoreBox();
             // out, in, tot, net; the pars and ranks rows; the row of a fourth player the group lacks.
             const QList<QPair<int, int>> refused{{0, 9}, {1, 19}, {2, 20}, {0, 21}, {4, 0}, {5, 3}, {3, 0}};
@@ -274,12 +274,68 @@ private slots:
             }
             clickCell(card, 2, RoundCalc::kMoneyCol);
             QVERIFY(grid->openEditor());
+            // A refused click leaves the cell being typed open, with its text.
+            QVERIFY(typeKeys(card, QStringLiteral("1.5")));
+            QLineEdit *open = grid->openEditor();
+            for (const auto &[r, c] : refused) {
+                clickCell(card, r, c);
+                QCOMPARE(grid->openEditor(), open);
+                QCOMPARE(QPair(grid->editRow(), grid->editColumn()), QPair(2, int(RoundCalc::kMoneyCol)));
+                QCOMPARE(open->text(), QString("1.5"));
+                QVERIFY(open->hasFocus());
+            }
+            QVERIFY(typeKeys(card, QStringLiteral("0")));
+            QCOMPARE(grid->cell(2, RoundCalc::kMoneyCol), QString("1.50"));
             // Clicks on the players list select and open nothing.
             QTest::mouseClick(card->mPlayersBox()->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
             QVERIFY(card->mPlayersBox()->selectedItems().isEmpty());
+            prompts.pushButton(2);   // the typed amount: Don't Save
             pressCancel(card);
         });
         QCOMPARE(prompts.unexpected(), 0);
+    }
+
+    // The money cell is read like the money window reads an amount: a malformed one is refused
+    // with that window's notice, the card stays open and nothing is stored until it is mended.
+    void malformedMoneyIsRefused_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("typed");   // typed key by key, or standing in the cell already
+        QTest::newRow("two points") << "1.2.3" << true;
+        QTest::newRow("points first") << "..5" << true;
+        QTest::newRow("comma as decimal point") << "12,34" << false;
+        QTest::newRow("three decimals") << "1.234" << true;
+    }
+    void malformedMoneyIsRefused()
+    {
+        QFETCH(QString, amount);
+        QFETCH(bool, typed);
+        TestSupport::Prompts prompts;
+        openCard(prompts, QStringLiteral("101^1"), {10}, evID, [&](scoreCard *card) {
+            clickCell(card, 0, 0);
+            QVERIFY(typeHoles(card, kPar72));
+            clickCell(card, 0, RoundCalc::kMoneyCol);
+            if (typed)
+                QVERIFY(typeKeys(card, amount));
+            else
+                card->mScoreBox()->setCell(0, RoundCalc::kMoneyCol, amount);
+            pressDone(card);
+            QVERIFY(card->isVisible());
+            QCOMPARE(notices(prompts), QStringList{"\"" + amount + "\" is not an amount of money."});
+            QCOMPARE(prompts.seen().last().explanation,
+                     QString("Please correct the amount for %1: type it as 25, 12.50 or $1,234.50.")
+                         .arg(card->mPlayersBox()->cell(0, 0).trimmed()));
+            QVERIFY(!roundOf(evID, 101));
+            // Mended, the card saves the amount.
+            card->mScoreBox()->setCell(0, RoundCalc::kMoneyCol, QStringLiteral("12.5"));
+            if (QLineEdit *open = card->mScoreBox()->openEditor())
+                open->setText(QStringLiteral("12.5"));
+            pressDone(card);
+            QVERIFY(!card->isVisible());
+        });
+        QCOMPARE(prompts.unexpected(), 0);
+        QVERIFY(roundOf(evID, 101));
+        QCOMPARE(roundOf(evID, 101)->weeklyWinnings, 12.5);
     }
 
     void finalResultsRefuseEveryKeyAndDoneSavesNothing()
@@ -509,7 +565,7 @@ private slots:
             case 0:
                 clickCell(card, 0, 2);
                 QVERIFY(pressKey(card, Qt::Key_Tab));
-                clickCell(card, 4, 4);   // refused: the open cell closes
+                clickCell(card, 4, 4);   // refused: the open cell stays
                 break;
             case 1:
                 clickCell(card, 0, 3);
@@ -557,7 +613,9 @@ private slots:
         openCard(prompts, QStringLiteral("101^1"), {10}, evID, [&](scoreCard *card) {
             clickCell(card, 0, 0);
             QVERIFY(typeKeys(card, QStringLiteral("5")));
-            clickCell(card, 4, 4);   // refused: the open cell closes, nothing opens
+            clickCell(card, 4, 4);   // refused: the open cell stays open
+            QVERIFY(card->mScoreBox()->openEditor());
+            card->mScoreBox()->setFocus();   // the focus leaves the cell: it closes
             QVERIFY(!card->mScoreBox()->openEditor());
             prompts.pushButton(1);
             QTest::keyClick(card->mScoreBox(), Qt::Key_Escape);

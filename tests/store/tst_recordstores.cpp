@@ -5,6 +5,7 @@
 #include "testlib/coreenv.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 class TestRecordStores : public QObject
 {
@@ -100,6 +101,54 @@ private slots:
         QVERIFY(!store.find(5));
         QVERIFY(!store.update(e, &err));
         QVERIFY(!store.setFinal(5, false, &err));
+    }
+
+    // Texts that hold nothing are stored as '' (the stored formats say so), by an insert and by
+    // an update alike; rows written with NULL by older files still read as empty texts.
+    void emptyTextsAreStoredEmptyNotNull()
+    {
+        auto nulls = [](const QString &sql) {
+            QSqlQuery q(DBCtrl::VextData());
+            if (!q.exec(sql) || !q.next())
+                return QStringLiteral("query failed");
+            QStringList out;
+            for (int i = 0; i < q.record().count(); ++i)
+                out << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+            return out.join(u'|');
+        };
+        const EventStore events(DBCtrl::VextData());
+        EventRecord e;
+        e.eventName = QStringLiteral("Nobody yet");
+        QSqlError err;
+        QVERIFY(events.insert(e, 5, &err));
+        const QString eventSql = QStringLiteral("SELECT ParticList, Groups FROM Events WHERE recID = 5");
+        QCOMPARE(nulls(eventSql), QStringLiteral("|"));
+        e.particList = QStringLiteral("1^5");
+        QVERIFY(events.update(e, &err));
+        e.particList = QString();
+        QVERIFY(events.update(e, &err));
+        QCOMPARE(nulls(eventSql), QStringLiteral("|"));
+
+        const ScoreStore scores(DBCtrl::VextData());
+        RoundRecord r = round(1, 5, 1);
+        r.netScores = r.scoresByPar = r.scoreDist = r.weeklyHdcps = r.partners = QString();
+        QVERIFY(scores.insert(r, &err));
+        const QString roundSql = QStringLiteral("SELECT netScores, scoresByPar, scoreDist, WeeklyHdcps, Partners "
+                                                "FROM PersScores WHERE DataID = %1").arg(r.dataID);
+        QCOMPARE(nulls(roundSql), QStringLiteral("||||"));
+        r.partners = QStringLiteral("2");
+        QVERIFY(scores.update(r, &err));
+        r.partners = QString();
+        QVERIFY(scores.update(r, &err));
+        QCOMPARE(nulls(roundSql), QStringLiteral("||||"));
+
+        QSqlQuery q(DBCtrl::VextData());
+        QVERIFY(q.exec(QStringLiteral("UPDATE Events SET ParticList = NULL, Groups = NULL")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE PersScores SET netScores = NULL, Partners = NULL")));
+        QCOMPARE(events.find(5)->particList, QString());
+        QCOMPARE(events.find(5)->groups, QString());
+        QCOMPARE(scores.byId(r.dataID)->partners, QString());
+        QCOMPARE(scores.byId(r.dataID)->netScores, QString());
     }
 };
 
