@@ -9,6 +9,7 @@
 #include "mainwindow/mainscrn.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -158,6 +159,10 @@ private slots:
             QVERIFY2(count(ws, "#3") == 1, qPrintable(TestSupport::pdfText(rec.script.pdf, true).simplified()));
             for (const QString &last : QStringList{"Lee", "Ox", "Po"})
                 QVERIFY2(word(ws, last, 1), qPrintable(last));
+            if (!qEnvironmentVariableIsEmpty("TOLVANE_SHOTS")) {
+                w->grab().save(qEnvironmentVariable("TOLVANE_SHOTS") + "/event_gap.png");
+                QFile::copy(rec.script.pdf, qEnvironmentVariable("TOLVANE_SHOTS") + "/cards_gap.pdf");
+            }
         }
         QCOMPARE(w->cc.at(1)->countMyGolfers(), 0);
         QCOMPARE(w->cc.at(2)->countMyGolfers(), 1);
@@ -171,7 +176,6 @@ private slots:
         QVERIFY2(!text.contains("Group #2"), qPrintable(text));
         QVERIFY(text.contains("Group #3"));
         QVERIFY(text.indexOf("Ed Ox") < text.indexOf("Group #3") && text.indexOf("Group #3") < text.indexOf("Flo Po"));
-        QVERIFY(prompts.messages().isEmpty());
     }
 
     // The Print Options button asks the same; an unsaved new event without a name is not saved

@@ -326,6 +326,8 @@ private slots:
                      QString("Please correct the amount for %1: type it as 25, 12.50 or $1,234.50.")
                          .arg(card->mPlayersBox()->cell(0, 0).trimmed()));
             QVERIFY(!roundOf(evID, 101));
+            if (!qEnvironmentVariableIsEmpty("TOLVANE_SHOTS"))
+                card->grab().save(qEnvironmentVariable("TOLVANE_SHOTS") + "/card_money_" + QTest::currentDataTag() + ".png");
             // Mended, the card saves the amount.
             card->mScoreBox()->setCell(0, RoundCalc::kMoneyCol, QStringLiteral("12.5"));
             if (QLineEdit *open = card->mScoreBox()->openEditor())

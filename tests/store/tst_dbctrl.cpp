@@ -647,9 +647,12 @@ private slots:
         addGolfer(2, "B", "Two", 1.0, 1, 0);
         addGolfer(3, "C", "Three", 1.0, 0, 2); // neither
         addGolfer(4, "D", "Four", 1.0, 7, 1);  // stored slot outside 0..4
+        addGolfer(6, "F", "Six", 1.0, 3, 1);   // slot 3 has pars but no slope
         auto course = std::make_shared<myCourse>();
-        course->teePars = {QString(), QStringLiteral("4,4,3"), QStringLiteral("0"), QString(), QString()};
+        course->teePars = {QString(), QStringLiteral("4,4,3"), QStringLiteral("0"), QStringLiteral("4,4,3"), QString()};
+        course->teeSlopes = {120, 125, 130, 0, 0};
         Globals2::gCurCourse = course;
+        QCOMPARE(getPlayersTeePref("6"), QStringLiteral("2"));
         QCOMPARE(getPlayersTeePref("1"), QStringLiteral("2"));
         QCOMPARE(getPlayersTeePref("2"), QStringLiteral("2"));
         QCOMPARE(getPlayersTeePref("3"), QStringLiteral("0"));
