@@ -114,7 +114,8 @@ private slots:
         QVERIFY(printed);
         QCOMPARE(printed->page, 1);
         QVERIFY(qAbs((printed->y - title->y) - 16) < 1.0);
-        const Word *date = findWord(ws, ListPrintLayout::shortDate());
+        // The user's short date form may hold blanks ("13 Dec 2026"): its first word.
+        const Word *date = findWord(ws, ListPrintLayout::shortDate().section(u' ', 0, 0));
         QVERIFY(date && date->page == 1);
         const Word *hcp = findWord(ws, "Hcp");
         QVERIFY(hcp && hcp->page == 1);
