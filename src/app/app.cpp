@@ -6,6 +6,7 @@
 #include "support/expreporterscrn.h"
 #include "support/moderrors.h"
 #include "support/stackcleaner.h"
+#include "ui/pressable.h"
 #include "version.h"
 
 #include <QThread>
@@ -14,6 +15,8 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tolvane"));
     setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
+    // The program's own controls and windows speak to assistive technology.
+    Pressable::installAccessibility();
     // The program's quit: runs once, however the event loop ends.
     connect(this, &QCoreApplication::aboutToQuit, this, [this] {
         if (!closed_) {

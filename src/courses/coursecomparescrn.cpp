@@ -121,7 +121,6 @@ void CourseCompareScrn::CreateControls()
     closeBtn_->setGeometry(712, 630, 128, 30);
     closeBtn_->setCaption(QStringLiteral("Close Screen"), true);
     closeBtn_->isDepressed = false;
-    closeBtn_->setFocusPolicy(Qt::NoFocus);
     connect(closeBtn_, &newMRWBtn::MouseUp, this, &CourseCompareScrn::closeBtn_MouseUp);
 
     graphCnv_ = new ScoreHistogram(c);

@@ -12,12 +12,12 @@
 
 // ---- swatch ------------------------------------------------------------------------------------
 
-selColorCnv::selColorCnv(int index, SelectColorScrn *owner) : QWidget(owner), index_(index), owner_(owner)
+selColorCnv::selColorCnv(int index, SelectColorScrn *owner)
+    : Pressable(Role::PushButton, owner), index_(index), owner_(owner)
 {
     setObjectName(QStringLiteral("selColorCnv(%1)").arg(index));
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
-    setFocusPolicy(Qt::NoFocus);
     setGeometry(index < 5 ? 30 : 199, 32 + 44 * (index % 5), 140, 32);
 }
 
@@ -37,6 +37,23 @@ void selColorCnv::mousePressEvent(QMouseEvent *event)
 void selColorCnv::mouseReleaseEvent(QMouseEvent *event)
 {
     owner_->selColorCnv_MouseUp(this, int(event->position().x()), int(event->position().y()));
+}
+
+QString selColorCnv::caption() const
+{
+    if (index_ >= 9)
+        return QStringLiteral("Select Color");
+    return Globals2::gColorDesc.value(index_);
+}
+
+void selColorCnv::keyDown()
+{
+    owner_->selColorCnv_MouseDown(this, width() / 2, height() / 2);
+}
+
+void selColorCnv::keyUp()
+{
+    owner_->selColorCnv_MouseUp(this, width() / 2, height() / 2);
 }
 
 // ---- window ------------------------------------------------------------------------------------
@@ -139,6 +156,7 @@ void SelectColorScrn::paintEvent(QPaintEvent *)
 
 void SelectColorScrn::keyPressEvent(QKeyEvent *event)
 {
-    // A colour is chosen with the mouse only: Tab, Return and Escape do nothing here.
+    // A colour is chosen by a swatch only (a click, or Space on the focused one): Return and
+    // Escape typed in the window do nothing here. Tab moves between the swatches.
     event->accept();
 }

@@ -2,24 +2,30 @@
 // The tee-colour picker: nine named tee colours as swatches and a tenth swatch that opens the
 // system colour picker. Shown modally by getSelColor, which returns the colour chosen.
 
+#include "ui/pressable.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QVariant>
 
 class SelectColorScrn;
 
-// One swatch of the picker; the window tells them apart by their index.
-class selColorCnv : public QWidget
+// One swatch of the picker; the window tells them apart by their index. Named by its colour
+// ("Red") or, for the tenth, by its caption "Select Color".
+class selColorCnv : public Pressable
 {
     Q_OBJECT
 public:
     selColorCnv(int index, SelectColorScrn *owner);
     int index() const { return index_; }
+    QString caption() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyDown() override;
+    void keyUp() override;
 
 private:
     int index_;

@@ -27,6 +27,7 @@
 #include "store/prefs.h"
 #include "ui/calendar.h"
 #include "ui/newmrwbtn.h"
+#include "ui/picturebutton.h"
 #include "ui/printinglb.h"
 #include "ui/spellhighlighter.h"
 
@@ -83,17 +84,15 @@ protected:
     }
 };
 
-// A canvas that draws one picture scaled to its size, with an optional click.
+// A canvas that draws one picture scaled to its size.
 class PictureCanvas : public QWidget
 {
 public:
-    PictureCanvas(QWidget *parent, std::function<const QPixmap *()> picture, std::function<void()> clicked = {})
-        : QWidget(parent), picture_(std::move(picture)), clicked_(std::move(clicked))
+    PictureCanvas(QWidget *parent, std::function<const QPixmap *()> picture)
+        : QWidget(parent), picture_(std::move(picture))
     {
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TranslucentBackground);
-        if (clicked_)
-            setCursor(Qt::PointingHandCursor);
     }
 
 protected:
@@ -105,17 +104,9 @@ protected:
             g.drawPixmap(rect(), *pic, pic->rect());
         }
     }
-    // The press is taken so that the release comes here, wherever the mouse then is.
-    void mousePressEvent(QMouseEvent *e) override { e->setAccepted(bool(clicked_)); }
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        if (clicked_ && e->button() == Qt::LeftButton)
-            clicked_();
-    }
 
 private:
     std::function<const QPixmap *()> picture_;
-    std::function<void()> clicked_;
 };
 
 // The participant list: rows dragged out carry the golfer (name and id), and only rows the window
@@ -285,7 +276,8 @@ void EventScrn::CreateControls()
 
     CrsIDFld = makeLabel(c, QStringLiteral("CrsIDFld"), QString(), QRect(740, 41, 39, 20), Qt::AlignLeft, 10);
 
-    selCalendar = new PictureCanvas(c, [] { return Resources::calIcon(); }, [this] { getDate(); });
+    selCalendar = new PictureButton([] { return Resources::calIcon(); }, [this] { getDate(); },
+                                    [] { return QStringLiteral("Choose the date"); }, c);
     selCalendar->setObjectName(QStringLiteral("selCalendar"));
     selCalendar->setGeometry(744, 72, 22, 22);
     selCalendar->setToolTip(QStringLiteral("Choose the date from a calendar"));
@@ -316,6 +308,7 @@ void EventScrn::CreateControls()
     evNotesFld->setObjectName(QStringLiteral("evNotesFld"));
     evNotesFld->setGeometry(270, 640, 551, 60);
     evNotesFld->setAcceptRichText(false);
+    evNotesFld->setTabChangesFocus(true);   // Tab leaves the notes like any other field
     evNotesFld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     evNotesFld->setPlainText(kNotesStart);
     new SpellHighlighter(evNotesFld);
@@ -418,7 +411,8 @@ void EventScrn::CreateControls()
     ResFinalCnv->setGeometry(866, 710, 200, 30);
     ResFinalCnv->setVisible(false);
 
-    viewResultsCnv = new PictureCanvas(c, [] { return Resources::viewResBtn(); }, [this] { viewResultsCnv_MouseUp(); });
+    viewResultsCnv = new PictureButton([] { return Resources::viewResBtn(); }, [this] { viewResultsCnv_MouseUp(); },
+                                       [] { return QStringLiteral("View results"); }, c);
     viewResultsCnv->setObjectName(QStringLiteral("viewResultsCnv"));
     viewResultsCnv->setGeometry(861, 640, 210, 60);
     viewResultsCnv->setToolTip(QStringLiteral("Money totals and the event's results"));

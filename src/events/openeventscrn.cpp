@@ -7,6 +7,7 @@
 #include "store/dbctrlgui.h"
 #include "store/eventstore.h"
 #include "ui/newmrwbtn.h"
+#include "ui/pressable.h"
 #include "ui/printinglb.h"
 
 #include <QHeaderView>
@@ -18,10 +19,11 @@
 namespace {
 
 // The 22 x 22 minus button: its picture unscaled from the top-left corner, pressed while held.
-class DeleteButton : public QWidget
+class DeleteButton : public Pressable
 {
 public:
-    explicit DeleteButton(OpenEventScrn *owner) : QWidget(owner), owner_(owner) { setFocusPolicy(Qt::NoFocus); }
+    explicit DeleteButton(OpenEventScrn *owner) : Pressable(Role::PushButton, owner), owner_(owner) {}
+    QString caption() const override { return QStringLiteral("Delete event"); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -40,6 +42,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override
     {
         if (e->button() == Qt::LeftButton && owner_->isDepr)
+            owner_->deleteBtn_MouseUp();
+    }
+    void keyDown() override { owner_->deleteBtn_MouseDown(); }
+    void keyUp() override
+    {
+        if (owner_->isDepr)
             owner_->deleteBtn_MouseUp();
     }
 

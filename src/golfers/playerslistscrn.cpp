@@ -46,7 +46,6 @@ void playersListScrn::CreateControls()
     cancelBtn_->setObjectName(QStringLiteral("newMRWBtn1"));
     cancelBtn_->setGeometry(86, 684, 128, 30);
     cancelBtn_->setCaption(QStringLiteral("Cancel"), true);
-    cancelBtn_->setFocusPolicy(Qt::NoFocus);
     connect(cancelBtn_, &newMRWBtn::MouseUp, this, &playersListScrn::newMRWBtn1_MouseUp);
     theList_->setFocus();
 }

@@ -7,6 +7,7 @@
 #include "grouping/groupboxhost.h"
 #include "grouping/selectteescrn.h"
 #include "store/dbctrl.h"
+#include "ui/picturebutton.h"
 #include "ui/printinglb.h"
 
 #include <QDragEnterEvent>
@@ -107,36 +108,6 @@ private:
     groupCtr *box_;
 };
 
-// A picture that answers the release of a press it accepted (the score-card button, the remove icons).
-class PictureCnv : public QWidget
-{
-public:
-    PictureCnv(std::function<const QPixmap *()> picture, std::function<void()> released, QWidget *parent)
-        : QWidget(parent), picture_(std::move(picture)), released_(std::move(released))
-    {
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (const QPixmap *pic = picture_())
-            p.drawPixmap(rect(), *pic);
-    }
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        event->accept();
-        released_();
-    }
-
-private:
-    std::function<const QPixmap *()> picture_;
-    std::function<void()> released_;
-};
-
 bool isGolferID(const QString &text)
 {
     bool ok = false;
@@ -172,7 +143,8 @@ groupCtr::groupCtr(int number, GroupBoxHost *host, QWidget *parent) : QWidget(pa
     pal.setColor(QPalette::WindowText, kTitleColor);
     title_->setPalette(pal);
 
-    auto *sc = new PictureCnv([] { return Resources::SCBkg(); }, [this] { scBtn_MouseUp(); }, this);
+    auto *sc = new PictureButton([] { return Resources::SCBkg(); }, [this] { scBtn_MouseUp(); },
+                                 [this] { return QStringLiteral("Score card of group %1").arg(index); }, this);
     sc->setObjectName(QStringLiteral("scBtn"));
     sc->setGeometry(124, 4, 24, 20);
     sc->setToolTip(QStringLiteral("Open scorecard for this group"));
@@ -193,7 +165,13 @@ groupCtr::groupCtr(int number, GroupBoxHost *host, QWidget *parent) : QWidget(pa
     connect(list_, &printingLB::change, this, &groupCtr::groupLB_Change);
 
     for (int n = 0; n < kMaxGolfers; ++n) {
-        auto *icon = new PictureCnv([] { return Resources::RemoveIcon(); }, [this, n] { hndlRemovePlayer(n); }, this);
+        auto *icon = new PictureButton(
+            [] { return Resources::RemoveIcon(); }, [this, n] { hndlRemovePlayer(n); },
+            [this, n] {
+                const QString name = n < list_->rowCount() ? list_->cell(n, 0) : QString();
+                return name.isEmpty() ? QStringLiteral("Remove golfer") : QStringLiteral("Remove ") + name;
+            },
+            this);
         icon->setObjectName(QStringLiteral("removeCnv(%1)").arg(n));
         icon->setGeometry(142, 46 + kRowHeight * n, 18, 18);
         icon->setToolTip(QStringLiteral("Remove this golfer from the group"));

@@ -62,7 +62,6 @@ void ActivityCtr::addButton(int index)
     auto *btn = new activityBtn(index, this);
     btn->setGeometry(12, 65 + 50 * index, 132, 30);
     btn->setCaption(captions().at(index), false);
-    btn->setFocusPolicy(Qt::NoFocus);
     connect(btn, &newMRWBtn::MouseUp, this, [this, btn](int, int) { activityBtn_MouseUp(btn); });
     buttons_.append(btn);
 }

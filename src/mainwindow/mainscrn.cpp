@@ -320,6 +320,7 @@ void mainScrn::CreateControls()
     golferPlusMinus->setObjectName(QStringLiteral("golferPlusMinus"));
     golfersPlacer->place(golferPlusMinus, QRect(24, 700, 44, 22));
     golferPlusMinus->setVisible(false);
+    golferPlusMinus->setItemName(QStringLiteral("golfer"));
     connect(golferPlusMinus, &newPlus_MinusCtr::plusPressed, this, [this] { golferPlusMinus_plusPressed(); });
     connect(golferPlusMinus, &newPlus_MinusCtr::minusPressed, this, [this] { golferPlusMinus_minusPressed(); });
 
@@ -340,6 +341,7 @@ void mainScrn::CreateControls()
     coursePlusMinus->setObjectName(QStringLiteral("coursePlusMinus"));
     coursesPlacer->place(coursePlusMinus, QRect(24, 700, 44, 22));
     coursePlusMinus->setVisible(false);
+    coursePlusMinus->setItemName(QStringLiteral("course"));
     connect(coursePlusMinus, &newPlus_MinusCtr::plusPressed, this, [this] { coursePlusMinus_plusPressed(); });
     connect(coursePlusMinus, &newPlus_MinusCtr::minusPressed, this, [this] { coursePlusMinus_minusPressed(); });
 
@@ -372,7 +374,6 @@ void mainScrn::CreateControls()
     saveBtn->setObjectName(QStringLiteral("saveBtn"));
     saveBtn->setGeometry(804, 700, 120, 30);
     saveBtn->setVisible(false);
-    saveBtn->setFocusPolicy(Qt::NoFocus);
     connect(saveBtn, &newMRWBtn::MouseUp, this, [this](int x, int y) { saveBtn_MouseUp(x, y); });
 
     myActivitiesCtr = new ActivityCtr(w);

@@ -173,7 +173,6 @@ void IndivReportScrn::CreateControls()
     closeBtn_->setObjectName(QStringLiteral("closeBtn"));
     closeBtn_->setGeometry(1026, 720, 128, 30);
     closeBtn_->setCaption(QStringLiteral("Close"), true);
-    closeBtn_->setFocusPolicy(Qt::NoFocus);
     connect(closeBtn_, &newMRWBtn::MouseUp, this, &IndivReportScrn::closeBtn_MouseUp);
 
     setTabOrder(dataLB_, printResultsBtrn_);

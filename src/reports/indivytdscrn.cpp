@@ -154,7 +154,6 @@ void indivYTDScrn::CreateControls()
     closeBtn_->setObjectName(QStringLiteral("closeBtn"));
     closeBtn_->setGeometry(700, 658, 140, 30);
     closeBtn_->setCaption(QStringLiteral("Close Screen"), true);
-    closeBtn_->setFocusPolicy(Qt::NoFocus);
     connect(closeBtn_, &newMRWBtn::MouseUp, this, &indivYTDScrn::closeBtn_MouseUp);
 
     const QColor pale(230, 240, 254);

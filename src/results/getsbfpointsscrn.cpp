@@ -80,7 +80,6 @@ getSBFPointsScrn::getSBFPointsScrn(QWidget *parent) : QDialog(parent)
     setBtn_->setObjectName(QStringLiteral("setBtn"));
     setBtn_->setGeometry(252, 138, 128, 30);
     setBtn_->setCaption(QStringLiteral("Set"), true);
-    setBtn_->setFocusPolicy(Qt::NoFocus);
     connect(setBtn_, &newMRWBtn::MouseUp, this, &getSBFPointsScrn::setBtn_MouseUp);
 
     setScrnVals();

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QShowEvent>
 
 #ifdef TOLVANE_TEST_GESTURES
 #include "app/app.h"
@@ -506,6 +507,20 @@ void scoreCard::OK_CancelCtr1_OKClicked()
 void scoreCard::OK_CancelCtr1_CancelClicked() { closeCard(); }
 
 void scoreCard::reject() { closeCard(); }
+
+void scoreCard::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Typing starts at once: the first player's hole 1 is open and holds the keyboard focus.
+    mScoreBox_->setFocus();
+    if (prohibitClickCell(0, 0))
+        return;
+    mScoreBox_->editCell(0, 0);
+    if (QLineEdit *editor = mScoreBox_->openEditor())
+        editor->setFocus();
+}
 
 void scoreCard::paintEvent(QPaintEvent *event)
 {

@@ -108,6 +108,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 #ifdef TOLVANE_TEST_GESTURES
     bool eventFilter(QObject *watched, QEvent *event) override;
 #endif

@@ -150,6 +150,7 @@ void PrefScrn::CreateControls()
         plusMinus_[i] = new newPlus_MinusCtr(this);
         plusMinus_[i]->setObjectName(QStringLiteral("ListPlusMInus%1").arg(i + 1));
         plusMinus_[i]->setGeometry(left, 452, 44, 22);
+        plusMinus_[i]->setItemName(QStringLiteral("value"));
         connect(plusMinus_[i], &newPlus_MinusCtr::plusPressed, this, [this, i] { ListPlusMInus_plusPressed(i); });
         connect(plusMinus_[i], &newPlus_MinusCtr::minusPressed, this, [this, i] { ListPlusMInus_minusPressed(i); });
     }

@@ -10,6 +10,7 @@
 #include "store/dbctrlgui.h"
 #include "store/prefs.h"
 #include "ui/newmrwbtn.h"
+#include "ui/pressable.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -95,6 +96,8 @@ OpenDBScrn::OpenDBScrn(QWidget *parent) : QDialog(parent)
     newYrFld->setObjectName(QStringLiteral("newYrFld"));
     newYrFld->setGeometry(262 - kBoxLeft, 245 - kBoxTop, 80, 22);
     newYrFld->setText(currentYear());
+    nameFieldByLabel(newLeagueFld, Label1);
+    nameFieldByLabel(newYrFld, Label2);
 
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));

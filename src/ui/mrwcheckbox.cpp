@@ -6,9 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-mrwCheckBox::mrwCheckBox(QWidget *parent) : QWidget(parent)
+mrwCheckBox::mrwCheckBox(QWidget *parent) : Pressable(Role::CheckBox, parent)
 {
-    setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
 }
 
@@ -49,6 +48,7 @@ void mrwCheckBox::Event_MouseUp()
 {
     value = !value;
     repaint();
+    announceCheckedChange();
     const qint64 members = qMin<qint64>(groupTotal, myGroup.size());
     for (qint64 i = 0; i < members; ++i) {
         mrwCheckBox *other = myGroup.at(i);
@@ -56,6 +56,7 @@ void mrwCheckBox::Event_MouseUp()
             continue;
         other->value = !value;
         other->repaint();
+        other->announceCheckedChange();
     }
     emit MouseUp();
 }
@@ -96,4 +97,17 @@ void mrwCheckBox::leaveEvent(QEvent *event)
 {
     setCursor(Qt::ArrowCursor);
     QWidget::leaveEvent(event);
+}
+
+void mrwCheckBox::keyDown()
+{
+    keyAccepted_ = Event_MouseDown();
+}
+
+void mrwCheckBox::keyUp()
+{
+    if (keyAccepted_) {
+        keyAccepted_ = false;
+        Event_MouseUp();
+    }
 }

@@ -10,14 +10,18 @@
 //     box->setGeometry(40, 280, 300, 24);
 //     box->myText = "Do not check for missing scores";
 //     ... later: if (box->value) ...
+//
+// Space on the focused box (and the check box's toggle action of assistive technology) is a
+// click: the same acceptance, toggle and MouseUp.
+
+#include "ui/pressable.h"
 
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 
 class QPixmap;
 
-class mrwCheckBox : public QWidget
+class mrwCheckBox : public Pressable
 {
     Q_OBJECT
 public:
@@ -31,6 +35,9 @@ public:
 
     void Event_Open();
 
+    QString caption() const override { return myText; }
+    bool isChecked() const override { return value; }
+
 signals:
     void Open();
     void MouseUp();
@@ -43,6 +50,8 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyDown() override;
+    void keyUp() override;
 
 private:
     bool Event_MouseDown();
@@ -52,4 +61,5 @@ private:
     const QPixmap *myUnselPict = nullptr;
     bool opened_ = false;
     bool pressAccepted_ = false;
+    bool keyAccepted_ = false;
 };

@@ -7,9 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-newMRWBtn::newMRWBtn(QWidget *parent) : QWidget(parent)
+newMRWBtn::newMRWBtn(QWidget *parent) : Pressable(Role::PushButton, parent)
 {
-    setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);   // the window's background shows through the face
     setAttribute(Qt::WA_Hover, false);
 }
@@ -18,8 +17,11 @@ newMRWBtn::~newMRWBtn() = default;
 
 void newMRWBtn::setCaption(const QString &caption, bool isDefault)
 {
+    const bool renamed = caption != myCaption;
     myCaption = caption;
     this->isDefault = isDefault;
+    if (renamed)
+        announceNameChange();
 }
 
 void newMRWBtn::hndlMouseUp()
@@ -111,4 +113,23 @@ void newMRWBtn::enterEvent(QEnterEvent *)
 void newMRWBtn::leaveEvent(QEvent *)
 {
     setCursor(Qt::ArrowCursor);
+}
+
+void newMRWBtn::keyDown()
+{
+    pressAccepted_ = false;   // a mouse press under way gives way to the key
+    isDepressed = true;
+    update();
+    emit MouseDown(width() / 2, height() / 2);
+}
+
+void newMRWBtn::keyUp()
+{
+    emit MouseUp(width() / 2, height() / 2);
+}
+
+void newMRWBtn::keyCancelled()
+{
+    isDepressed = false;
+    update();
 }

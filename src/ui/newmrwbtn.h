@@ -7,10 +7,13 @@
 // `hndlMouseUp()` first (the button is drawn released again) and then does its work:
 //
 //     connect(saveBtn, &newMRWBtn::MouseUp, this, [this] { saveBtn->hndlMouseUp(); save(); });
+//
+// From the keyboard (Tab, then Space; Return while it is the default) and from assistive
+// technology the button is pressed the same way: MouseDown, then MouseUp at its centre.
 
-#include <QWidget>
+#include "ui/pressable.h"
 
-class newMRWBtn : public QWidget
+class newMRWBtn : public Pressable
 {
     Q_OBJECT
 public:
@@ -36,6 +39,9 @@ public:
     QPoint captionPosition() const;
     QFont captionFont() const;
 
+    QString caption() const override { return myCaption; }
+    bool isDefaultButton() const override { return isDefault; }
+
 signals:
     void meClicked();               // declared for owners' layouts; never raised
     void MouseDown(int x, int y);
@@ -47,6 +53,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyDown() override;
+    void keyUp() override;
+    void keyCancelled() override;
 
 private:
     bool pressAccepted_ = false;

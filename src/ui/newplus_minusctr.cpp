@@ -1,21 +1,55 @@
 #include "ui/newplus_minusctr.h"
 
 #include "app/resources.h"
+#include "ui/pressable.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-QWidget *makeCanvas(QWidget *parent, const char *name, int left)
+// One half: the strip paints it and takes its mouse presses (through its event filter); a key
+// press runs the same mouse-down and mouse-up handlers.
+class newPlus_MinusCtr::Half : public Pressable
 {
-    auto *c = new QWidget(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(left, 0, 22, 22);
-    c->setFocusPolicy(Qt::NoFocus);
-    c->setAutoFillBackground(false);
-    c->installEventFilter(parent);
-    return c;
-}
+public:
+    Half(newPlus_MinusCtr *strip, bool plus, const char *name, int left)
+        : Pressable(Role::PushButton, strip), strip_(strip), plus_(plus)
+    {
+        setObjectName(QString::fromLatin1(name));
+        setGeometry(left, 0, 22, 22);
+        setAutoFillBackground(false);
+        installEventFilter(strip);
+    }
+    QString caption() const override
+    {
+        const QString verb = plus_ ? QStringLiteral("Add") : QStringLiteral("Remove");
+        return item.isEmpty() ? verb : verb + QLatin1Char(' ') + item;
+    }
+    QString item;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        plus_ ? strip_->plusCnv_Paint(g) : strip_->minusCnv_Paint(g);
+    }
+    void keyDown() override
+    {
+        strip_->pressedHalf_ = nullptr;   // a mouse press under way gives way to the key
+        plus_ ? strip_->plusCnv_MouseDown() : strip_->minusCnv_MouseDown();
+    }
+    void keyUp() override { plus_ ? strip_->plusCnv_MouseUp() : strip_->minusCnv_MouseUp(); }
+    void keyCancelled() override
+    {
+        strip_->isDepr = false;
+        update();
+    }
+
+private:
+    newPlus_MinusCtr *strip_;
+    bool plus_;
+};
+
+namespace {
 
 void drawFace(QPainter &g, const QPixmap *face)
 {
@@ -29,8 +63,17 @@ newPlus_MinusCtr::newPlus_MinusCtr(QWidget *parent) : QWidget(parent)
     resize(44, 22);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
-    plusCnv_ = makeCanvas(this, "plusCnv", 0);
-    minusCnv_ = makeCanvas(this, "minusCnv", 22);
+    plusCnv_ = new Half(this, true, "plusCnv", 0);
+    minusCnv_ = new Half(this, false, "minusCnv", 22);
+}
+
+QWidget *newPlus_MinusCtr::plusCnv() const { return plusCnv_; }
+QWidget *newPlus_MinusCtr::minusCnv() const { return minusCnv_; }
+
+void newPlus_MinusCtr::setItemName(const QString &item)
+{
+    plusCnv_->item = item;
+    minusCnv_->item = item;
 }
 
 bool newPlus_MinusCtr::eventFilter(QObject *watched, QEvent *event)
@@ -39,11 +82,6 @@ bool newPlus_MinusCtr::eventFilter(QObject *watched, QEvent *event)
     if (!plus && watched != minusCnv_)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::Paint: {
-        QPainter g(static_cast<QWidget *>(watched));
-        plus ? plusCnv_Paint(g) : minusCnv_Paint(g);
-        return true;
-    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto *me = static_cast<QMouseEvent *>(event);

@@ -107,8 +107,8 @@ bool OK_CancelCtr::event(QEvent *event)
 
 void OK_CancelCtr::watchWindow()
 {
-    // Neither the strip nor its buttons take the focus: keys typed in the host window reach the
-    // strip when the focused control leaves them to the window.
+    // Keys typed in the host window reach the strip when the focused control leaves them to the
+    // window (a focused button takes Space, and Return when it is the default, itself).
     QWidget *w = window();
     if (w == watched_)
         return;

@@ -18,6 +18,10 @@ target_sources(tolvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/newplus_minusctr.h
   ${CMAKE_CURRENT_LIST_DIR}/okcancelctr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/okcancelctr.h
+  ${CMAKE_CURRENT_LIST_DIR}/picturebutton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picturebutton.h
+  ${CMAKE_CURRENT_LIST_DIR}/pressable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pressable.h
   ${CMAKE_CURRENT_LIST_DIR}/printinglb.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printinglb.h
   ${CMAKE_CURRENT_LIST_DIR}/sandbackdrop.cpp

@@ -404,6 +404,28 @@ private slots:
         QCOMPARE(prompts.unexpected(), 0);
     }
 
+    // Tab leaves the notes for the next control and Shift+Tab comes back: no keyboard trap, and
+    // neither key types into the notes.
+    void tabLeavesTheNotes()
+    {
+        Prompts prompts;
+        QPointer<EventScrn> w = storedEvent(prompts);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->evNotesFld->setFocus();
+        const QString notes = w->evNotesFld->toPlainText();
+        QTest::keyClick(w->evNotesFld, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        QVERIFY(next && next != w->evNotesFld);
+        QTest::keyClick(next, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), w->evNotesFld);
+        QCOMPARE(w->evNotesFld->toPlainText(), notes);
+        QVERIFY(!w->isDirty());
+        w->close();
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
     void newAndOpenFromTheMenu()
     {
         Prompts prompts;

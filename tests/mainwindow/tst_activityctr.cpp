@@ -24,7 +24,7 @@ private slots:
             QCOMPARE(btn->geometry(), QRect(12, 65 + 50 * i, 132, 30));
             QCOMPARE(btn->myCaption, ActivityCtr::captions().at(i));
             QVERIFY(!btn->isDefault);
-            QCOMPARE(btn->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(btn->focusPolicy(), Qt::TabFocus);
             // Released outside the button (and outside the column) still counts, once.
             QTest::mousePress(btn, Qt::LeftButton, {}, QPoint(3, 3));
             QVERIFY(btn->isDepressed);

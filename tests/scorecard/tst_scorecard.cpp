@@ -200,6 +200,38 @@ private slots:
         QCOMPARE(prompts.unexpected(), 0);
     }
 
+    // The card takes typing at once: the first player's hole 1 is open with the keyboard focus,
+    // and the first digit typed where the focus is lands there. A final card opens it too but
+    // refuses the digit.
+    void typingStartsAtHoleOne_data()
+    {
+        QTest::addColumn<bool>("final");
+        QTest::newRow("open results") << false;
+        QTest::newRow("final results") << true;
+    }
+    void typingStartsAtHoleOne()
+    {
+        QFETCH(bool, final);
+        TestSupport::Prompts prompts;
+        openCard(
+            prompts, kFour, kFourHdcps, evID,
+            [final](scoreCard *card) {
+                ScoreGrid *grid = card->mScoreBox();
+                QTRY_VERIFY(QApplication::focusWidget());
+                QCOMPARE(QApplication::focusWidget(), grid->openEditor());
+                QCOMPARE(grid->editRow(), 0);
+                QCOMPARE(grid->editColumn(), 0);
+                QTest::keyClick(QApplication::focusWidget(), '6');
+                QCOMPARE(grid->cell(0, 0), final ? QString() : QStringLiteral("6"));
+                QCOMPARE(grid->editColumn(), final ? 0 : 1);   // a 6 moves on to hole 2
+                card->dataDirty = false;
+                pressCancel(card);
+            },
+            final);
+        QVERIFY(rounds(evID).isEmpty());
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
     void keysTheCellTakes()
     {
         TestSupport::Prompts prompts;

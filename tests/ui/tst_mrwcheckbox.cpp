@@ -168,15 +168,19 @@ private slots:
         QVERIFY(a->value && !b.boxes[1]->value);
     }
 
-    void keyboardDoesNothing()
+    // Space toggles the focused box like a click; Return is left to the window.
+    void spaceTogglesReturnDoesNot()
     {
         Boxes b(1);
         QVERIFY(QTest::qWaitForWindowExposed(&b.window));
         mrwCheckBox *box = b.boxes.first();
-        QCOMPARE(box->focusPolicy(), Qt::NoFocus);
-        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(box->focusPolicy(), Qt::TabFocus);
+        QSignalSpy ups(box, &mrwCheckBox::MouseUp);
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(!box->value);
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->value);
+        QCOMPARE(ups.count(), 1);
     }
 
     void pointingCursorOverTheBox()

@@ -183,10 +183,11 @@ private slots:
         QVERIFY(b->isDepressed);
     }
 
-    void takesNoFocus()
+    // Tab reaches the button; a click leaves the focus where it was.
+    void takesTheFocusByTabOnly()
     {
         newMRWBtn b;
-        QCOMPARE(b.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(b.focusPolicy(), Qt::TabFocus);
         QVERIFY(!b.autoFillBackground());
     }
 };

@@ -21,7 +21,8 @@ private slots:
         QCOMPARE(strip.findChild<QWidget *>("plusCnv")->geometry(), QRect(0, 0, 22, 22));
         QCOMPARE(strip.findChild<QWidget *>("minusCnv")->geometry(), QRect(22, 0, 22, 22));
         QCOMPARE(strip.focusPolicy(), Qt::NoFocus);
-        QCOMPARE(strip.plusCnv()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(strip.plusCnv()->focusPolicy(), Qt::TabFocus);   // Tab reaches each half, a click does not
+        QCOMPARE(strip.minusCnv()->focusPolicy(), Qt::TabFocus);
     }
 
     // A press ends in the event of the half that was pressed, wherever it is released.
@@ -107,6 +108,7 @@ private slots:
         QCOMPARE(got.pixelColor(11, 11), expected.pixelColor(11, 11));
     }
 
+    // The strip itself takes no keys; its halves do (see the accessible controls' test).
     void keysDoNothing()
     {
         newPlus_MinusCtr strip;
