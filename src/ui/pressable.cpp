@@ -152,7 +152,9 @@ void Pressable::announceCheckedChange()
 bool Pressable::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Paint && hasFocus())
+    // The frame shows once the keyboard moves the focus in the window, as the platform's own
+    // controls do; a window that merely opened with the focus here shows none.
+    if (event->type() == QEvent::Paint && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
         drawFocusFrame();
     return handled;
 }

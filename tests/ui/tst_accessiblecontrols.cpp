@@ -221,7 +221,7 @@ private slots:
             QVERIFY2(buttons.contains(QLatin1String(caption)), qPrintable(buttons.join(QLatin1Char('|'))));
 
         if (!QApplication::focusWidget())
-            w->focusNextChild();
+            QTest::keyClick(w, Qt::Key_Tab);
         QWidget *events = nullptr;
         for (QWidget *c : w->findChildren<QWidget *>())
             if (auto *b = qobject_cast<newMRWBtn *>(c); b && b->myCaption == QLatin1String("Events"))
