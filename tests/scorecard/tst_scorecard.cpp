@@ -298,9 +298,11 @@ private slots:
             ScoreGrid *grid = card->mScoreBox();
             // out, in, tot, net; the pars and ranks rows; the row of a fourth player the group lacks.
             const QList<QPair<int, int>> refused{{0, 9}, {1, 19}, {2, 20}, {0, 21}, {4, 0}, {5, 3}, {3, 0}};
+            // The card opened with hole 1 of the first player open; a refused cell opens nothing else.
             for (const auto &[r, c] : refused) {
                 clickCell(card, r, c);
-                QVERIFY2(!grid->openEditor(), qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
+                QVERIFY2(QPair(grid->editRow(), grid->editColumn()) == QPair(0, 0),
+                         qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
                 QVERIFY(!card->prohibitClickCell(0, 0));
                 QVERIFY(card->prohibitClickCell(r, c));
             }
