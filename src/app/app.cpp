@@ -2,6 +2,7 @@
 
 #include "app/globals2gui.h"
 #include "app/modal.h"
+#include "app/screenfit.h"
 #include "store/prefs.h"
 #include "support/expreporterscrn.h"
 #include "support/moderrors.h"
@@ -17,6 +18,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
     // The program's own controls and windows speak to assistive technology.
     Pressable::installAccessibility();
+    ScreenFit::fitEveryWindow(this);
     // The program's quit: runs once, however the event loop ends.
     connect(this, &QCoreApplication::aboutToQuit, this, [this] {
         if (!closed_) {

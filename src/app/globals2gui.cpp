@@ -1,14 +1,13 @@
 #include "app/globals2gui.h"
 
 #include "app/modal.h"
+#include "app/screenfit.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QScreen>
 #include <QWidget>
 
 namespace Globals2 {
@@ -61,15 +60,7 @@ bool gGetPrinterSetup(QPrinter &printer, bool alwaysAsk)
     return true;
 }
 
-void gCenterOnScreen(QWidget *window)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!window || !screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
-}
+void gCenterOnScreen(QWidget *window) { ScreenFit::fit(window); }
 
 void gShowNotice(const Notice &notice)
 {

@@ -22,7 +22,7 @@ int gShowMsgDlog(const QString &actionCaption, const QString &cancelCaption, boo
 // Returns false when the user cancelled.
 bool gGetPrinterSetup(QPrinter &printer, bool alwaysAsk = false);
 
-// Places a window in the middle of the primary screen's free area.
+// Places a window in the middle of its screen's free area, fitted to it (app/screenfit.h).
 void gCenterOnScreen(QWidget *window);
 
 // Shows what a class below the windows handed back (nothing when the notice is not set).

@@ -5,6 +5,8 @@ target_sources(tolvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/globals2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/globals2.h
   ${CMAKE_CURRENT_LIST_DIR}/notice.h
+  ${CMAKE_CURRENT_LIST_DIR}/windowplacement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/windowplacement.h
 )
 target_sources(tolvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/app.cpp
@@ -17,4 +19,6 @@ target_sources(tolvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/modal.h
   ${CMAKE_CURRENT_LIST_DIR}/resources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resources.h
+  ${CMAKE_CURRENT_LIST_DIR}/screenfit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screenfit.h
 )

@@ -343,7 +343,9 @@ void EventScrn::CreateControls()
 
     myTabPanel = new QTabWidget(c);
     myTabPanel->setObjectName(QStringLiteral("myTabPanel"));
-    myTabPanel->setGeometry(260, 136, 850, 492);
+    // The fifth column of group boxes ends at 850, the panel's edge: the panel reaches 10 points
+    // further into the free room on its right, so its frame does not cut those boxes.
+    myTabPanel->setGeometry(260, 136, 860, 492);
     for (const QString &title : {QStringLiteral("Groups 1-15"), QStringLiteral("Groups 16-30")}) {
         auto *page = new QWidget;
         page->setObjectName(QStringLiteral("groupsPage%1").arg(tabPages_.size()));
@@ -1281,6 +1283,7 @@ void EventScrn::hndlNewEvent()
     prohibitChg = false;
     amPmPop->setCurrentIndex(0);
     clearGroupBoxes();
+    myTabPanel->setCurrentIndex(0);
     initPartiList(false);
     releaseManualMode();
     SetBtnVisState(false);

@@ -7,6 +7,7 @@
 #include "store/dbctrlgui.h"
 #include "store/golferstore.h"
 #include "store/prefs.h"
+#include "ui/textfit.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -159,7 +160,9 @@ void PersDataCtr::CreateControls()
         hdcpFld_->setAlignment(Qt::AlignCenter);
     }
     makeLabel(QStringLiteral("Label11"), 28, 218, 176, 20, QStringLiteral("Current Handicap Index:"), right);
-    setFontSize(makeLabel(QStringLiteral("Label13"), 518, 52, 21, 16, QStringLiteral("ID#")), 10);
+    QLabel *idLabel = makeLabel(QStringLiteral("Label13"), 518, 52, 21, 16, QStringLiteral("ID#"));
+    setFontSize(idLabel, 10);
+    TextFit::fitLabel(idLabel, IDFld_->x());   // up to the identifier beside it
     // 24 .. 28
     const QColor designBlue(102, 102, 254);
     setTextColor(makeLabel(QStringLiteral("Label12"), 28, 318, 109, 20, QStringLiteral("Preferred Tee:"), right),
@@ -173,6 +176,7 @@ void PersDataCtr::CreateControls()
     for (QComboBox *p : teeSelection_) {
         p->addItems(teeItems());
         p->setCurrentIndex(0);
+        TextFit::fitPopup(p);
         connect(p, &QComboBox::currentIndexChanged, this, [this, p] { teeSelection_Change(p); });
     }
     // 29 .. 33

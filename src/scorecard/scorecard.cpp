@@ -10,6 +10,7 @@
 #include "store/dbctrlgui.h"
 #include "ui/mrwcheckbox.h"
 #include "ui/okcancelctr.h"
+#include "ui/textfit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -225,6 +226,7 @@ void scoreCard::fillCard(const QList<std::optional<RoundRecord>> &stored)
     const myCourse *course = Globals2::gCurCourse.get();
     crsNameFld_->setText(course ? course->CrsName : QString());
     dateFld_->setText(evDate);
+    TextFit::fitLabel(dateFld_, width() - 4);   // a long date grows into the room on its right
 
     QList<qint64> tees;
     for (int j = 0; j < mPlayersBox_->rowCount(); ++j)

@@ -162,9 +162,12 @@ void PrefScrn::CreateControls()
     connect(openDataBtn_, &QPushButton::clicked, this, &PrefScrn::openDataBtn_Action);
     QLabel *warning = label(this, "warningLbl",
                             QStringLiteral("Removing files from this location will make those files unavailable to the app"),
-                            QRect(40, 528, 445, 20));
+                            QRect(40, 528, 445, 38));
     setTextColor(warning, QColor(251, 0, 14));
     setPointSize(warning, 10, true);
+    // Too long for one line: it wraps into the room above the Save button.
+    warning->setWordWrap(true);
+    warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     saveBtn_ = new newMRWBtn(this);
     saveBtn_->setObjectName(QStringLiteral("saveBtn"));

@@ -28,4 +28,6 @@ target_sources(tolvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sandbackdrop.h
   ${CMAKE_CURRENT_LIST_DIR}/spellhighlighter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spellhighlighter.h
+  ${CMAKE_CURRENT_LIST_DIR}/textfit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/textfit.h
 )

@@ -105,6 +105,11 @@ private slots:
         QCOMPARE(inPanel(7), QPoint(180, 182));
         QCOMPARE(inPanel(15), QPoint(690, 336));
         QCOMPARE(w->cc.at(0)->size(), QSize(160, 143));
+        // The fifth column lies wholly inside the page, clear of the panel's frame.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (int n : {5, 15})
+            QVERIFY(w->myTabPanel->widget(0)->rect().contains(w->cc.at(n - 1)->geometry()));
         // Twelve participants need three boxes.
         QCOMPARE(w->totalPartiFld->text(), QString("12"));
         QCOMPARE(shownBoxes(w), 3);

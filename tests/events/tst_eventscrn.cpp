@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(w->centralWidget()->size(), QSize(1130, 770));
         QCOMPARE(w->partiList->geometry(), QRect(20, 92, 210, 596));
         QCOMPARE(w->partiList->headings(), QStringList({"P", "Golfer", "Hcp*"}));
-        QCOMPARE(w->myTabPanel->geometry(), QRect(260, 136, 850, 492));
+        QCOMPARE(w->myTabPanel->geometry(), QRect(260, 136, 860, 492));
         QCOMPARE(w->myTabPanel->tabText(1), QString("Groups 16-30"));
         QCOMPARE(w->findChild<QLabel *>("dataLbl(3)")->text(), QString("Event Start Time:"));
         QCOMPARE(w->findChild<QRadioButton *>("totalHolesBtn(1)")->text(), QString("9-hole"));
@@ -445,7 +445,9 @@ private slots:
         QCOMPARE(w->EventNmFld->text(), QString("Spring Stroke changed"));
         QVERIFY(w->isDirty());
 
-        // Don't Save: a new event, notes, AM/PM, holes and manual mode reset.
+        // Don't Save: a new event, notes, AM/PM, holes and manual mode reset, the first page of
+        // groups shown.
+        w->myTabPanel->setCurrentIndex(1);
         prompts.pushButton(2);
         w->menuItem("FileNew")->trigger();
         QVERIFY(w->EventNmFld->text().isEmpty());
@@ -456,6 +458,7 @@ private slots:
         QVERIFY(w->totalHolesBtn(0)->isChecked());
         QVERIFY(!w->createGroupsON());
         QVERIFY(!w->manCreateGroupsBtn->isChecked());
+        QCOMPARE(w->myTabPanel->currentIndex(), 0);
         QVERIFY(!w->isDirty());
         QCOMPARE(w->partiList->rowCount(), 7);
         QCOMPARE(eventRow(1).value("EventName").toString(), QString("Spring Stroke"));

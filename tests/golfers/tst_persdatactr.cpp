@@ -7,7 +7,9 @@
 #include "testlib/testenv.h"
 
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,15 @@ private slots:
             QCOMPARE(items, QStringList({"1 - Forward (red)", "2 - Senior  (gold/silver)", "3 - Standard (white)",
                                          "4 - Pro  (black)", "5 - Championship (blue)"}));
             QCOMPARE(tee->currentIndex(), 0);
+            // Every item shows whole: in the closed popup and in the list that opens.
+            QStyleOptionComboBox opt;
+            opt.initFrom(tee);
+            const int room = tee->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, tee).width();
+            for (const QString &item : items) {
+                QVERIFY2(tee->fontMetrics().horizontalAdvance(item) <= room, qPrintable(item));
+                QVERIFY2(tee->view()->fontMetrics().horizontalAdvance(item) < tee->view()->minimumWidth(), qPrintable(item));
+            }
+            QCOMPARE(tee->geometry().size(), QSize(160, 20));
         }
         QVERIFY(ed.assignHdcpBtn()->isHidden());
         ed.setAssignBtn(true);

@@ -83,6 +83,9 @@ private slots:
             QCOMPARE(card->mPlayersBox()->cell(3, 2), QStringLiteral("25"));
             QCOMPARE(card->crsNameFld()->text(), QStringLiteral("Harbour Links"));
             QCOMPARE(card->dateFld()->text(), kDate);
+            // The long date shows whole, within the card.
+            QVERIFY(card->dateFld()->width() >= card->dateFld()->sizeHint().width());
+            QVERIFY(card->rect().contains(card->dateFld()->geometry()));
             QVERIFY(!card->dataDirty);
 
             clickCell(card, 0, 0);

@@ -139,7 +139,7 @@ private slots:
         QTest::newRow("dataFolPath") << "dataFolPath" << QRect(40, 508, 442, 20)
                                      << QDir::toNativeSeparators(BackupJob::dataFolderPath());
         QTest::newRow("openDataBtn") << "openDataBtn" << QRect(497, 508, 60, 22) << "Open...";
-        QTest::newRow("warningLbl") << "warningLbl" << QRect(40, 528, 445, 20)
+        QTest::newRow("warningLbl") << "warningLbl" << QRect(40, 528, 445, 38)
                                     << "Removing files from this location will make those files unavailable to the app";
         QTest::newRow("saveBtn") << "saveBtn" << QRect(426, 566, 128, 30) << "Save";
     }

@@ -1,0 +1,254 @@
+// Windows fit the screen they open on: the placement computed for a screen's free area, and the
+// program's windows fitted to a 1366 x 768 laptop screen and to a 1920 x 1080 screen at 150 %
+// (1280 x 720 points), every control still within reach.
+
+#include "app/screenfit.h"
+#include "app/windowplacement.h"
+#include "courses/coursecomparescrn.h"
+#include "events/eventscrn.h"
+#include "golfers/playerslistscrn.h"
+#include "mainwindow/mainscrn.h"
+#include "reports/indivreportscrn.h"
+#include "reports/indivytdscrn.h"
+#include "results/eventreportscrn.h"
+#include "scorecard/scorecard.h"
+#include "settings/prefscrn.h"
+#include "store/opendbscrn.h"
+#include "testlib/dbfixture.h"
+#include "testlib/testenv.h"
+#include "testlib/windows.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
+#include <QTimer>
+
+using namespace TestSupport;
+
+namespace {
+
+enum class Window { Main, Chooser, Event, Card, EventReport, IndivReport, IndivYTD, Prefs, Compare, Players };
+
+QWidget *open(Window which)
+{
+    switch (which) {
+    case Window::Main: return openMainWindow();
+    case Window::Chooser: return new OpenDBScrn;
+    case Window::Event: {
+        EventScrn *w = EventScrn::instance();
+        w->openTimer->stop();   // no question which event to open
+        return w;
+    }
+    case Window::Card: return new scoreCard(false);
+    case Window::EventReport: return EventReportScrn::instance();
+    case Window::IndivReport: return IndivReportScrn::instance();
+    case Window::IndivYTD: return indivYTDScrn::instance();
+    case Window::Prefs: return new PrefScrn;
+    case Window::Compare: return CourseCompareScrn::instance();
+    case Window::Players: return new playersListScrn;
+    }
+    return nullptr;
+}
+
+// The window, deleted when the row ends: single-instance windows are made anew for the next.
+struct Opened {
+    QPointer<QWidget> w;
+    explicit Opened(Window which) : w(open(which)) {}
+    ~Opened() { delete w.data(); }
+};
+
+QScrollArea *fitArea(QWidget *window)
+{
+    return window->findChild<QScrollArea *>(QString::fromLatin1(ScreenFit::kScrollName));
+}
+
+// Every part of the control can be brought on view: scrolled to, when the content scrolls.
+bool reachable(QWidget *window, QWidget *control, QString *why)
+{
+    const QRect inWindow = window->rect();
+    QScrollArea *area = fitArea(window);
+    const QPoint corners[2] = {QPoint(0, 0), QPoint(control->width() - 1, control->height() - 1)};
+    for (const QPoint &corner : corners) {
+        QPoint at = control->mapTo(window, corner);
+        if (area) {
+            const QPoint inContent = control->mapTo(area->widget(), corner);
+            area->ensureVisible(inContent.x(), inContent.y(), 1, 1);
+            const QPoint inView = control->mapTo(area->viewport(), corner);
+            if (!area->viewport()->rect().contains(inView)) {
+                *why = control->objectName() + QStringLiteral(" cannot be scrolled to: at %1,%2 in a %3x%4 view, bars up to %5, %6; content %7x%8, window %9x%10")
+                           .arg(inView.x()).arg(inView.y()).arg(area->viewport()->width()).arg(area->viewport()->height())
+                           .arg(area->horizontalScrollBar()->maximum()).arg(area->verticalScrollBar()->maximum())
+                           .arg(area->widget()->width()).arg(area->widget()->height()).arg(window->width()).arg(window->height());
+                return false;
+            }
+            at = control->mapTo(window, corner);
+        }
+        if (!inWindow.contains(at)) {
+            *why = control->objectName() + QStringLiteral(" lies outside the window");
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestScreenFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(freshDatabases(QStringLiteral("Fit_2026"))); }
+
+    void placement_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("content");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("client");
+        QTest::addColumn<bool>("scrolls");
+        QTest::addColumn<bool>("keep");    // the frame kept at `at`, as far as the free area allows
+        QTest::addColumn<QPoint>("at");
+        const QMargins none;
+        const QMargins titled(2, 30, 2, 2);
+        QTest::newRow("fits: centred") << QRect(0, 0, 1000, 800) << QSize(600, 400) << none
+                                       << QRect(200, 200, 600, 400) << false << false << QPoint();
+        QTest::newRow("fits with its frame: the frame centred")
+            << QRect(0, 0, 1000, 800) << QSize(600, 400) << titled << QRect(200, 214, 600, 400) << false << false << QPoint();
+        QTest::newRow("exactly the free area") << QRect(0, 0, 600, 432) << QSize(596, 400) << titled
+                                               << QRect(2, 30, 596, 400) << false << false << QPoint();
+        QTest::newRow("free area below a top panel") << QRect(0, 40, 1000, 760) << QSize(600, 400) << none
+                                                     << QRect(200, 220, 600, 400) << false << false << QPoint();
+        QTest::newRow("too tall: shorter, a vertical bar's room added")
+            << QRect(0, 0, 1366, 768) << QSize(1190, 790) << titled << QRect(80, 30, 1205, 736) << true << false << QPoint();
+        QTest::newRow("too wide: narrower, a horizontal bar's room added")
+            << QRect(0, 0, 800, 900) << QSize(1000, 400) << none << QRect(0, 242, 800, 415) << true << false << QPoint();
+        QTest::newRow("the added bar makes it too tall as well")
+            << QRect(0, 0, 800, 410) << QSize(1000, 400) << none << QRect(0, 0, 800, 410) << true << false << QPoint();
+        QTest::newRow("too large both ways") << QRect(100, 50, 1280, 720) << QSize(1600, 900) << titled
+                                             << QRect(102, 80, 1276, 688) << true << false << QPoint();
+        QTest::newRow("free area off the origin, on a second screen")
+            << QRect(1920, 0, 1366, 768) << QSize(898, 260) << titled << QRect(2154, 268, 898, 260) << false << false << QPoint();
+        QTest::newRow("kept where it stands") << QRect(0, 0, 1000, 800) << QSize(600, 400) << titled
+                                              << QRect(52, 90, 600, 400) << false << true << QPoint(50, 60);
+        QTest::newRow("kept, pulled in from beyond the bottom right")
+            << QRect(0, 0, 1000, 800) << QSize(600, 400) << titled << QRect(398, 398, 600, 400) << false << true
+            << QPoint(900, 700);
+        QTest::newRow("kept, title bar brought below the top") << QRect(0, 24, 1000, 800) << QSize(600, 400)
+                                                               << titled << QRect(102, 54, 600, 400) << false
+                                                               << true << QPoint(100, -20);
+    }
+    void placement()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, content);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, client);
+        QFETCH(bool, scrolls);
+        QFETCH(bool, keep);
+        QFETCH(QPoint, at);
+        const WindowPlacement p = placeWindow(available, content, frame, 15, keep ? &at : nullptr);
+        QCOMPARE(p.client, client);
+        QCOMPARE(p.scrolls, scrolls);
+        QVERIFY(available.contains(p.client.marginsAdded(frame)));
+    }
+
+    void windowsFit_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QRect>("available");
+        const QRect laptop(0, 0, 1366, 768);
+        const QRect scaled(0, 0, 1280, 720);   // 1920 x 1080 at 150 %
+        const QList<QPair<const char *, Window>> windows{
+            {"main window", Window::Main},       {"chooser", Window::Chooser},
+            {"event window", Window::Event},    {"score card", Window::Card},
+            {"event report", Window::EventReport}, {"individual results", Window::IndivReport},
+            {"individual stats", Window::IndivYTD}, {"preferences", Window::Prefs},
+            {"course comparison", Window::Compare}, {"player picker", Window::Players}};
+        for (const auto &w : windows) {
+            QTest::addRow("%s, 1366 x 768", w.first) << int(w.second) << laptop;
+            QTest::addRow("%s, 150 %% of 1920 x 1080", w.first) << int(w.second) << scaled;
+        }
+    }
+    void windowsFit()
+    {
+        QFETCH(int, which);
+        QFETCH(QRect, available);
+        Opened opened{Window(which)};
+        QPointer<QWidget> &w = opened.w;
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QSize ownSize = w->size();
+        QVERIFY2(!fitArea(w), "the test screen holds every window at its own size");
+
+        ScreenFit::fit(w, available);
+        QCoreApplication::processEvents();
+        QVERIFY2(available.contains(w->frameGeometry()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(w->frameGeometry().x())
+                                .arg(w->frameGeometry().y())
+                                .arg(w->frameGeometry().width())
+                                .arg(w->frameGeometry().height())));
+        QScrollArea *area = fitArea(w);
+        const QSize withFrame = ownSize.grownBy(w->windowHandle()->frameMargins());
+        const bool fits = withFrame.width() <= available.width() && withFrame.height() <= available.height();
+        QCOMPARE(!area, fits);
+        if (fits)
+            QCOMPARE(w->size(), ownSize);   // at its own size nothing changes
+        QWidget *content = area ? area->widget() : w.data();
+        if (auto *main = qobject_cast<QMainWindow *>(w.data()); main && !area)
+            content = main->centralWidget();
+        int controls = 0;
+        for (QWidget *c : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (c->isWindow() || !c->isVisibleTo(w) || c == area)
+                continue;
+            QString why;
+            QVERIFY2(reachable(w, c, &why), qPrintable(why));
+            ++controls;
+        }
+        QVERIFY(controls > 0);
+        if (area) {
+            // Made as large as its own size again, the window shows the whole content.
+            w->resize(ownSize);
+            QCoreApplication::processEvents();
+            QCOMPARE(w->size(), ownSize);
+            QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        }
+    }
+
+
+    // At its own size, every label of the window shows its text whole (or in its tooltip).
+    void labelsShowWhole_data()
+    {
+        QTest::addColumn<int>("which");
+        for (int w = int(Window::Main); w <= int(Window::Players); ++w)
+            QTest::addRow("%d", w) << w;
+    }
+    void labelsShowWhole()
+    {
+        QFETCH(int, which);
+        Opened opened{Window(which)};
+        QPointer<QWidget> &w = opened.w;
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QStringList clipped;
+        for (QLabel *l : w->findChildren<QLabel *>()) {
+            if (!l->isVisibleTo(w) || l->text().isEmpty() || !l->pixmap().isNull() || l->toolTip() == l->text())
+                continue;
+            const QRect room = l->contentsRect();
+            const bool fits = l->wordWrap() ? l->heightForWidth(room.width()) <= room.height()
+                                            : l->sizeHint().width() <= l->width() + 2;
+            if (!fits)
+                clipped << l->objectName() + QStringLiteral(" \"") + l->text() + u'"';
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+    }
+};
+
+TOLVANE_TEST_MAIN(TestScreenFit)
+#include "tst_screenfit.moc"
