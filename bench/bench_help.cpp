@@ -6,7 +6,7 @@
 //   - rendering a large help page with the HTML field's renderer, against Qt's own HTML reader
 //     (QTextDocument::setHtml) on the same page;
 //   - the HTML field's Render (text, runs and styles) against QTextEdit::setHtml;
-//   - opening a help window (topic index and web view), against an empty window;
+//   - opening a help window (topic index and page view), against an empty window;
 //   - loading a help page from a loopback server into the window, against a bare HTTP GET of
 //     the same page.
 
@@ -64,7 +64,7 @@ bool waitFor(QSignalSpy &spy, int ms)
 
 int main(int argc, char **argv)
 {
-    Bench::Program program(argc, argv);   // the web engine's sandbox off, as in the tests
+    Bench::Program program(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
 
     const QString page = largePage();
@@ -76,6 +76,29 @@ int main(int argc, char **argv)
             doc.setHtml(page);
         });
         report("HtmlFieldParser::render", ours, "QTextDocument::setHtml", qt);
+    }
+    {
+        // 1 MB: the large page repeated, and elements that are never closed (each of which used
+        // to search the rest of the page for its closing tag).
+        QString big;
+        while (big.size() < 1000000)
+            big += page;
+        QString unclosed;
+        while (unclosed.size() < 1000000)
+            unclosed += QStringLiteral("<b>bold <i>italic <font size=+1>text ");
+        const int few = std::max(1, runs / 5);
+        const double pageMs = Bench::medianMs(few, [&] { HtmlFieldParser::render(big, 12); });
+        const double pageQt = Bench::medianMs(few, [&] {
+            QTextDocument doc;
+            doc.setHtml(big);
+        });
+        report("HtmlFieldParser::render, 1 MB page", pageMs, "QTextDocument::setHtml", pageQt);
+        const double openMs = Bench::medianMs(few, [&] { HtmlFieldParser::render(unclosed, 12); });
+        const double openQt = Bench::medianMs(few, [&] {
+            QTextDocument doc;
+            doc.setHtml(unclosed);
+        });
+        report("HtmlFieldParser::render, 1 MB unclosed", openMs, "QTextDocument::setHtml", openQt);
     }
     {
         QWidget host;
@@ -115,7 +138,7 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents();
             delete w;
         });
-        std::printf("first help window (starts the web engine) %9.2f ms\n", firstMs);
+        std::printf("first help window                          %9.2f ms\n", firstMs);
         report("help window made and shown", window, "empty window made and shown", empty);
     }
     {

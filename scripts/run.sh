@@ -9,8 +9,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "Start it from a desktop session, or inside a virtual one: xvfb-run -a bash scripts/run.sh" >&2
   exit 1
 fi
-# The help window's web engine refuses to run its sandbox as root (a container, a test machine).
-if [ "$(id -u)" -eq 0 ]; then
-  export QTWEBENGINE_DISABLE_SANDBOX=1
-fi
 exec "$here/build/tolvane"

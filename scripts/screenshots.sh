@@ -10,10 +10,9 @@ build="${1:-$here/build}"
 shots="$(mktemp -d)"
 trap 'rm -rf "$shots"' EXIT
 export TOLVANE_SHOTS="$shots"
-export TOLVANE_VERSION_URL=http://127.0.0.1:9/Vext/vextNewVersInfo.txt
-export TOLVANE_HELP_URL=http://127.0.0.1:9/Vext_Help/
+# No update check and the built-in help pages: nothing reaches the network.
+unset TOLVANE_VERSION_URL TOLVANE_HELP_URL
 export TOLVANE_SOURCE_DIR="$here"
-export QTWEBENGINE_DISABLE_SANDBOX=1
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1600x1000x24" "$build/tests/season_tst_seasonroad"
 

@@ -10,10 +10,9 @@ build="${1:-$here/build}"
 "$here/scripts/setup.sh" "$build" season_tst_seasonroad
 
 export TOLVANE_SEASON_FIXTURE="$here/tests/season/data"
-export TOLVANE_VERSION_URL=http://127.0.0.1:9/Vext/vextNewVersInfo.txt
-export TOLVANE_HELP_URL=http://127.0.0.1:9/Vext_Help/
+# No update check and the built-in help pages: nothing reaches the network.
+unset TOLVANE_VERSION_URL TOLVANE_HELP_URL
 export TOLVANE_SOURCE_DIR="$here"
-export QTWEBENGINE_DISABLE_SANDBOX=1
 export QT_QPA_PLATFORM=offscreen
 "$build/tests/season_tst_seasonroad"
 echo "Stored season written to $TOLVANE_SEASON_FIXTURE"

@@ -6,8 +6,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
 target=("${@:2}")
 
-packages=(qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-svg-dev qt6-webengine-dev
-          qt6-tools-dev libgl-dev cmake ninja-build pkg-config g++ libsqlite3-dev
+packages=(qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-svg-dev qt6-tools-dev
+          libgl-dev cmake ninja-build pkg-config g++ libsqlite3-dev
           fonts-dejavu-core libbenchmark-dev xvfb xauth imagemagick poppler-utils
           libhunspell-dev hunspell-en-us sqlite3)
 missing=()

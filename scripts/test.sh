@@ -9,7 +9,6 @@ build="${TOLVANE_BUILD_DIR:-$here/build}"
 sanitize="${TOLVANE_SANITIZE_BUILD_DIR:-$build-sanitize}"
 "$here/scripts/setup.sh" "$build"
 export QT_QPA_PLATFORM=offscreen
-export QTWEBENGINE_DISABLE_SANDBOX=1
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"

@@ -8,60 +8,89 @@
 #include "version.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPrinter>
-#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextDocument>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineView>
+#include <QTimer>
 #include <memory>
 
 namespace {
 constexpr int kViewLeft = 196;
+const QString kBuiltIn = QStringLiteral("qrc:/help/");
+const QString kStyleSheet = QStringLiteral("help.css");
 
-// The web view shares its drawing contexts with the windows; Qt needs to know before the
-// application object is made, so this is set when the program is loaded.
-const bool g_sharedContexts = [] {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-}();
+bool isWeb(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
 
 bool insideHelpFolder(const QUrl &url)
 {
-    return url.toString().startsWith(helpScrn2::helpBaseUrl().toString());
+    const QString base = helpScrn2::helpBaseUrl().toString();
+    const QString target = url.adjusted(QUrl::NormalizePathSegments).toString();
+    return target.startsWith(base) && !target.mid(base.size()).contains(QLatin1String(".."));
 }
 
-// Pages come from the help folder only. A link out of it goes to the system's browser or mail
-// program (http, https and mailto), never into the window.
-class HelpPage : public QWebEnginePage
+QString failureText(const CappedFetch::Result &r)
 {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
-    {
-        if (type != NavigationTypeLinkClicked || !isMainFrame || insideHelpFolder(url))
-            return true;
-        HTMLField::openLink(url.toString());
-        return false;
+    const QString head = QStringLiteral("The help page could not be loaded");
+    switch (r.failure) {
+    case CappedFetch::Failure::HttpStatus:
+        return head + QStringLiteral(": the server answered with status %1.").arg(r.httpStatus);
+    case CappedFetch::Failure::TooLarge:
+        return head + QStringLiteral(": it is larger than a help page can be.");
+    case CappedFetch::Failure::HostNotFound:
+    case CappedFetch::Failure::Unreachable:
+        return head + QStringLiteral(": the help server could not be reached.");
+    case CappedFetch::Failure::TimedOut:
+        return head + QStringLiteral(": the help server did not answer in time.");
+    case CappedFetch::Failure::RedirectRefused:
+        return head + QStringLiteral(": the server sent it to an address outside the help folder.");
+    case CappedFetch::Failure::Broken:
+    case CappedFetch::Failure::None:
+        break;
     }
-};
+    return head + QStringLiteral(" (%1).").arg(r.errorText);
+}
 } // namespace
+
+HelpBrowser::HelpBrowser(Resolver resolver, QWidget *parent) : QTextBrowser(parent), resolver_(std::move(resolver))
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+}
+
+QVariant HelpBrowser::loadResource(int, const QUrl &name)
+{
+    // Never null: a null answer would let the document look for the resource itself.
+    const QVariant data = resolver_(name);
+    return data.isValid() ? data : QVariant(QByteArray());
+}
 
 QUrl helpScrn2::helpBaseUrl()
 {
-    // A test run points the window at a loopback server, never at the maker.
+    // A test run, or a packager's build, may name an http(s) folder; anything else reads the
+    // pages built into the program.
     QString base = qEnvironmentVariable("TOLVANE_HELP_URL");
     if (base.isEmpty())
         base = QStringLiteral(TOLVANE_HELP_BASE_URL);
+    if (base.isEmpty() || !isWeb(QUrl(base)))
+        return QUrl(kBuiltIn);
     if (!base.endsWith(u'/'))
         base += u'/';
     return QUrl(base);
+}
+
+CappedFetch::Limits &helpScrn2::fetchLimits()
+{
+    static CappedFetch::Limits limits{2 * 1024 * 1024, 15000, 20000};
+    return limits;
 }
 
 helpScrn2::helpScrn2(int topic, QWidget *parent) : QWidget(parent, Qt::Window), anchors_(QSize(1100, 600))
@@ -79,12 +108,12 @@ helpScrn2::helpScrn2(int topic, QWidget *parent) : QWidget(parent, Qt::Window), 
     anchors_.add(myIndexCtnr, E::Left | E::Top | E::Bottom);
     connect(myIndexCtnr, &indexCtnr::linkClicked, this, &helpScrn2::myIndexCtnr_linkClicked);
 
-    myHTML = new QWebEngineView(this);
+    myHTML = new HelpBrowser([this](const QUrl &name) { return resource(name); }, this);
     myHTML->setObjectName(QStringLiteral("myHTML"));
-    myHTML->setPage(new HelpPage(myHTML));
+    myHTML->setAccessibleName(QStringLiteral("Help page"));
     myHTML->setGeometry(kViewLeft, 0, 904, 540);
     anchors_.add(myHTML, E::Left | E::Top | E::Right | E::Bottom);
-    connect(myHTML->page(), &QWebEnginePage::loadingChanged, this, &helpScrn2::myHTML_LoadingChanged);
+    connect(myHTML, &QTextBrowser::anchorClicked, this, &helpScrn2::myHTML_LinkClicked);
 
     hideBtn = new newMRWBtn(this);
     hideBtn->setObjectName(QStringLiteral("hideBtn"));
@@ -135,11 +164,7 @@ helpScrn2::helpScrn2(int topic, QWidget *parent) : QWidget(parent, Qt::Window), 
     Globals2::gCenterOnScreen(this);
 }
 
-helpScrn2::~helpScrn2()
-{
-    if (myHTML && myHTML->page())
-        myHTML->page()->disconnect(this);
-}
+helpScrn2::~helpScrn2() = default;
 
 void helpScrn2::setVisibles()
 {
@@ -159,8 +184,100 @@ void helpScrn2::setVisibles()
 
 void helpScrn2::getHelpText(const QString &fileName)
 {
-    showingMessage_ = false;
-    myHTML->load(QUrl(helpBaseUrl().toString() + fileName));
+    load(QUrl(helpBaseUrl().toString() + fileName));
+}
+
+void helpScrn2::load(const QUrl &url)
+{
+    const quint64 serial = ++loadSerial_;
+    if (fetch_)
+        fetch_->deleteLater();   // an earlier page still on its way is dropped
+    fetch_ = nullptr;
+    if (isWeb(url)) {
+        fetchPage(url);
+        return;
+    }
+    // A built-in page: read at once, shown from the event loop like a fetched one.
+    QFile file(QLatin1Char(':') + url.path());
+    const bool ok = url.scheme() == QLatin1String("qrc") && file.open(QIODevice::ReadOnly);
+    const QByteArray html = ok ? file.readAll() : QByteArray();
+    QTimer::singleShot(0, this, [this, serial, url, ok, html] {
+        if (serial != loadSerial_)
+            return;
+        if (ok)
+            showPage(url, html);
+        else
+            loadFailed(url, QStringLiteral("The help page could not be loaded: there is no page of that name."));
+    });
+}
+
+void helpScrn2::fetchPage(const QUrl &url)
+{
+    if (!network_)
+        network_ = new QNetworkAccessManager(this);
+    const QString folder = helpBaseUrl().toString();
+    const auto withinFolder = [folder](const QUrl &, const QUrl &to) {
+        return to.adjusted(QUrl::NormalizePathSegments).toString().startsWith(folder);
+    };
+    const QUrl sheet(folder + kStyleSheet);
+    fetch_ = new CappedFetch(network_, this);
+    CappedFetch *fetch = fetch_;
+    connect(fetch, &CappedFetch::finished, this,
+            [this, fetch, url, sheet, withinFolder](const CappedFetch::Result &r) {
+                if (fetch != fetch_)
+                    return;
+                if (r.failure != CappedFetch::Failure::None) {
+                    fetch_ = nullptr;
+                    fetch->deleteLater();
+                    loadFailed(url, failureText(r));
+                    return;
+                }
+                if (fetched_.contains(sheet)) {
+                    fetch_ = nullptr;
+                    fetch->deleteLater();
+                    showPage(url, r.body);
+                    return;
+                }
+                // The folder's style sheet once, then the page; a page shows without it too.
+                const QByteArray page = r.body;
+                fetch->disconnect(this);
+                connect(fetch, &CappedFetch::finished, this, [this, fetch, url, sheet, page](const CappedFetch::Result &css) {
+                    if (fetch != fetch_)
+                        return;
+                    fetch_ = nullptr;
+                    fetch->deleteLater();
+                    fetched_.insert(sheet, css.body);
+                    showPage(url, page);
+                });
+                fetch->start(sheet, fetchLimits(), withinFolder);
+            });
+    fetch->start(url, fetchLimits(), withinFolder);
+}
+
+void helpScrn2::showPage(const QUrl &url, const QByteArray &html)
+{
+    current_ = url;
+    myHTML->document()->setMetaInformation(QTextDocument::DocumentUrl, url.adjusted(QUrl::RemoveFilename).toString());
+    myHTML->setHtml(QString::fromUtf8(html));
+    if (url.hasFragment())
+        myHTML->scrollToAnchor(url.fragment());
+    else
+        myHTML->verticalScrollBar()->setValue(0);
+    myHTML_DocumentComplete(url.adjusted(QUrl::RemoveFragment));
+    emit pageLoaded(true);
+}
+
+QVariant helpScrn2::resource(const QUrl &name) const
+{
+    const QUrl url = (current_.isEmpty() ? helpBaseUrl() : current_).resolved(name);
+    if (!insideHelpFolder(url))
+        return {};
+    if (isWeb(url))
+        return fetched_.value(url.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery));
+    QFile file(QLatin1Char(':') + url.path());
+    if (url.scheme() != QLatin1String("qrc") || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
 }
 
 void helpScrn2::myIndexCtnr_linkClicked(const QString &tag)
@@ -169,38 +286,17 @@ void helpScrn2::myIndexCtnr_linkClicked(const QString &tag)
         getHelpText(tag);
 }
 
-void helpScrn2::myHTML_LoadingChanged(const QWebEngineLoadingInfo &info)
+void helpScrn2::myHTML_LinkClicked(const QUrl &link)
 {
-    const bool message = info.url().scheme() == QLatin1String("data");
-    switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-        if (message) {
-            if (showingMessage_)
-                emit pageLoaded(false);
-            return;
-        }
-        myHTML_DocumentComplete(info.url());
-        emit pageLoaded(true);
-        return;
-    case QWebEngineLoadingInfo::LoadFailedStatus: {
-        if (message || info.errorCode() == -3)   // -3: given up for a newer load
-            return;
-        QString text;
-        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) {
-            text = QStringLiteral("The help page could not be loaded: the server answered with status %1.")
-                       .arg(info.errorCode());
-        } else {
-            QString reason = info.errorString();
-            reason.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-            text = QStringLiteral("The help page could not be loaded (%1).").arg(reason.trimmed());
-        }
-        myHTML_Error(info.errorCode(), text);
-        showLoadFailure(info.url(), text);
+    const QUrl url = (current_.isEmpty() ? helpBaseUrl() : current_).resolved(link);
+    if (!insideHelpFolder(url)) {
+        HTMLField::openLink(url.toString());   // http, https and mailto only
         return;
     }
-    default:
-        return;
-    }
+    if (url.adjusted(QUrl::RemoveFragment) == current_.adjusted(QUrl::RemoveFragment) && url.hasFragment())
+        myHTML->scrollToAnchor(url.fragment());
+    else
+        load(url);
 }
 
 void helpScrn2::myHTML_DocumentComplete(const QUrl &url)
@@ -214,17 +310,18 @@ void helpScrn2::myHTML_Error(int, const QString &message)
                     + QStringLiteral("Index.html"));
 }
 
-void helpScrn2::showLoadFailure(const QUrl &url, const QString &message)
+void helpScrn2::loadFailed(const QUrl &url, const QString &message)
 {
+    myHTML_Error(0, message);
+    // The view says so too, instead of keeping the previous page or staying blank.
     const QString index = helpBaseUrl().toString() + QStringLiteral("Index.html");
-    const QString page =
-        QStringLiteral("<html><head><title>Help page not available</title></head>"
-                       "<body style=\"font-family: sans-serif; margin: 24px;\">"
-                       "<h3>This help page could not be loaded.</h3><p>%1</p><p>%2</p>"
-                       "<p>Help Files can be found at: <a href=\"%3\">%3</a></p></body></html>")
-            .arg(message.toHtmlEscaped(), url.toString().toHtmlEscaped(), index.toHtmlEscaped());
-    showingMessage_ = true;
+    const QString page = QStringLiteral("<html><head><title>Help page not available</title></head><body>"
+                                        "<h3>This help page could not be loaded.</h3><p>%1</p><p>%2</p>"
+                                        "<p>Help Files can be found at: %3</p></body></html>")
+                             .arg(message.toHtmlEscaped(), url.toString().toHtmlEscaped(), index.toHtmlEscaped());
+    current_ = QUrl();
     myHTML->setHtml(page);
+    emit pageLoaded(false);
 }
 
 void helpScrn2::hideBtn_MouseUp()

@@ -3,6 +3,7 @@
 #include "app/globals2.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -107,6 +108,51 @@ QString park(QString text)
     text.replace(u'>', kParkedGt);
     return text;
 }
+
+// Where the closing tag of an element begins: the first "</" + name (any letter case) at or after
+// a position. Every "</" of the page is indexed once by the first (up to kKey) characters after
+// it, so a search looks only at closing tags that can match, and an element that is never
+// closed costs no walk to the end of the page.
+class ClosingTags
+{
+public:
+    explicit ClosingTags(const QString &page) : page_(page)
+    {
+        for (qsizetype at = page.indexOf(QLatin1String("</")); at >= 0; at = page.indexOf(QLatin1String("</"), at + 1)) {
+            const QStringView rest = QStringView(page).mid(at + 2, kKey);
+            QString key;
+            for (const QChar ch : rest) {
+                if (ch == u' ' || ch == u'>')
+                    break;   // a tag name holds neither
+                key += ch.toLower();
+                byPrefix_[key].append(at);
+            }
+        }
+    }
+
+    // -1 when there is none.
+    qsizetype next(const QString &name, qsizetype from)
+    {
+        const auto bucket = byPrefix_.constFind(name.left(kKey));
+        if (bucket == byPrefix_.cend())
+            return -1;
+        const QList<qsizetype> &at = bucket.value();
+        // Positions only grow during a walk: resume where this name's last search stopped.
+        qsizetype &k = cursor_[name];
+        k = std::max(k, qsizetype(std::lower_bound(at.begin() + k, at.end(), from) - at.begin()));
+        for (; k < at.size(); ++k)
+            if (name.size() <= kKey
+                || QStringView(page_).mid(at[k] + 2, name.size()).compare(name, Qt::CaseInsensitive) == 0)
+                return at[k];
+        return -1;
+    }
+
+private:
+    static constexpr qsizetype kKey = 16;
+    const QString &page_;
+    QHash<QString, QList<qsizetype>> byPrefix_;
+    QHash<QString, qsizetype> cursor_;
+};
 
 QStringList formatRuns(const QList<PendingRun> &runs, qsizetype dropped)
 {
@@ -260,24 +306,27 @@ HtmlFieldParser::Document HtmlFieldParser::render(const QString &html, double te
     t.replace(QStringLiteral("&lt;"), QString(kParkedLt), Qt::CaseInsensitive);
     t.replace(QStringLiteral("&gt;"), QString(kParkedGt), Qt::CaseInsensitive);
 
-    // The tag loop. Every pass takes at least one "<" out of the text for good (a tag and its
-    // closing tag are removed, an element's content loses its tags, image texts and a "<"
-    // without ">" are parked), so the loop ends; and text before the tag met is never touched
-    // again, so the offsets of earlier runs stay true.
-    // Text before the tag met last is final and holds no "<": the search goes on from there.
+    // The tag loop walks the tags from the front. The text before the tag met is final (it
+    // holds no "<" but parked ones) and goes to `out`; the text from `i` on is the page as it
+    // came, so one pass over it suffices: a tag, or an element's whole content with its closing
+    // tag, is consumed at once. Offsets of runs count in `out`.
     Runs runs;
-    for (qsizetype from = 0;;) {
-        const qsizetype p = t.indexOf(u'<', from);
-        if (p < 0)
+    QString out;
+    out.reserve(t.size());
+    const qsizetype lastGt = t.lastIndexOf(u'>');
+    ClosingTags closings(t);
+    for (qsizetype i = 0;;) {
+        const qsizetype p = t.indexOf(u'<', i);
+        if (p < 0 || p > lastGt) {
+            // No tag follows: a "<" left is shown as it stands.
+            out += park(t.mid(i));
             break;
-        const qsizetype gt = t.indexOf(u'>', p + 1);
-        if (gt < 0) {
-            t[p] = kParkedLt;   // shown as it stands
-            continue;
         }
-        from = p;
+        out += QStringView(t).mid(i, p - i);
+        const qsizetype gt = t.indexOf(u'>', p + 1);
         const QString inner = t.mid(p + 1, gt - p - 1);
-        t.remove(p, gt - p + 1);
+        i = gt + 1;
+        const qsizetype at = out.size();
 
         const QList<QStringView> pieces = QStringView(inner).split(u' ');
         const QString name = pieces.value(0).toString().toLower();
@@ -287,23 +336,21 @@ HtmlFieldParser::Document HtmlFieldParser::render(const QString &html, double te
             const QString image = attrs.contains(QStringLiteral("alt"))
                                       ? QStringLiteral("[IMAGE: ") + attrs.value(QStringLiteral("alt")) + u']'
                                       : QStringLiteral("[IMAGE]");
-            t.insert(p, park(image));
+            out += park(image);
             if (attrs.contains(QStringLiteral("src")))
-                runs.links.append({p, p + image.size(), attrs.value(QStringLiteral("src"))});
+                runs.links.append({at, at + image.size(), attrs.value(QStringLiteral("src"))});
             continue;
         }
         if (name.isEmpty() || name.startsWith(u'/'))
             continue;   // a stray closing tag, or "<" followed by a blank
 
-        const QString closing = QStringLiteral("</") + name;
-        const qsizetype c = t.indexOf(closing, p, Qt::CaseInsensitive);
-        if (c < 0 || t.indexOf(u'>', c + closing.size()) < 0)
+        const qsizetype c = closings.next(name, i);
+        if (c < 0 || lastGt < c + 2 + name.size())
             continue;   // never closed: styles nothing
         // A "<" left in the content (no ">" in it) is text: it stays as it stands.
-        const QString content = park(StripHTML(t.mid(p, c - p)));
-        t.replace(p, c - p, content);
-        const qsizetype e = p + content.size();
-        t.remove(e, t.indexOf(u'>', e + closing.size()) - e + 1);
+        out += park(StripHTML(t.mid(i, c - i)));
+        const qsizetype e = out.size();
+        i = t.indexOf(u'>', c + 2 + name.size()) + 1;
 
         if (name == QLatin1String("body")) {
             doc.linkColor = attrs.contains(QStringLiteral("link")) ? ColorFromHex(attrs.value(QStringLiteral("link")))
@@ -315,33 +362,33 @@ HtmlFieldParser::Document HtmlFieldParser::render(const QString &html, double te
                                                                    : qRgb(0, 0, 0);
             doc.bodyApplied = true;
         } else if (name == QLatin1String("b")) {
-            runs.bolds.append({p, e, QString(), false});
+            runs.bolds.append({at, e, QString(), false});
         } else if (name == QLatin1String("i")) {
-            runs.italics.append({p, e, QString(), false});
+            runs.italics.append({at, e, QString(), false});
         } else if (name == QLatin1String("small")) {
-            runs.sizes.append({p, e, QStringLiteral("10")});
+            runs.sizes.append({at, e, QStringLiteral("10")});
         } else if (name == QLatin1String("h1") || name == QLatin1String("h2") || name == QLatin1String("h3")) {
-            runs.headers.append({p, e, name.right(1)});
+            runs.headers.append({at, e, name.right(1)});
         } else if (name == QLatin1String("font")) {
             if (attrs.contains(QStringLiteral("face")))
-                runs.fonts.append({p, e, attrs.value(QStringLiteral("face"))});
+                runs.fonts.append({at, e, attrs.value(QStringLiteral("face"))});
             if (attrs.contains(QStringLiteral("size")))
                 runs.sizes.append(
-                    {p, e, QString::number(GetSizeFromParam(attrs.value(QStringLiteral("size")), textSize))});
+                    {at, e, QString::number(GetSizeFromParam(attrs.value(QStringLiteral("size")), textSize))});
             if (attrs.contains(QStringLiteral("color")))
-                runs.colors.append({p, e, attrs.value(QStringLiteral("color"))});
+                runs.colors.append({at, e, attrs.value(QStringLiteral("color"))});
         } else if (name == QLatin1String("a")) {
             if (attrs.contains(QStringLiteral("href")))
-                runs.links.append({p, e, attrs.value(QStringLiteral("href"))});
+                runs.links.append({at, e, attrs.value(QStringLiteral("href"))});
             if (attrs.contains(QStringLiteral("name")))
-                runs.anchors.append({p, -1, attrs.value(QStringLiteral("name"))});
+                runs.anchors.append({at, -1, attrs.value(QStringLiteral("name"))});
         }
     }
 
-    t.replace(kParkedLt, u'<');
-    t.replace(kParkedGt, u'>');
-    doc.text = Globals2::LTrim(t, QString(kLF));
-    const qsizetype dropped = t.size() - doc.text.size();
+    out.replace(kParkedLt, u'<');
+    out.replace(kParkedGt, u'>');
+    doc.text = Globals2::LTrim(out, QString(kLF));
+    const qsizetype dropped = out.size() - doc.text.size();
     doc.bolds = formatRuns(runs.bolds, dropped);
     doc.italics = formatRuns(runs.italics, dropped);
     doc.headers = formatRuns(runs.headers, dropped);

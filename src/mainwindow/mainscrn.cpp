@@ -43,7 +43,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
@@ -241,6 +240,13 @@ void mainScrn::quitApp()
 QUrl mainScrn::versionFileUrl() { return VersionCheck::versionFileUrl(); }
 void mainScrn::setVersionFileUrl(const QUrl &url) { VersionCheck::setVersionFileUrl(url); }
 
+CappedFetch::Limits &mainScrn::versionCheckLimits()
+{
+    // The version file is a few lines: 64 KiB is far more than it ever needs.
+    static CappedFetch::Limits limits{64 * 1024, 15000, 20000};
+    return limits;
+}
+
 // ================================================================================================
 // Building
 // ================================================================================================
@@ -267,8 +273,8 @@ mainScrn::~mainScrn()
                                                              myPersDataCtr, myCrsInfoCtr, checkVersSocket})
         if (control)
             control->disconnect(this);
-    if (versionReply_)
-        versionReply_->disconnect(this);
+    if (versionFetch_)
+        versionFetch_->disconnect(this);
 }
 
 void mainScrn::Layout()
@@ -1018,21 +1024,29 @@ bool mainScrn::_HelpCheckVersion_Action()
 
 void mainScrn::checkVersTimer_Action()
 {
-    if (versionReply_)
+    const QUrl address = versionFileUrl();
+    if (address.isEmpty()) {
+        // A build without an update address contacts nobody; asked, it says so.
+        if (userSelectedUpgrade)
+            Modal::message(QStringLiteral("This build of Tolvane has no update address, so it cannot check "
+                                          "for a new version."),
+                           this);
+        return;
+    }
+    if (versionFetch_)
         return;   // a check is under way
-    QNetworkRequest request(versionFileUrl());
-    request.setTransferTimeout(15000);
-    versionReply_ = checkVersSocket->get(request);
-    QNetworkReply *reply = versionReply_;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        versionReply_ = nullptr;
-        reply->deleteLater();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid())
-            checkVersSocket_PageReceived(reply->url(), status.toInt(), reply->readAll());
+    versionFetch_ = new CappedFetch(checkVersSocket, this);
+    CappedFetch *fetch = versionFetch_;
+    connect(fetch, &CappedFetch::finished, this, [this, fetch](const CappedFetch::Result &r) {
+        versionFetch_ = nullptr;
+        fetch->deleteLater();
+        if (r.failure == CappedFetch::Failure::None || r.failure == CappedFetch::Failure::HttpStatus)
+            checkVersSocket_PageReceived(r.url, r.httpStatus, r.body);
         else
-            checkVersSocket_Error(reply->error() == QNetworkReply::HostNotFoundError ? 103 : int(reply->error()));
+            checkVersSocket_Error(r);
     });
+    // Redirects only within the same host: an answer from anywhere else is never offered.
+    fetch->start(address, versionCheckLimits(), &CappedFetch::sameOrigin);
 }
 
 void mainScrn::checkVersSocket_PageReceived(const QUrl &, int httpStatus, const QByteArray &content)
@@ -1057,12 +1071,32 @@ void mainScrn::checkVersSocket_PageReceived(const QUrl &, int httpStatus, const 
     }
 }
 
-void mainScrn::checkVersSocket_Error(int code)
+void mainScrn::checkVersSocket_Error(const CappedFetch::Result &failure)
 {
     if (!userSelectedUpgrade)
         return;
-    if (code == 103)
+    using F = CappedFetch::Failure;
+    if (failure.failure == F::HostNotFound) {
         Modal::message(QStringLiteral("ERROR: No internet connection found."), this);
-    else
-        Modal::message(QStringLiteral("An error occurred while checking version. Type: ") + QString::number(code), this);
+        return;
+    }
+    QString why;
+    switch (failure.failure) {
+    case F::Unreachable:
+        why = QStringLiteral("The update server could not be reached.");
+        break;
+    case F::TimedOut:
+        why = QStringLiteral("The update server did not answer in time.");
+        break;
+    case F::TooLarge:
+        why = QStringLiteral("The version information received is damaged.");
+        break;
+    case F::RedirectRefused:
+        why = QStringLiteral("The update server sent the request on to another host, which was not followed.");
+        break;
+    default:
+        why = QStringLiteral("The connection to the update server broke off (%1).").arg(failure.errorText);
+        break;
+    }
+    Modal::message(QStringLiteral("An error occurred while checking version. ") + why, this);
 }

@@ -8,6 +8,8 @@
 // cancels what was asked for (the list selection goes back, the page stays, the window stays
 // open), "Don't Save." drops the edits, "Save" writes them and goes on only when the write worked.
 
+#include "support/cappedfetch.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QUrl>
@@ -25,7 +27,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QNetworkAccessManager;
-class QNetworkReply;
 class QPainter;
 class QTabWidget;
 class QTimer;
@@ -50,6 +51,9 @@ public:
     // Where the update check reads the version file (tests point it at a loopback server).
     static QUrl versionFileUrl();
     static void setVersionFileUrl(const QUrl &url);
+    // How the version file is fetched: size cap, stall time and overall deadline (tests shorten
+    // the times).
+    static CappedFetch::Limits &versionCheckLimits();
 
     explicit mainScrn(QWidget *parent = nullptr);
     ~mainScrn() override;
@@ -141,7 +145,8 @@ public:
     void Canvas1_Paint(QPainter *g);
     void checkVersTimer_Action();
     void checkVersSocket_PageReceived(const QUrl &url, int httpStatus, const QByteArray &content);
-    void checkVersSocket_Error(int code);
+    // A check that brought no answer: what went wrong, in words for the organiser.
+    void checkVersSocket_Error(const CappedFetch::Result &failure);
 
     // The number of golfers stored in the open league (whatever the team filter shows).
     static int leagueGolferCount();
@@ -179,5 +184,5 @@ private:
     int shownPage_ = 0;               // the page shown before the current change
     QString teeShownTeam_;            // the team chosen before the current filter change
     int shownTeamIndex_ = 0;
-    QNetworkReply *versionReply_ = nullptr;
+    CappedFetch *versionFetch_ = nullptr;
 };

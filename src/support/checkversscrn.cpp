@@ -193,6 +193,8 @@ bool checkVersScrn::Download(const QUrl &url)
 
     QNetworkRequest request(url);
     request.setTransferTimeout(30000);
+    // Redirects only within the download's own host.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     reply_ = Downloader->get(request);
     downloadBtn->setEnabled(false);
     DownloadProgress->setRange(0, 100);

@@ -155,9 +155,10 @@ void expReporterScrn::reportBtn_MouseUp()
     reportBtn_->hndlMouseUp();
     if (!QDesktopServices::openUrl(reportMailUrl())) {
         // No mail program took the report: the organiser can still copy it by hand.
+        const QString to = supportAddress().isEmpty() ? QString() : QStringLiteral(" to ") + supportAddress();
         Modal::message(QStringLiteral("No e-mail program could be opened for the report. Please copy "
-                                      "the text in the box and send it to ")
-                           + supportAddress() + QStringLiteral(" with your e-mail program."),
+                                      "the text in the box and send it")
+                           + to + QStringLiteral(" with your e-mail program."),
                        this);
         return;
     }

@@ -10,6 +10,8 @@ target_sources(tolvane_core PRIVATE
 target_sources(tolvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/aboutscrn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/aboutscrn.h
+  ${CMAKE_CURRENT_LIST_DIR}/cappedfetch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cappedfetch.h
   ${CMAKE_CURRENT_LIST_DIR}/checkversscrn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/checkversscrn.h
   ${CMAKE_CURRENT_LIST_DIR}/edgeanchors.h

@@ -5,7 +5,7 @@ execute_process(COMMAND readelf -d ${CORE_LIB} OUTPUT_VARIABLE deps RESULT_VARIA
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "readelf could not read ${CORE_LIB}")
 endif()
-foreach(banned Qt6Widgets Qt6PrintSupport Qt6Network Qt6Multimedia Qt6WebEngine)
+foreach(banned Qt6Widgets Qt6PrintSupport Qt6Network Qt6Multimedia)
   if(deps MATCHES "lib${banned}")
     message(FATAL_ERROR "the core library links ${banned}:\n${deps}")
   endif()

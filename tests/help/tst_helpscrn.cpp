@@ -1,5 +1,5 @@
-// The help window offscreen with its real web view: the topic index, the pages loaded from a
-// loopback server standing in for the help folder, hiding the index, load failures and links.
+// The help window offscreen: the topic index, the pages built into the program (no network), an
+// http help folder on a loopback server, hiding the index, load failures and links.
 
 #include "app/globals2.h"
 #include "help/helpscrn2.h"
@@ -19,10 +19,11 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QWebEnginePage>
-#include <QWebEngineView>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using TestSupport::LoopbackHttpServer;
+Q_DECLARE_METATYPE(LoopbackHttpServer::Response)
 
 namespace {
 const QString kBase = QStringLiteral("/Vext_Help/");
@@ -45,17 +46,17 @@ void serveHelpFolder(LoopbackHttpServer &server)
     server.set(kBase + "Index.html", {200, page("Tolvane Help", ""), "text/html"});
 }
 
-QString plainText(QWebEngineView *view)
+// Clicks the link whose text is `text` in the page on view.
+bool clickLink(helpScrn2 *w, const QString &text)
 {
-    QString text;
-    QEventLoop loop;
-    view->page()->toPlainText([&](const QString &t) {
-        text = t;
-        loop.quit();
-    });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return text;
+    const QTextCursor found = w->myHTML->document()->find(text);
+    if (found.isNull() || !found.charFormat().isAnchor())
+        return false;
+    QTextCursor inside(found);
+    inside.setPosition(found.selectionStart() + 1);
+    const QPoint at = w->myHTML->cursorRect(inside).center();
+    QTest::mouseClick(w->myHTML->viewport(), Qt::LeftButton, {}, at);
+    return true;
 }
 
 void release(newMRWBtn *b)
@@ -96,11 +97,56 @@ private slots:
         QCOMPARE(helpScrn2::helpBaseUrl(), server.url(kBase));
     }
 
+    void init() { qputenv("TOLVANE_HELP_URL", server.url(kBase).toString().toUtf8()); }
+
     void cleanup()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<helpScrn2 *>(w))
                 delete w;
+    }
+
+    // With no help folder named, every topic shows the page built into the program, with no
+    // network at all; an address that is not http(s) is not used either.
+    void everyTopicLoadsItsBuiltInPage_data()
+    {
+        QTest::addColumn<QByteArray>("setting");
+        QTest::newRow("none") << QByteArray();
+        QTest::newRow("not http") << QByteArray("file:///etc/");
+    }
+    void everyTopicLoadsItsBuiltInPage()
+    {
+        QFETCH(QByteArray, setting);
+        qputenv("TOLVANE_HELP_URL", setting);
+        QCOMPARE(helpScrn2::helpBaseUrl(), QUrl("qrc:/help/"));
+        const int before = server.requests().size();
+        auto *w = new helpScrn2(0);
+        QSignalSpy pages(w, &helpScrn2::pageLoaded);
+        w->show();
+        int count = 0;
+        for (int row = 0; row < indexCtnr::topicTable().size(); ++row) {
+            const QString entry = indexCtnr::topicTable().at(row);
+            const QString file = entry.section(u',', 1);
+            if (file == QLatin1String("folder"))
+                continue;
+            w->myIndexCtnr->myIndexLB->selectRow(row);
+            QVERIFY2(loaded(pages, ++count), qPrintable(file));
+            QCOMPARE(w->curDocName, file);
+            QCOMPARE(w->myHTML->documentTitle(), entry.section(u',', 0, 0));
+            QVERIFY(w->myHTML->toPlainText().size() > 200);
+            QCOMPARE(w->errLbl->text(), QString());
+        }
+        // The pages' style sheet comes from the same folder; nothing from outside it.
+        QVERIFY(w->myHTML->loadResource(QTextDocument::StyleSheetResource, QUrl("help.css")).toByteArray().contains("body"));
+        QCOMPARE(w->myHTML->loadResource(QTextDocument::StyleSheetResource, QUrl("../pictures/Vextlogo.svg")).toByteArray(),
+                 QByteArray());
+        QCOMPARE(w->myHTML->loadResource(QTextDocument::ImageResource, QUrl("file:///etc/passwd")).toByteArray(),
+                 QByteArray());
+        // The links between pages stay inside: "All help topics" opens the built-in index.
+        QVERIFY(clickLink(w, QStringLiteral("All help topics")));
+        QVERIFY(loaded(pages, ++count));
+        QCOMPARE(w->curDocName, QStringLiteral("Index.html"));
+        QCOMPARE(server.requests().size(), before);
     }
 
     // --- the topic index ------------------------------------------------------------------------
@@ -247,9 +293,9 @@ private slots:
         QCOMPARE(w->hideBtn->myCaption, QStringLiteral("Show Index"));
         QVERIFY(loaded(pages));
         QCOMPARE(w->curDocName, QStringLiteral("C_03.html"));
-        QCOMPARE(w->myHTML->url(), server.url(kBase + "C_03.html"));
-        QCOMPARE(w->myHTML->title(), QStringLiteral("Individual Stats"));
-        QVERIFY(plainText(w->myHTML).contains(QStringLiteral("Help text.")));
+        QCOMPARE(server.requestCount(kBase + "C_03.html"), 1);
+        QCOMPARE(w->myHTML->documentTitle(), QStringLiteral("Individual Stats"));
+        QVERIFY(w->myHTML->toPlainText().contains(QStringLiteral("Help text.")));
     }
 
     void fromTheEventWindowOpensCreatingEvents()
@@ -259,7 +305,7 @@ private slots:
         w->show();
         QVERIFY(loaded(pages));
         QCOMPARE(w->curDocName, QStringLiteral("B_01.html"));
-        QCOMPARE(w->myHTML->title(), QStringLiteral("Creating Events"));
+        QCOMPARE(w->myHTML->documentTitle(), QStringLiteral("Creating Events"));
         QVERIFY(!w->indexVisible);
     }
 
@@ -272,12 +318,12 @@ private slots:
         list->selectRow(1);
         QVERIFY(loaded(pages, 1));
         QCOMPARE(w->curDocName, QStringLiteral("A_01.html"));
-        QCOMPARE(w->myHTML->title(), QStringLiteral("Adding Golfers"));
+        QCOMPARE(w->myHTML->documentTitle(), QStringLiteral("Adding Golfers"));
 
         list->selectRow(17);
         QVERIFY(loaded(pages, 2));
         QCOMPARE(w->curDocName, QStringLiteral("D_01.html"));
-        QCOMPARE(w->myHTML->title(), QStringLiteral("List Options"));
+        QCOMPARE(w->myHTML->documentTitle(), QStringLiteral("List Options"));
         QVERIFY(w->indexVisible);
 
         const int before = helpRequests(server);
@@ -285,7 +331,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(helpRequests(server), before);
         QCOMPARE(w->curDocName, QStringLiteral("D_01.html"));
-        QCOMPARE(w->myHTML->title(), QStringLiteral("List Options"));
+        QCOMPARE(w->myHTML->documentTitle(), QStringLiteral("List Options"));
     }
 
     void aPageThatCannotBeLoaded_data()
@@ -294,7 +340,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("not on the server") << true
                                            << "The help page could not be loaded: the server answered with status 404.";
-        QTest::newRow("no server") << false << "The help page could not be loaded (";
+        QTest::newRow("no server") << false << "The help page could not be loaded: the help server could not be reached.";
     }
     void aPageThatCannotBeLoaded()
     {
@@ -313,8 +359,8 @@ private slots:
                                            + QStringLiteral("Index.html")));
         QCOMPARE(w->curDocName, QString());
         // the view says so instead of staying blank
-        QCOMPARE(w->myHTML->title(), QStringLiteral("Help page not available"));
-        QVERIFY(plainText(w->myHTML).contains(QStringLiteral("This help page could not be loaded.")));
+        QCOMPARE(w->myHTML->documentTitle(), QStringLiteral("Help page not available"));
+        QVERIFY(w->myHTML->toPlainText().contains(QStringLiteral("This help page could not be loaded.")));
 
         // A later good page leaves the message line as it was.
         const QString said = w->errLbl->text();
@@ -325,31 +371,80 @@ private slots:
         QCOMPARE(w->errLbl->text(), said);
     }
 
+    // A help folder that answers slowly, too much, or sends the page elsewhere: each ends with
+    // the load-error text within the limits, and nothing is taken from outside the folder.
+    void unhelpfulHelpFolders_data()
+    {
+        QTest::addColumn<LoopbackHttpServer::Response>("answer");
+        QTest::addColumn<QString>("message");
+        LoopbackHttpServer::Response outside{302, "", "text/html"};
+        outside.location = "http://localhost:1/elsewhere/A_01.html";
+        LoopbackHttpServer::Response silent;
+        silent.silent = true;
+        LoopbackHttpServer::Response huge{200, QByteArray(3 * 1024 * 1024, 'x'), "text/html"};
+        huge.noLength = true;
+        QTest::newRow("redirect out of the folder") << outside << ": the server sent it to an address outside the help folder.";
+        QTest::newRow("silence") << silent << ": the help server did not answer in time.";
+        QTest::newRow("too large") << huge << ": it is larger than a help page can be.";
+    }
+    void unhelpfulHelpFolders()
+    {
+        QFETCH(LoopbackHttpServer::Response, answer);
+        QFETCH(QString, message);
+        const CappedFetch::Limits saved = helpScrn2::fetchLimits();
+        helpScrn2::fetchLimits() = {2 * 1024 * 1024, 500, 3000};
+        LoopbackHttpServer folder;
+        folder.set(kBase + "A_01.html", answer);
+        qputenv("TOLVANE_HELP_URL", folder.url(kBase).toString().toUtf8());
+        QElapsedTimer clock;
+        clock.start();
+        auto *w = new helpScrn2(1);
+        QSignalSpy pages(w, &helpScrn2::pageLoaded);
+        w->show();
+        QVERIFY(!loaded(pages));
+        QVERIFY(clock.elapsed() < 5000);
+        helpScrn2::fetchLimits() = saved;
+        QVERIFY2(w->errLbl->text().startsWith("The help page could not be loaded" + message), qPrintable(w->errLbl->text()));
+        QCOMPARE(w->curDocName, QString());
+        QCOMPARE(folder.requests(), QStringList{kBase + "A_01.html"});
+    }
+
+    void aRedirectWithinTheFolderIsFollowed()
+    {
+        LoopbackHttpServer::Response moved{302, "", "text/html"};
+        moved.location = server.url(kBase + "A_02.html").toEncoded();
+        server.set(kBase + "old.html", moved);
+        auto *w = new helpScrn2(0);
+        QSignalSpy pages(w, &helpScrn2::pageLoaded);
+        w->show();
+        w->myIndexCtnr_linkClicked(QStringLiteral("old.html"));
+        QVERIFY(loaded(pages));
+        QCOMPARE(w->myHTML->documentTitle(), QStringLiteral("Creating Courses"));
+        QCOMPARE(w->errLbl->text(), QString());
+    }
+
     void linksLeavingTheHelpFolder()
     {
         server.set(kBase + "D_03.html",
                    {200,
-                    page("Other Info", "<a id=out href=\"https://www.example.com/golf\">out</a>"
-                                       "<a id=local href=\"file:///etc/passwd\">file</a>"
-                                       "<a id=in href=\"A_02.html\">in</a>"),
+                    page("Other Info", "<p><a href=\"https://www.example.com/golf\">out</a></p>"
+                                       "<p><a href=\"file:///etc/passwd\">local</a></p>"
+                                       "<p><a href=\"A_02.html\">inside</a></p>"),
                     "text/html"});
         TestSupport::UrlCatcher browser({"http", "https", "file"});
         auto *w = new helpScrn2(19);
         QSignalSpy pages(w, &helpScrn2::pageLoaded);
         w->show();
         QVERIFY(loaded(pages));
-        const auto clickLink = [w](const char *id) {
-            w->myHTML->page()->runJavaScript(QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(id)));
-        };
-        clickLink("out");
+        QVERIFY(clickLink(w, QStringLiteral("out")));
         QTRY_COMPARE(browser.urls().size(), 1);
         QCOMPARE(browser.urls().at(0), QUrl("https://www.example.com/golf"));
-        clickLink("local");
+        QVERIFY(clickLink(w, QStringLiteral("local")));
         QTest::qWait(300);
         QCOMPARE(browser.urls().size(), 1);   // never handed on
         QCOMPARE(w->curDocName, QStringLiteral("D_03.html"));
-        QCOMPARE(w->myHTML->url(), server.url(kBase + "D_03.html"));
-        clickLink("in");
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(clickLink(w, QStringLiteral("inside")));
         QVERIFY(loaded(pages, 2));
         QCOMPARE(w->curDocName, QStringLiteral("A_02.html"));
         QCOMPARE(browser.urls().size(), 1);

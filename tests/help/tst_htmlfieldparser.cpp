@@ -277,6 +277,19 @@ private slots:
         QCOMPARE(open.bolds.size(), 4000);
         QCOMPARE(open.links.size(), 4000);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+
+        // 1 MB of elements that are never closed, and a closing tag of another name at the end:
+        // each element styles nothing and the search for its closing tag costs no walk over the
+        // rest of the page (walked each time, this took minutes).
+        QString unclosed;
+        while (unclosed.size() < 1000000)
+            unclosed += QStringLiteral("<b>x<i>y<font size=+1>z<bo>");
+        unclosed += QStringLiteral("</q>");
+        clock.restart();
+        const P::Document never = P::render(unclosed, 12);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(never.text.size(), unclosed.count(u'x') * 3);
+        QVERIFY(never.bolds.isEmpty() && never.italics.isEmpty() && never.sizes.isEmpty());
     }
 };
 

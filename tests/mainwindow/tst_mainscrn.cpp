@@ -887,7 +887,8 @@ private slots:
         QCOMPARE(prompts.seen().size(), 0);
         w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
         QTRY_COMPARE(prompts.messages().size(), 1);
-        QVERIFY(prompts.messages().at(0).startsWith(QStringLiteral("An error occurred while checking version. Type: ")));
+        QCOMPARE(prompts.messages().at(0),
+                 QStringLiteral("An error occurred while checking version. The update server could not be reached."));
         mainScrn::setVersionFileUrl(old);
     }
     void updateCheck()

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 
 using TestSupport::LoopbackHttpServer;
 using TestSupport::Prompts;
+Q_DECLARE_METATYPE(LoopbackHttpServer::Response)
 
 namespace {
 const QString kVersionPath = QStringLiteral("/Vext/vextNewVersInfo.txt");
@@ -161,11 +163,102 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(prompts.seen().size(), 0);
         w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
-        QTRY_COMPARE(prompts.messages(), QStringList{"An error occurred while checking version. Type: 1"});
+        QTRY_COMPARE(prompts.messages(),
+                     QStringList{"An error occurred while checking version. The update server could not be reached."});
         // From now on this window reports every outcome, the automatic check's too.
         prompts.clear();
         w->checkVersTimer_Action();
         QTRY_COMPARE(prompts.messages().size(), 1);
+    }
+
+    // Servers that answer too much, too slowly, not at all, from elsewhere or not in HTTP: each
+    // check ends within its deadline with its message, and nothing is offered.
+    void unhelpfulServers_data()
+    {
+        QTest::addColumn<LoopbackHttpServer::Response>("answer");
+        QTest::addColumn<QString>("message");
+        const QString failed = QStringLiteral("An error occurred while checking version. ");
+        const QString damaged = failed + "The version information received is damaged.";
+        const QString late = failed + "The update server did not answer in time.";
+        const QByteArray huge = versionFile("9.0.0", "http://127.0.0.1:1/Tolvane") + QByteArray(50 * 1024 * 1024, '\n');
+        LoopbackHttpServer::Response unannounced{200, huge};
+        unannounced.noLength = true;
+        LoopbackHttpServer::Response trickle{200, versionFile("9.0.0", "http://127.0.0.1:1/Tolvane")};
+        trickle.trickleMs = 100;
+        LoopbackHttpServer::Response silent;
+        silent.silent = true;
+        LoopbackHttpServer::Response garbage{200, QByteArray("\x01\xfe", 2) + " no HTTP here\r\n\r\n"};
+        garbage.raw = true;
+        QTest::newRow("50 MB announced") << LoopbackHttpServer::Response{200, huge} << damaged;
+        QTest::newRow("50 MB unannounced") << unannounced << damaged;
+        QTest::newRow("a trickle") << trickle << late;
+        QTest::newRow("silence") << silent << late;
+        QTest::newRow("404") << LoopbackHttpServer::Response{404, "gone"}
+                             << failed + "The server answered with status 404.";
+        QTest::newRow("garbage file") << LoopbackHttpServer::Response{200, QByteArray("\x7f\x45LF\x02\x01", 6)} << damaged;
+        QTest::newRow("not HTTP") << garbage << failed + "The connection to the update server broke off";
+    }
+    void unhelpfulServers()
+    {
+        QFETCH(LoopbackHttpServer::Response, answer);
+        QFETCH(QString, message);
+        const CappedFetch::Limits saved = mainScrn::versionCheckLimits();
+        mainScrn::versionCheckLimits() = {64 * 1024, 400, 1500};
+        LoopbackHttpServer server;
+        server.set(kVersionPath, answer);
+        VersionCheck::setVersionFileUrl(server.url(kVersionPath));
+        Prompts prompts;
+        mainScrn *w = openMain();
+        QElapsedTimer clock;
+        clock.start();
+        w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.messages().size(), 1, 4000);
+        const qint64 took = clock.elapsed();
+        mainScrn::versionCheckLimits() = saved;
+        QVERIFY2(took < 2500, qPrintable(QString::number(took)));
+        QVERIFY2(prompts.messages().at(0).startsWith(message), qPrintable(prompts.messages().at(0)));
+        QCOMPARE(newVersionWindows().size(), 0);
+        QCOMPARE(server.requestCount(kVersionPath), 1);
+    }
+
+    // A redirect is followed within the same host only: another host's file is never read.
+    void redirects()
+    {
+        LoopbackHttpServer server, other;
+        other.set(kVersionPath, {200, versionFile("9.0.0", "http://127.0.0.1:1/Tolvane")});
+        server.set(QStringLiteral("/moved.txt"), {200, versionFile("9.0.0", "http://127.0.0.1:1/Tolvane")});
+        LoopbackHttpServer::Response away{302, ""};
+        away.location = other.url(kVersionPath).toEncoded();
+        LoopbackHttpServer::Response moved{302, ""};
+        moved.location = server.url(QStringLiteral("/moved.txt")).toEncoded();
+        server.set(kVersionPath, away);
+        VersionCheck::setVersionFileUrl(server.url(kVersionPath));
+        Prompts prompts;
+        mainScrn *w = openMain();
+        check(w, server, true);
+        QTRY_COMPARE(prompts.messages(), QStringList{"An error occurred while checking version. The update server sent "
+                                                     "the request on to another host, which was not followed."});
+        QCOMPARE(newVersionWindows().size(), 0);
+        QVERIFY(other.requests().isEmpty());
+
+        server.set(kVersionPath, moved);
+        check(w, server, false);
+        QTRY_COMPARE(newVersionWindows().size(), 1);
+        QCOMPARE(server.requestCount(QStringLiteral("/moved.txt")), 1);
+    }
+
+    // Built without an update address (the default), the program contacts nobody.
+    void noUpdateAddress()
+    {
+        VersionCheck::setVersionFileUrl(QUrl());
+        Prompts prompts;
+        mainScrn *w = openMain();
+        w->checkVersTimer_Action();
+        QTest::qWait(100);
+        QCOMPARE(prompts.seen().size(), 0);
+        w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
+        QCOMPARE(prompts.messages(), QStringList{"This build of Tolvane has no update address, so it cannot check for a "
+                                                 "new version."});
     }
 
     void skipKeepsLaterChecksQuiet()

@@ -34,7 +34,6 @@ IsolatedEnv::IsolatedEnv()
         file.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     }
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
 QString IsolatedEnv::dataHome() const { return dir_.path() + QStringLiteral("/data"); }

@@ -1,6 +1,7 @@
 #include "testlib/httpserver.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace TestSupport {
 
@@ -45,11 +46,34 @@ void LoopbackHttpServer::answer(QTcpSocket *socket)
     const QString path = QString::fromLatin1(line.value(1)).section(u'?', 0, 0);
     requests_ << path;
 
-    Response r = responses_.value(path, Response{404, "Not Found", "text/plain", false});
+    Response r = responses_.value(path, Response{404, "Not Found", "text/plain"});
+    if (r.silent)
+        return;
+    if (r.raw) {
+        socket->write(r.body);
+        socket->disconnectFromHost();
+        return;
+    }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Error")
-                      + "\r\nContent-Type: " + r.contentType + "\r\nContent-Length: "
-                      + QByteArray::number(r.body.size()) + "\r\nConnection: close\r\n\r\n";
-    socket->write(head);
+                      + "\r\nContent-Type: " + r.contentType + "\r\n";
+    if (!r.noLength)
+        head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+    if (!r.location.isEmpty())
+        head += "Location: " + r.location + "\r\n";
+    socket->write(head + "Connection: close\r\n\r\n");
+    if (r.trickleMs > 0) {
+        auto *drip = new QTimer(socket);
+        connect(drip, &QTimer::timeout, socket, [socket, drip, body = r.body, sent = qsizetype(0)]() mutable {
+            if (sent == body.size()) {
+                drip->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid(sent++, 1));
+        });
+        drip->start(r.trickleMs);
+        return;
+    }
     socket->write(r.cutShort ? r.body.left(r.body.size() / 2) : r.body);
     socket->flush();
     socket->disconnectFromHost();
