@@ -25,7 +25,7 @@ public:
         QByteArray body;
         QByteArray contentType = "text/plain";
         bool cutShort = false;   // announce the whole body, send half of it, hang up
-        QByteArray location;     // sent as the Location header (a redirect with status 302)
+        QByteArray location = {}; // sent as the Location header (a redirect with status 302)
         bool noLength = false;   // no Content-Length: the body ends when the connection closes
         int trickleMs = 0;       // above 0: the body goes out one byte at a time, this far apart
         bool silent = false;     // the request is read and never answered
