@@ -46,11 +46,16 @@ void CappedFetch::start(const QUrl &url, const Limits &limits, RedirectCheck may
     // What the network layer holds for us is bounded too, not only what we keep.
     reply_->setReadBufferSize(limits_.maxBytes + 1);
     QNetworkReply *reply = reply_;
+    // The reply already names the target when it asks: the check compares with the address
+    // the request was at.
+    at_ = url;
     connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) {
-        if (mayRedirect_ && mayRedirect_(reply->url(), target))
+        if (mayRedirect_ && mayRedirect_(at_, target)) {
+            at_ = target;
             emit reply->redirectAllowed();
-        else
+        } else {
             giveUp(Failure::RedirectRefused);
+        }
     });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         stall_.start(limits_.stallMs);

@@ -73,6 +73,7 @@ private:
     QPointer<QNetworkReply> reply_;
     Limits limits_;
     RedirectCheck mayRedirect_;
+    QUrl at_;   // where the request is: the address asked for, or the redirect allowed last
     QByteArray body_;
     Failure gaveUp_ = Failure::None;
     QTimer stall_;

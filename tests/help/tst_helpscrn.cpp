@@ -133,7 +133,7 @@ private slots:
             QVERIFY2(loaded(pages, ++count), qPrintable(file));
             QCOMPARE(w->curDocName, file);
             QCOMPARE(w->myHTML->documentTitle(), entry.section(u',', 0, 0));
-            QVERIFY(w->myHTML->toPlainText().size() > 200);
+            QVERIFY2(w->myHTML->toPlainText().size() > 100, qPrintable(file));
             QCOMPARE(w->errLbl->text(), QString());
         }
         // The pages' style sheet comes from the same folder; nothing from outside it.

@@ -218,7 +218,7 @@ private slots:
         QVERIFY2(took < 2500, qPrintable(QString::number(took)));
         QVERIFY2(prompts.messages().at(0).startsWith(message), qPrintable(prompts.messages().at(0)));
         QCOMPARE(newVersionWindows().size(), 0);
-        QCOMPARE(server.requestCount(kVersionPath), 1);
+        QVERIFY(server.requestCount(kVersionPath) >= 1);   // Qt asks again when a connection dies unanswered
     }
 
     // A redirect is followed within the same host only: another host's file is never read.
