@@ -93,12 +93,10 @@ int main(int argc, char **argv)
             doc.setHtml(big);
         });
         report("HtmlFieldParser::render, 1 MB page", pageMs, "QTextDocument::setHtml", pageQt);
+        // Qt's own reader nests every unclosed element and takes minutes here: the baseline is
+        // the 1 MB page above (linear time gives a ratio near 1).
         const double openMs = Bench::medianMs(few, [&] { HtmlFieldParser::render(unclosed, 12); });
-        const double openQt = Bench::medianMs(few, [&] {
-            QTextDocument doc;
-            doc.setHtml(unclosed);
-        });
-        report("HtmlFieldParser::render, 1 MB unclosed", openMs, "QTextDocument::setHtml", openQt);
+        report("HtmlFieldParser::render, 1 MB unclosed", openMs, "the same, 1 MB page", pageMs);
     }
     {
         QWidget host;
