@@ -34,6 +34,34 @@ bool openLeague(const QString &name)
     return DBCtrl::openLeagueDB(name);
 }
 
+void addGolfersAndCourses(int golfers, int courses)
+{
+    {
+        DBCtrl::Transaction t(DBCtrl::VextData());
+        QSqlQuery q(DBCtrl::VextData());
+        q.prepare(QStringLiteral("INSERT INTO PersData (GolferID, FName, LName, UDef1, Gender, HdcpIndex) "
+                                 "VALUES (?, ?, ?, ?, 'M', '14.2')"));
+        for (int i = 1; i <= golfers; ++i) {
+            q.addBindValue(i);
+            q.addBindValue(QStringLiteral("First%1").arg(i));
+            q.addBindValue(QStringLiteral("Last%1").arg(i));
+            q.addBindValue(i % 3 ? QStringLiteral("Default") : QStringLiteral("Blue"));
+            check(q.exec(), q);
+        }
+        t.commit();
+    }
+    DBCtrl::Transaction t(DBCtrl::CourseData());
+    QSqlQuery q(DBCtrl::CourseData());
+    q.prepare(QStringLiteral("INSERT INTO Courses (CourseID, Name, TeeColor1, TeePars1) VALUES (?, ?, '#FFFFFF', ?)"));
+    for (int i = 1; i <= courses; ++i) {
+        q.addBindValue(i);
+        q.addBindValue(QStringLiteral("Course %1").arg(i));
+        q.addBindValue(QStringLiteral("4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4"));
+        check(q.exec(), q);
+    }
+    t.commit();
+}
+
 void check(bool ok, const QSqlQuery &q)
 {
     if (!ok) {

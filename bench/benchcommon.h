@@ -36,6 +36,10 @@ bool newLeague(const QString &name = QStringLiteral("Bench_2026"));
 // The course database and the stored league `name` opened.
 bool openLeague(const QString &name);
 
+// Adds `golfers` golfers to the open league and `courses` courses to the course database, each
+// in one transaction.
+void addGolfersAndCourses(int golfers, int courses);
+
 // Ends the benchmark with the query's error when a statement of its set-up failed.
 void check(bool ok, const QSqlQuery &q);
 
