@@ -84,12 +84,27 @@ qint64 gWholeNumber(double v)
     return qint64(std::trunc(v));
 }
 
+qint64 gItemWhole(const QString &item) { return gWholeNumber(gItemValue(item)); }
+
+int gToInt(qint64 value)
+{
+    return int(gLimitValueRange(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+qint64 gAddWhole(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
 static int truncatingSum(const QStringList &items)
 {
     qint64 total = 0;
     for (const QString &item : items)
-        total = static_cast<qint64>(std::trunc(static_cast<double>(total) + gItemValue(item)));
-    return static_cast<int>(total);
+        total = gWholeNumber(static_cast<double>(total) + gItemValue(item));
+    return gToInt(total);
 }
 
 int gParseTotsOfCSVArray(const QString &csv) { return truncatingSum(csv.split(u',')); }
@@ -106,7 +121,12 @@ int gParseTotsOfCSVByRange(const QString &csv, int first, int last)
     return truncatingSum(items.mid(qMax(first, 0), last - qMax(first, 0) + 1));
 }
 
-bool gIsValInRange(qint64 a, qint64 b, qint64 tolerance) { return std::llabs(a - b) <= tolerance; }
+bool gIsValInRange(qint64 a, qint64 b, qint64 tolerance)
+{
+    // The distance of two 64-bit numbers always fits an unsigned 64-bit number.
+    const quint64 distance = a > b ? quint64(a) - quint64(b) : quint64(b) - quint64(a);
+    return tolerance >= 0 && distance <= quint64(tolerance);
+}
 
 qint64 gLimitValueRange(qint64 value, qint64 lo, qint64 hi)
 {

@@ -31,6 +31,12 @@ QString RTrim(const QString &s, const QString &chars);
 double gItemValue(const QString &item);   // the number an item begins with; 0 when none
 // A number cut toward zero to a whole number; beyond the 64-bit range the nearest end of it.
 qint64 gWholeNumber(double value);
+// The whole number an item begins with (gItemValue cut toward zero, within the 64-bit range).
+qint64 gItemWhole(const QString &item);
+// A whole number held within the range of int: beyond it, the nearest end.
+int gToInt(qint64 value);
+// a + b; a sum beyond the 64-bit range is held at its nearest end.
+qint64 gAddWhole(qint64 a, qint64 b);
 int gParseTotsOfCSVArray(const QString &csv);
 int gParseTotalsOfArray(const QStringList &items);
 int gParseTotsOfCSVByRange(const QString &csv, int first, int last);

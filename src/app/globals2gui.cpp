@@ -32,13 +32,12 @@ void gShowMsg(bool isStop, const QString &msg, const QString &explanation)
 }
 
 int gShowMsgDlog(const QString &actionCaption, const QString &cancelCaption, bool showAlternate,
-                 const QString &msg, const QString &explanation)
+                 const QString &msg, const QString &explanation, int safeAnswer)
 {
     QStringList buttons{actionCaption, cancelCaption};
     if (showAlternate)
         buttons << QStringLiteral("Don't Save.");
-    const int answer = Modal::question(msg, explanation, buttons);
-    return (answer == 0 || (answer == 2 && showAlternate)) ? answer : 1;
+    return Modal::question(msg, explanation, buttons, safeAnswer);
 }
 
 bool gGetPrinterSetup(QPrinter &printer, bool alwaysAsk)

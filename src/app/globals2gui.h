@@ -3,6 +3,7 @@
 // The plain helpers and the globals are in app/globals2.h, included here.
 
 #include "app/globals2.h"
+#include "app/modal.h"
 #include "app/notice.h"
 
 class QKeyEvent;
@@ -14,9 +15,11 @@ namespace Globals2 {
 
 // --- notices, questions, page setup ----------------------------------------------------------
 void gShowMsg(bool isStop, const QString &msg, const QString &explanation);
-// 0 action button, 1 cancel button (also Escape / close), 2 the "Don't Save." button
+// 0 action button, 1 cancel button, 2 the "Don't Save." button. Escape and the close control
+// answer `safeAnswer` (Modal::kActionButton or Modal::kCancelButton): the choice that changes
+// nothing, whichever caption it bears.
 int gShowMsgDlog(const QString &actionCaption, const QString &cancelCaption, bool showAlternate,
-                 const QString &msg, const QString &explanation);
+                 const QString &msg, const QString &explanation, int safeAnswer);
 // Applies the run's page setup to the printer, asking for it with the page-setup dialog
 // (pre-filled with the current setup) when there is none yet or when `alwaysAsk` is set.
 // Returns false when the user cancelled.

@@ -57,13 +57,11 @@ Answer showReal(const Request &r)
             buttons << box.addButton(r.buttons.at(i), roles[i]);
         if (!buttons.isEmpty())
             box.setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
-        if (buttons.size() > 1)
-            box.setEscapeButton(buttons.at(1));
+        // Escape and the close control press the button that changes nothing.
+        if (r.safeButton >= 0 && r.safeButton < buttons.size())
+            box.setEscapeButton(buttons.at(r.safeButton));
         box.exec();
-        const int idx = buttons.indexOf(box.clickedButton());
-        // Escape or the close control counts as the cancel button.
-        a.button = idx < 0 ? 1 : idx;
-        a.accepted = a.button == 0;
+        a.button = int(buttons.indexOf(box.clickedButton()));
         break;
     }
     case Kind::OpenFile:
@@ -116,11 +114,20 @@ bool isScripted() { return static_cast<bool>(handlerSlot()); }
 
 Answer ask(const Request &request)
 {
+    Answer a;
     if (handlerSlot()) {
         Handler h = handlerSlot(); // the handler may replace itself while it runs
-        return h(request);
+        a = h(request);
+    } else {
+        a = showReal(request);
     }
-    return showReal(request);
+    if (request.kind == Kind::Question) {
+        // Anything but one of the offered buttons is the safe answer.
+        if (a.button < 0 || a.button >= request.buttons.size())
+            a.button = request.safeButton;
+        a.accepted = a.button == kActionButton;
+    }
+    return a;
 }
 
 int exec(QDialog *dialog)
@@ -156,7 +163,7 @@ void message(const QString &text, QWidget *parent)
     ask(r);
 }
 
-int question(const QString &message, const QString &explanation, const QStringList &buttons,
+int question(const QString &message, const QString &explanation, const QStringList &buttons, int safeButton,
              QWidget *parent)
 {
     Request r;
@@ -164,6 +171,7 @@ int question(const QString &message, const QString &explanation, const QStringLi
     r.message = message;
     r.explanation = explanation;
     r.buttons = buttons;
+    r.safeButton = safeButton;
     r.parent = parent;
     return ask(r).button;
 }

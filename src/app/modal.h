@@ -29,6 +29,14 @@ enum class Kind {
     Dialog        // one of the program's own modal windows
 };
 
+// Question buttons, in the order of Request::buttons.
+constexpr int kActionButton = 0;
+constexpr int kCancelButton = 1;
+constexpr int kAlternateButton = 2;
+// A question closed without a button: Escape, the window's close control. It is answered with
+// the question's safeButton, never passed on.
+constexpr int kDismissed = -1;
+
 struct Request {
     Kind kind = Kind::Message;
     QString name;            // objectName of an own dialog, or a tag naming the prompt
@@ -37,6 +45,8 @@ struct Request {
     QString explanation;
     QStringList buttons;     // Question: action, cancel[, alternate] captions in that order;
                              // ChooseFolder: the caption of the action button (optional)
+    int safeButton = kCancelButton; // Question: the button whose choice changes nothing, the
+                                    // answer to Escape and to the close control
     bool isStop = false;     // Notice: stop icon (true) or caution icon (false)
     QString directory;       // file dialogs: starting folder, or suggested file path
     QString filter;          // file dialogs: name filter
@@ -47,7 +57,7 @@ struct Request {
 };
 
 struct Answer {
-    int button = 1;          // Question: 0 action, 1 cancel, 2 alternate
+    int button = 1;          // Question: 0 action, 1 cancel, 2 alternate, kDismissed
     bool accepted = false;   // files, folders, print, page setup, colour, own dialogs
     QString path;            // files and folders
     QColor color;            // Color
@@ -59,7 +69,8 @@ using Handler = std::function<Answer(const Request &)>;
 void setHandler(Handler handler);
 bool isScripted();
 
-// Shows the prompt (or asks the handler) and returns the answer.
+// Shows the prompt (or asks the handler) and returns the answer. A question answered with no
+// button it offers (dismissed) gets its safeButton.
 Answer ask(const Request &request);
 
 // Runs one of the program's own modal windows. Returns QDialog::Accepted or QDialog::Rejected.
@@ -69,7 +80,8 @@ int exec(QDialog *dialog);
 
 // Short forms.
 void message(const QString &text, QWidget *parent = nullptr);
-int question(const QString &message, const QString &explanation, const QStringList &buttons,
+// `safeButton`: what Escape and the close control answer, the choice that changes nothing.
+int question(const QString &message, const QString &explanation, const QStringList &buttons, int safeButton,
              QWidget *parent = nullptr);
 QString openFile(const QString &title, const QString &directory, const QString &filter,
                  QWidget *parent = nullptr);

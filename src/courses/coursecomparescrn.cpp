@@ -43,7 +43,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 // The number a cell begins with, cut to a whole number.
 qint64 cellNumber(const QString &text)
 {
-    return static_cast<qint64>(std::trunc(Globals2::gItemValue(text)));
+    return Globals2::gItemWhole(text);
 }
 
 } // namespace

@@ -201,7 +201,8 @@ void CourseInfoCtr::clearBtn_Action()
     const int answer = Globals2::gShowMsgDlog(
         QStringLiteral("Clear"), QStringLiteral("Cancel"), false,
         QStringLiteral("Are you sure you want to clear all of the pars and ranks for the selected tee?"),
-        QStringLiteral("Totals will be erased only for the selected tee."));
+        QStringLiteral("Totals will be erased only for the selected tee."),
+            Modal::kCancelButton);
     if (answer != 0)
         return;
     const int tee = whichTee;

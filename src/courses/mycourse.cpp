@@ -74,7 +74,7 @@ qint64 myCourse::getParTotal(qint64 tee) const
         return 0;
     qint64 total = 0;
     for (const QString &part : teePars[tee].split(u','))
-        total = static_cast<qint64>(std::trunc(static_cast<double>(total) + Globals2::gItemValue(part)));
+        total = Globals2::gWholeNumber(static_cast<double>(total) + Globals2::gItemValue(part));
     return total;
 }
 
@@ -88,7 +88,7 @@ QList<qint64> myCourse::getRanksAsIntArray(qint64 tee) const
     const QStringList parts = teeRanks[tee].split(u',');
     out.reserve(parts.size());
     for (const QString &part : parts)
-        out << static_cast<qint64>(std::trunc(Globals2::gItemValue(part)));
+        out << Globals2::gItemWhole(part);
     return out;
 }
 

@@ -611,6 +611,12 @@ bool EventScrn::verifyEntries()
     case EventSaver::Missing::None:
         break;
     }
+    // An hour beyond the day (a long row of digits, say) is never stored.
+    if (!EventTexts::isTimeOfDay(timeFld->text())) {
+        Globals2::gShowMsg(false, QStringLiteral("Please set a start time such as 10:15 for this event."),
+                           QStringLiteral("Type the hour and the minutes, then choose AM or PM."));
+        return false;
+    }
     return true;
 }
 
@@ -651,8 +657,15 @@ bool EventScrn::addEvent()
 
 bool EventScrn::updateEvent()
 {
+    // The event as loaded is stored already: it is not written again. A stored text that did not
+    // read back whole (not UTF-8, say) keeps its bytes until the organiser changes the event.
+    const EventRecord shown = currentRecord();
+    if (!stored_.differs(shown)) {
+        markUnchanged();
+        return true;
+    }
     QSqlError error;
-    switch (EventSaver::league().update(currentRecord(), &error)) {
+    switch (EventSaver::league().update(shown, &error)) {
     case EventSaver::Update::Missing:
         Modal::message(QStringLiteral("Unable to update record"), this);
         return false;
@@ -678,7 +691,8 @@ bool EventScrn::askSave()
 {
     switch (Globals2::gShowMsgDlog(QStringLiteral("Save"), QStringLiteral("Cancel"), true,
                                    QStringLiteral("Do you wish to save changes before closing or continuing?"),
-                                   QStringLiteral("If you don't save, the changes will be lost"))) {
+                                   QStringLiteral("If you don't save, the changes will be lost"),
+                                   Modal::kCancelButton)) {
     case 0:
         return !saveEvent();   // a save that failed keeps everything as it is
     case 2:

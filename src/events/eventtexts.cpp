@@ -7,17 +7,7 @@
 
 namespace EventTexts {
 
-qint64 leadingWhole(const QString &text)
-{
-    const double v = Globals2::gItemValue(text);
-    if (std::isnan(v))
-        return 0;
-    if (v >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    if (v <= -9.2e18)
-        return std::numeric_limits<qint64>::min();
-    return qint64(std::trunc(v));
-}
+qint64 leadingWhole(const QString &text) { return Globals2::gItemWhole(text); }
 
 // --- ParticList -----------------------------------------------------------------------------
 
@@ -122,7 +112,15 @@ QString storedTime(const QString &typed, bool pm)
     qint64 hour = 0;
     QString minutes;
     splitTime(typed, &hour, &minutes);
-    return QString::number(hour + 12) + u':' + minutes;
+    return QString::number(Globals2::gAddWhole(hour, 12)) + u':' + minutes;
+}
+
+bool isTimeOfDay(const QString &typed)
+{
+    qint64 hour = 0;
+    QString minutes;
+    splitTime(typed, &hour, &minutes);
+    return hour >= 0 && hour <= 24;
 }
 
 ShownTime shownTime(const QString &stored)

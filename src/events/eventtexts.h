@@ -68,6 +68,9 @@ struct ShownTime
     bool pm = false;
 };
 ShownTime shownTime(const QString &stored);
+// Whether the hour of a typed start time (the number before the first ":") is an hour of the
+// day, 0 to 24; a start time with any other hour is not stored.
+bool isTimeOfDay(const QString &typed);
 
 // --- boxes and handicaps --------------------------------------------------------------------
 // Groups needed for `total` golfers: total / 4, one more for a remainder (0 for none).

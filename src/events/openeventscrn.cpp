@@ -224,7 +224,7 @@ bool OpenEventScrn::askDelete()
     }
     return Modal::question(QStringLiteral("Deleting this event will remove all scores, groupings and other data."),
                            QStringLiteral("This action cannot be undone!"),
-                           {QStringLiteral("Delete"), QStringLiteral("Cancel")}, this)
+                           {QStringLiteral("Delete"), QStringLiteral("Cancel")}, Modal::kCancelButton, this)
            == 0;
 }
 

@@ -611,7 +611,8 @@ bool PersDataCtr::confirmNewName()
         QStringLiteral("Cancel"), QStringLiteral("Continue to Save"), false,
         QStringLiteral("That name already exists in the database.\nIt is advised that you change this name "
                        "before adding it."),
-        QStringLiteral("Click <Cancel> to go back and change the Name. "));
+        QStringLiteral("Click <Cancel> to go back and change the Name. "),
+            Modal::kActionButton);
     return answer == 1;
 }
 

@@ -244,7 +244,8 @@ void RosterScrn::printRoster()
         const int answer = Globals2::gShowMsgDlog(
             QStringLiteral("Print"), QStringLiteral("Reset Margins"), false,
             QStringLiteral("The output is too wide to fit on one page. Try reducing the size of the margins."),
-            QStringLiteral("If you continue, the rightmost columns will be cut off."));
+            QStringLiteral("If you continue, the rightmost columns will be cut off."),
+            Modal::kCancelButton);
         if (answer == 0)
             break;
         printer.setPageOrientation(QPageLayout::Landscape);

@@ -293,7 +293,7 @@ void groupCtr::setMyPlayers(const QString &golferIDs)
     QSet<qint64> placed;
     QStringList overflow;
     for (const QString &item : golferIDs.split(u',')) {
-        const qint64 id = qint64(Globals2::gItemValue(item));
+        const qint64 id = Globals2::gItemWhole(item);
         const QString name = displayName(id);
         if (name.isEmpty() || placed.contains(id))
             continue;
@@ -315,7 +315,7 @@ void groupCtr::loadMyPlayers(const QString &playerInfo)
     QStringList overflow;
     for (const QString &item : playerInfo.split(u',')) {
         const QStringList fields = item.split(u'^');
-        const qint64 id = qint64(Globals2::gItemValue(fields.first()));
+        const qint64 id = Globals2::gItemWhole(fields.first());
         const QString name = displayName(id);
         if (name.isEmpty() || placed.contains(id))
             continue;
@@ -427,7 +427,8 @@ void groupCtr::hndlRemovePlayer(int row)
     const int answer = Globals2::gShowMsgDlog(
         QStringLiteral("Remove"), QStringLiteral("Cancel"), false,
         QStringLiteral("Are you sure you wish to remove ") + rowName(row) + QStringLiteral(" from this group?"),
-        QStringLiteral("This player will be placed back in the participant's list"));
+        QStringLiteral("This player will be placed back in the participant's list"),
+            Modal::kCancelButton);
     if (answer != 0)
         return;
     const QString item = rowGolferID(row) + u'^' + rowCrsHdcp(row);

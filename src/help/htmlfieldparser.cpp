@@ -252,15 +252,15 @@ qint64 HtmlFieldParser::GetSizeFromParam(const QString &param, double textSize)
         size = textSize + Globals2::gItemValue(param.mid(1));
     else
         size = Globals2::gItemValue(param);
-    return static_cast<qint64>(std::trunc(size));
+    return Globals2::gWholeNumber(size);
 }
 
 HtmlFieldParser::Run HtmlFieldParser::readRun(const QString &entry)
 {
     const QList<QStringView> fields = QStringView(entry).split(u'\t');
     Run r;
-    r.start = static_cast<qint64>(std::trunc(Globals2::gItemValue(fields.value(0).toString())));
-    r.end = static_cast<qint64>(std::trunc(Globals2::gItemValue(fields.value(1).toString())));
+    r.start = Globals2::gItemWhole(fields.value(0).toString());
+    r.end = Globals2::gItemWhole(fields.value(1).toString());
     r.value = fields.value(2).toString();
     return r;
 }

@@ -754,7 +754,8 @@ bool mainScrn::AskSave()
     const int answer = Globals2::gShowMsgDlog(
         QStringLiteral("Save"), QStringLiteral("Continue"), true,
         QStringLiteral("Would you like to save the current data before continuing?"),
-        QStringLiteral("If you do not save, your changes will be lost"));
+        QStringLiteral("If you do not save, your changes will be lost"),
+            Modal::kCancelButton);
     switch (answer) {
     case 0:
         return SaveData();
@@ -838,7 +839,8 @@ void mainScrn::minusPressed(HubPage *p)
     if (!p->mayRemove(id))
         return;
     if (Globals2::gShowMsgDlog(QStringLiteral("Remove"), QStringLiteral("Cancel"), false,
-                               p->removeQuestion(list->cell(sel, 0)), p->removeExplanation()) != 0)
+                               p->removeQuestion(list->cell(sel, 0)), p->removeExplanation(),
+                               Modal::kCancelButton) != 0)
         return;
     if (!removeRecord(p, id)) {
         Globals2::gShowMsg(true, p->removeFailedMessage(), QStringLiteral("Please contact Merrowind"));

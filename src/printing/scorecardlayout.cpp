@@ -23,7 +23,7 @@ void put(PrintSheet &sheet, int x, int y, const QString &text, int size = ScoreC
 
 int leadingWhole(const QString &text)
 {
-    return static_cast<int>(std::trunc(Globals2::gItemValue(text)));
+    return Globals2::gToInt(Globals2::gItemWhole(text));
 }
 
 } // namespace

@@ -50,13 +50,13 @@ double itemValue(QStringView item)
 // program's rule for sums of list items, as Globals2::gParseTotsOfCSVArray).
 struct Total {
     qint64 value = 0;
-    void add(QStringView item) { value = qint64(std::trunc(double(value) + itemValue(item))); }
+    void add(QStringView item) { value = Globals2::gWholeNumber(double(value) + itemValue(item)); }
 };
 
 // A count or stroke number held in a list item: its leading number cut to a whole number.
 int wholeValue(QStringView item)
 {
-    return int(std::trunc(itemValue(item)));
+    return Globals2::gToInt(Globals2::gWholeNumber(itemValue(item)));
 }
 
 std::optional<double> quotient(qint64 sum, qint64 divisor)

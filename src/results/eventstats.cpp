@@ -10,7 +10,7 @@ namespace EventStats {
 namespace {
 
 // The whole number a list field begins with (cut toward zero); 0 when it begins with none.
-int fieldValue(const QString &field) { return int(std::trunc(Globals2::gItemValue(field))); }
+int fieldValue(const QString &field) { return Globals2::gToInt(Globals2::gItemWhole(field)); }
 
 // Splits a list text on ","; an empty text has no fields.
 QStringList fields(const QString &text) { return text.isEmpty() ? QStringList() : text.split(u','); }
@@ -183,9 +183,9 @@ QStringList findStablefordPts(const QList<Card> &cards, const QString &scale, co
                 continue;
             const int index = c.value[size_t(i)] - pars.at(i) + 3;
             if (index >= 0 && index <= 5)
-                total = qint64(std::trunc(double(total) + points[size_t(index)]));
+                total = Globals2::gWholeNumber(double(total) + points[size_t(index)]);
         }
-        out << entry(c.golferID, int(total));
+        out << entry(c.golferID, Globals2::gToInt(total));
     }
     return out;
 }

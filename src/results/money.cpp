@@ -118,11 +118,22 @@ std::optional<Money> Money::parse(const QString &text)
     return Money(negative ? -units : units);
 }
 
+std::optional<Money> Money::plus(Money other) const
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(units_, other.units_, &sum) || sum == std::numeric_limits<qint64>::min())
+        return std::nullopt;
+    return Money(sum);
+}
+
 Money Money::roundedToCents() const
 {
     constexpr qint64 perCent = kUnitsPerDollar / 100;
-    const qint64 magnitude = units_ < 0 ? -units_ : units_;
-    const qint64 cents = (magnitude + perCent / 2) / perCent;
+    // The lowest count has no positive counterpart; the highest rounds down rather than past the end.
+    const qint64 magnitude = units_ == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max()
+                                                                          : (units_ < 0 ? -units_ : units_);
+    const qint64 cents = magnitude / perCent + (magnitude % perCent >= perCent / 2 && magnitude / perCent
+                                                    < std::numeric_limits<qint64>::max() / perCent ? 1 : 0);
     const qint64 rounded = cents * perCent;
     return Money(units_ < 0 ? -rounded : rounded);
 }

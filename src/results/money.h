@@ -42,12 +42,8 @@ public:
     // The amount as shown: rounded to whole cents.
     Money roundedToCents() const;
 
-    Money operator+(Money other) const { return Money(units_ + other.units_); }
-    Money &operator+=(Money other)
-    {
-        units_ += other.units_;
-        return *this;
-    }
+    // The sum, or none when it is beyond what the count holds.
+    std::optional<Money> plus(Money other) const;
     bool operator==(const Money &) const = default;
 
     static constexpr qint64 kUnitsPerDollar = 10000;

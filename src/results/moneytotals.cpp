@@ -39,11 +39,15 @@ QList<Line> read(qint64 eventID, QSqlError *error) { return read(DBCtrl::VextDat
 
 bool write(const QList<Line> &lines, QSqlError *error) { return write(DBCtrl::VextData(), lines, error); }
 
-Money total(const QList<Money> &amounts)
+std::optional<Money> total(const QList<Money> &amounts)
 {
     Money sum;
-    for (const Money &m : amounts)
-        sum += m;
+    for (const Money &m : amounts) {
+        const std::optional<Money> next = sum.plus(m);
+        if (!next)
+            return std::nullopt;
+        sum = *next;
+    }
     return sum;
 }
 

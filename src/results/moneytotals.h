@@ -32,8 +32,8 @@ bool write(const QSqlDatabase &db, const QList<Line> &lines, QSqlError *error = 
 QList<Line> read(qint64 eventID, QSqlError *error = nullptr);
 bool write(const QList<Line> &lines, QSqlError *error = nullptr);
 
-// The sum of the amounts.
-Money total(const QList<Money> &amounts);
+// The sum of the amounts, or none when it is beyond what an amount can hold.
+std::optional<Money> total(const QList<Money> &amounts);
 
 // Whether the amounts as typed (one text per line, in order) would store anything other than
 // `stored`: each is compared as it would be written, to the cent ("25" and "$25.00" alike; a

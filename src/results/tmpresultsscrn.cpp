@@ -261,7 +261,16 @@ bool tmpResultsScrn::updateEventTotals()
         }
         amounts << *amount;   // a typed amount has at most two decimals
     }
-    evTotalFld_->setText(MoneyTotals::total(amounts).format());
+    const std::optional<Money> total = MoneyTotals::total(amounts);
+    if (!total) {
+        checking_ = true;
+        Globals2::gShowMsg(false, QStringLiteral("The amounts add up to more than an event total can hold."),
+                           QStringLiteral("Please correct the amounts: nothing is stored while their total is "
+                                          "too large."));
+        checking_ = false;
+        return false;
+    }
+    evTotalFld_->setText(total->format());
     return true;
 }
 
@@ -307,7 +316,8 @@ void tmpResultsScrn::closeEvent(QCloseEvent *event)
     if (!updateDBTotals(&error)) {
         const int answer = Globals2::gShowMsgDlog(
             QStringLiteral("Keep Open"), QStringLiteral("Close Without Saving"), false, DBCtrl::dbErrorText(error),
-            QStringLiteral("The money amounts were not saved. Keep the window open and press Done to try again."));
+            QStringLiteral("The money amounts were not saved. Keep the window open and press Done to try again."),
+            Modal::kActionButton);
         if (answer != 1) {
             event->ignore();
             return;

@@ -12,7 +12,7 @@ using Globals2::gItemValue;
 
 namespace {
 
-qint64 truncValue(const QString &text) { return static_cast<qint64>(std::trunc(gItemValue(text))); }
+qint64 truncValue(const QString &text) { return Globals2::gItemWhole(text); }
 
 QString cellAt(const QStringList &row, int column) { return column < row.size() ? row.at(column) : QString(); }
 
@@ -20,8 +20,8 @@ int truncatingSum(const QStringList &row, int first, int last)
 {
     qint64 total = 0;
     for (int c = first; c <= last; ++c)
-        total = static_cast<qint64>(std::trunc(static_cast<double>(total) + gItemValue(cellAt(row, c))));
-    return static_cast<int>(total);
+        total = Globals2::gWholeNumber(static_cast<double>(total) + gItemValue(cellAt(row, c)));
+    return Globals2::gToInt(total);
 }
 
 // The pars and gross fields of one player's tee, or why there are none.
@@ -144,7 +144,7 @@ RoundCalc::Notice RoundCalc::ranksUnsetNotice()
 int RoundCalc::escCap(int courseHdcp, double par)
 {
     if (courseHdcp < 10)
-        return static_cast<int>(std::trunc(par + 2));
+        return Globals2::gToInt(Globals2::gWholeNumber(par + 2));
     if (courseHdcp < 20)
         return 7;
     if (courseHdcp < 30)
@@ -165,7 +165,7 @@ QStringList RoundCalc::adjustGrossByESC(const QStringList &holes, int courseHdcp
         if (score <= 0 && !is9) {
             // A hole the player did not finish counts as par plus the strokes received on it.
             const qint64 rank = i < ranks.size() ? ranks.at(i) : 0;
-            score = static_cast<qint64>(std::trunc(par)) + strokesReceived(courseHdcp, rank);
+            score = Globals2::gAddWhole(Globals2::gWholeNumber(par), strokesReceived(courseHdcp, rank));
         }
         out[i] = QString::number(qMax<qint64>(0, qMin<qint64>(score, cap)));
     }
@@ -231,7 +231,7 @@ RoundCalc::TextResult RoundCalc::CalcScoresByPar(const myCourse *course, const Q
             continue;
         const int kind = pars.at(i) == QLatin1String("3") ? 0 : pars.at(i) == QLatin1String("4") ? 1 : 2;
         ++count[kind];
-        strokes[kind] = static_cast<qint64>(std::trunc(double(strokes[kind]) + g));
+        strokes[kind] = Globals2::gWholeNumber(double(strokes[kind]) + g);
     }
     for (int k = 0; k < 3; ++k)
         out.text += QString::number(count[k]) + u'/' + QString::number(strokes[k]) + u',';
@@ -254,7 +254,7 @@ QString RoundCalc::CalcScoreDist(const myCourse *course, const QString &tee, con
         const double g = gItemValue(holes.at(i));
         if (!(g > 0))
             continue;
-        const qint64 d = static_cast<qint64>(std::trunc(g - (gItemValue(pars.at(i)) - 2)));
+        const qint64 d = Globals2::gWholeNumber(g - (gItemValue(pars.at(i)) - 2));
         ++counts[Globals2::gLimitValueRange(d, 0, 6)];
     }
     QStringList out;

@@ -481,7 +481,8 @@ bool scoreCard::Event_CancelClose()
         return false;
     const int answer = Globals2::gShowMsgDlog(QStringLiteral("Save"), QStringLiteral("Cancel"), true,
                                               QStringLiteral("Would you like to save the current data before continuing?"),
-                                              QStringLiteral("If you do not save, your changes will be lost"));
+                                              QStringLiteral("If you do not save, your changes will be lost"),
+            Modal::kCancelButton);
     if (answer == 0)
         return !saveData();   // a failed save keeps the card open
     if (answer == 2) {

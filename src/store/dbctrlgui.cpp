@@ -30,7 +30,8 @@ bool askCreateNewDBFile(const QString &name)
         const int answer = Globals2::gShowMsgDlog(
             QStringLiteral("Cancel"), QStringLiteral("Overwrite"), false,
             QStringLiteral("That database already exists. Should Vext overwrite that file?"),
-            QStringLiteral("If the DB is overwritten, all data in that DB will be lost."));
+            QStringLiteral("If the DB is overwritten, all data in that DB will be lost."),
+            Modal::kActionButton);
         if (answer == 0)
             return false;
     }

@@ -16,7 +16,7 @@ namespace {
 const QColor kWideHeadColor(0x41, 0x75, 0xBD);
 const QColor kBlack(0, 0, 0);
 
-int truncated(double v) { return static_cast<int>(std::trunc(v)); }
+int truncated(double v) { return Globals2::gToInt(Globals2::gWholeNumber(v)); }
 
 void addText(PrintSheet &sheet, int x, int y, const QString &text, const QString &family, int size,
              const QColor &color = QColor())

@@ -515,7 +515,8 @@ void printingLB::widePrintMe(const QString &title, const std::optional<QStringLi
         const int answer = Globals2::gShowMsgDlog(
             QStringLiteral("Print"), QStringLiteral("Reset Margins"), false,
             ListPrintLayout::wideTooWideMessage(before),
-            QStringLiteral("If you continue, the rightmost columns will be cut off."));
+            QStringLiteral("If you continue, the rightmost columns will be cut off."),
+            Modal::kCancelButton);
         if (answer == 1)
             return;
     }

@@ -1,7 +1,10 @@
 #include "app/globals2gui.h"
 #include "testlib/testenv.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
+#include <limits>
 #include <QPageLayout>
 #include <QPrinter>
 
@@ -96,6 +99,10 @@ private slots:
         QTest::newRow("negatives and decimals") << "-3,4.5,2" << 3;
         QTest::newRow("only commas") << ",,," << 0;
         QTest::newRow("eighteen holes") << "4,5,3,4,4,5,3,4,4,4,5,3,4,4,5,3,4,4" << 72;
+        // Beyond what a sum holds: the nearest end, never a wrapped-round number.
+        QTest::newRow("20-digit score") << "99999999999999999999,4" << std::numeric_limits<int>::max();
+        QTest::newRow("20-digit negative score") << "4,-99999999999999999999" << std::numeric_limits<int>::min();
+        QTest::newRow("past the int range") << "2147483647,1" << std::numeric_limits<int>::max();
     }
     void csvSums()
     {
@@ -140,6 +147,17 @@ private slots:
         QVERIFY(gIsValInRange(14, 10, 4));
         QVERIFY(gIsValInRange(-2, 2, 4));
         QVERIFY(!gIsValInRange(0, 1, 0));
+        constexpr qint64 top = std::numeric_limits<qint64>::max(), bottom = std::numeric_limits<qint64>::min();
+        QVERIFY(!gIsValInRange(top, bottom, top));   // the distance is beyond any tolerance
+        QVERIFY(!gIsValInRange(bottom, 0, 1));
+        QVERIFY(gIsValInRange(top, top - 1, 1));
+        QCOMPARE(gAddWhole(top, 12), top);
+        QCOMPARE(gAddWhole(bottom, -1), bottom);
+        QCOMPARE(gAddWhole(top, bottom), qint64(-1));
+        QCOMPARE(gItemWhole("99999999999999999999:00"), top);
+        QCOMPARE(gItemWhole("-1e400"), qint64(-1));   // the leading number only
+        QCOMPARE(gToInt(top), std::numeric_limits<int>::max());
+        QCOMPARE(gToInt(-5), -5);
         QCOMPARE(gLimitValueRange(-2, 0, 6), 0);
         QCOMPARE(gLimitValueRange(9, 0, 6), 6);
         QCOMPARE(gLimitValueRange(3, 0, 6), 3);
@@ -216,24 +234,27 @@ private slots:
     void questionButtons_data()
     {
         QTest::addColumn<bool>("alternate");
+        QTest::addColumn<int>("safe");
         QTest::addColumn<int>("pressed");
         QTest::addColumn<int>("result");
-        QTest::newRow("action") << false << 0 << 0;
-        QTest::newRow("cancel") << false << 1 << 1;
-        QTest::newRow("Escape or close counts as cancel") << false << -1 << 1;
-        QTest::newRow("third button with the alternate") << true << 2 << 2;
-        QTest::newRow("third without the alternate is cancel") << false << 2 << 1;
-        QTest::newRow("cancel with the alternate") << true << 1 << 1;
+        QTest::newRow("action") << false << 1 << 0 << 0;
+        QTest::newRow("cancel") << false << 1 << 1 << 1;
+        QTest::newRow("third button with the alternate") << true << 1 << 2 << 2;
+        QTest::newRow("cancel with the alternate") << true << 1 << 1 << 1;
+        QTest::newRow("Escape or close, cancel is safe") << false << 1 << int(Modal::kDismissed) << 1;
+        QTest::newRow("Escape or close, action is safe") << false << 0 << int(Modal::kDismissed) << 0;
+        QTest::newRow("Escape with the alternate") << true << 1 << int(Modal::kDismissed) << 1;
+        QTest::newRow("third without the alternate is the safe one") << false << 0 << 2 << 0;
     }
     void questionButtons()
     {
         QFETCH(bool, alternate);
+        QFETCH(int, safe);
         QFETCH(int, pressed);
         QFETCH(int, result);
         TestSupport::Prompts prompts;
         prompts.pushButton(pressed);
-        QCOMPARE(gShowMsgDlog("Remove", "Cancel", alternate, "Remove Joe?", "It cannot be undone."),
-                 result);
+        QCOMPARE(gShowMsgDlog("Remove", "Cancel", alternate, "Remove Joe?", "It cannot be undone.", safe), result);
         QCOMPARE(prompts.seen().size(), 1);
         const auto &seen = prompts.seen().first();
         QCOMPARE(seen.kind, Modal::Kind::Question);
@@ -243,6 +264,49 @@ private slots:
         if (alternate)
             buttons << "Don't Save.";
         QCOMPARE(seen.buttons, buttons);
+    }
+
+    // The real question box: Escape and the close control press the safe button, whichever
+    // caption and place it has; Return presses the action button.
+    void realQuestionBox_data()
+    {
+        QTest::addColumn<int>("safe");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Escape, safe action") << 0 << "escape" << 0;
+        QTest::newRow("Escape, safe cancel") << 1 << "escape" << 1;
+        QTest::newRow("close control, safe action") << 0 << "close" << 0;
+        QTest::newRow("close control, safe cancel") << 1 << "close" << 1;
+        QTest::newRow("Return is the action") << 1 << "return" << 0;
+    }
+    void realQuestionBox()
+    {
+        QFETCH(int, safe);
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        Modal::setHandler({});
+        bool found = false;
+        QTimer::singleShot(50, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            found = box != nullptr;
+            if (!box)
+                return;
+            if (how == "escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (how == "return")
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                box->close();
+        });
+        // A box left open would hang the test: it is closed a little later in any case.
+        QTimer::singleShot(3000, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        const int answer = gShowMsgDlog("Cancel", "Overwrite", true, "Overwrite?", "All is lost.", safe);
+        TestSupport::installDefaultHandler();
+        QVERIFY(found);
+        QCOMPARE(answer, result);
     }
 
     void pageSetupOfTheRun()

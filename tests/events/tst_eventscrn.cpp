@@ -200,6 +200,57 @@ private slots:
         QCOMPARE(eventCount(), 1);
     }
 
+    // A stored text that is not UTF-8 cannot be shown as it is; saving the event unchanged keeps
+    // its bytes instead of writing the replacement characters shown.
+    void anUnchangedEventIsNotRewritten()
+    {
+        execSql(league(), "INSERT INTO Events (recID, EventName, CourseID, EventDate, EventTime, HoleTot, ParticList, "
+                          "Groups, Notes, isFinal) VALUES (1, CAST(X'4A6F73E9' AS TEXT), '1', 'Tuesday, May 5, 2026', "
+                          "'10:15', 0, '1^11', '', CAST(X'4361666580' AS TEXT), 0)");
+        const auto stored = [] {
+            QSqlQuery q(league());
+            return q.exec("SELECT hex(EventName) || '/' || hex(Notes) FROM Events WHERE recID = 1") && q.next()
+                       ? q.value(0).toString()
+                       : QString();
+        };
+        QCOMPARE(stored(), QString("4A6F73E9/4361666580"));
+        Prompts prompts;
+        EventScrn *w = openWindow(prompts, openRow(1));
+        QCOMPARE(w->evIDFld->text(), QString("1"));
+        QVERIFY(w->implementAction());
+        QVERIFY(!w->hasUnsavedChanges());
+        QCOMPARE(stored(), QString("4A6F73E9/4361666580"));
+        // A real change is written.
+        w->timeFld->clear();
+        typeInto(w->timeFld, "9:00");
+        press(w->actionBtn);
+        QCOMPARE(eventRow(1).value("EventTime").toString(), QString("9:00"));
+    }
+
+    // A start time whose hour is no hour of the day is refused, whatever its size.
+    void startTimeOutOfRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("20 digits") << "99999999999999999999:00";
+        QTest::newRow("25") << "25:00";
+    }
+    void startTimeOutOfRange()
+    {
+        QFETCH(QString, typed);
+        Prompts prompts;
+        EventScrn *w = newEvent(prompts, "Spring Stroke", "May 2, 2026");
+        typeInto(w->timeFld, typed);
+        QTest::keyClick(w->amPmPop, Qt::Key_Down);   // PM: the hour plus 12
+        prompts.clear();
+        press(w->actionBtn);
+        QCOMPARE(said(prompts), QStringList{"Please set a start time such as 10:15 for this event."});
+        QCOMPARE(eventCount(), 0);
+        w->timeFld->clear();
+        typeInto(w->timeFld, "1:05");
+        press(w->actionBtn);
+        QCOMPARE(eventRow(1).value("EventTime").toString(), QString("13:05"));
+    }
+
     void reopeningShowsTheEventAsStored()
     {
         Prompts prompts;

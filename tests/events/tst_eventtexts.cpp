@@ -98,6 +98,30 @@ private slots:
         QTest::newRow("empty pm") << "" << true << "12:" << "12:" << false;
         QTest::newRow("no colon") << "10" << false << "10" << "10:" << false;
         QTest::newRow("seconds dropped") << "1:05:30" << true << "13:05" << "1:05" << true;
+        // The hour is held at the largest whole number, never wrapped round to a negative one.
+        QTest::newRow("20-digit hour pm") << "99999999999999999999:00" << true << "9223372036854775807:00"
+                                          << "9223372036854775795:00" << true;
+    }
+
+    void timesOfDay_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("morning") << "10:15" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("no number") << "tbd" << true;
+        QTest::newRow("midnight") << "24:00" << true;
+        QTest::newRow("25") << "25:00" << false;
+        QTest::newRow("negative") << "-1:00" << false;
+        QTest::newRow("20 digits") << "99999999999999999999:00" << false;
+        QTest::newRow("20 digits, no colon") << "99999999999999999999" << false;
+        QTest::newRow("20 negative digits") << "-99999999999999999999:00" << false;
+    }
+    void timesOfDay()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, ok);
+        QCOMPARE(isTimeOfDay(typed), ok);
     }
     void times()
     {

@@ -38,6 +38,9 @@ private slots:
         QTest::newRow("quote") << "5' OR 1=1" << false << qint64(0);
         QTest::newRow("two signs") << "--5" << false << qint64(0);
         QTest::newRow("too large") << "99999999999999999" << false << qint64(0);
+        QTest::newRow("largest whole dollars") << "9999999999999.99" << true << qint64(999999999999999);
+        QTest::newRow("14 digits") << "$12,345,678,901,234.00" << false << qint64(0);
+        QTest::newRow("20 digits") << "-99999999999999999999" << false << qint64(0);
         QTest::newRow("trailing junk") << "5$" << false << qint64(0);
     }
     void reading()
@@ -78,8 +81,31 @@ private slots:
     {
         // 0.1 added ten times is exactly one dollar, unlike floating point.
         QList<Money> dimes(10, *Money::parse(QStringLiteral("0.10")));
-        QCOMPARE(MoneyTotals::total(dimes).format(), QStringLiteral("$1.00"));
-        QCOMPARE((*Money::parse("$10.00") + *Money::parse("$2.50")).format(), QStringLiteral("$12.50"));
+        QCOMPARE(MoneyTotals::total(dimes)->format(), QStringLiteral("$1.00"));
+        QCOMPARE(Money::parse("$10.00")->plus(*Money::parse("$2.50"))->format(), QStringLiteral("$12.50"));
+    }
+
+    // A total beyond what an amount holds is refused, never wrapped round to a negative one.
+    void totalsThatWouldOverflow_data()
+    {
+        QTest::addColumn<QList<Money>>("amounts");
+        QTest::addColumn<QString>("total");
+        const Money big = *Money::parse(QStringLiteral("9999999999999.99"));
+        const Money most = Money::fromDouble(1e300);   // a stored amount held at the largest count
+        QTest::newRow("92 of the largest typed") << QList<Money>(92, big) << "$919,999,999,999,999.08";
+        QTest::newRow("93 of the largest typed") << QList<Money>(93, big) << "";
+        QTest::newRow("largest stored and a cent") << QList<Money>{most, *Money::parse("0.01")} << "";
+        QTest::newRow("largest stored less a dollar")
+            << QList<Money>{most, *Money::parse("-1")} << "$922,337,203,685,476.58";
+        QTest::newRow("lowest stored and minus a cent")
+            << QList<Money>{Money::fromDouble(-1e300), *Money::parse("-0.01")} << "";
+    }
+    void totalsThatWouldOverflow()
+    {
+        QFETCH(QList<Money>, amounts);
+        QFETCH(QString, total);
+        const std::optional<Money> sum = MoneyTotals::total(amounts);
+        QCOMPARE(sum ? sum->format() : QString(), total);
     }
 
     // Only amounts that would be stored otherwise are a change.

@@ -7,6 +7,7 @@
 #include "testlib/coreenv.h"
 
 #include <QtTest>
+#include <limits>
 
 namespace {
 
@@ -168,6 +169,8 @@ private slots:
         QTest::newRow("39") << 39 << 4.0 << 9;
         QTest::newRow("40") << 40 << 4.0 << 10;
         QTest::newRow("45") << 45 << 3.0 << 10;
+        QTest::newRow("20-digit par") << 5 << 1e20 << std::numeric_limits<int>::max();
+        QTest::newRow("20-digit negative par") << 5 << -1e20 << std::numeric_limits<int>::min();
     }
     void strokeControlCaps()
     {
@@ -202,6 +205,14 @@ private slots:
         // hdcp 14 receives a stroke on hole 7 only.
         QTest::newRow("18 holes: empty hole is net par") << "4,4,3,5,4,4,,4,5,4,4,3,5,4,4,3,4," << 14 << kPar72 << false
                                                          << "4,4,3,5,4,4,4,4,5,4,4,3,5,4,4,3,4,5" << 73;
+        // Numbers too long for any integer are held at the nearest end, never wrapped round.
+        QTest::newRow("20-digit score is capped") << "99999999999999999999,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5" << 8
+                                                  << kPar72 << false << "6,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5" << 74;
+        QTest::newRow("20-digit par on an empty hole")
+            << ",4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5" << 45 << "99999999999999999999,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5"
+            << false << "10,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5" << 78;
+        QTest::newRow("20-digit negative score") << "-99999999999999999999,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5" << 8
+                                                 << kPar72 << true << "0,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5" << 68;
     }
     void adjustedList()
     {

@@ -10,10 +10,11 @@ namespace {
 int g_unexpected = 0;
 Prompts *g_active = nullptr;
 
+// Questions are dismissed (as Escape does), so they get their safe answer.
 Modal::Answer cancelAnswer(const Modal::Request &r)
 {
     Modal::Answer a;
-    a.button = 1;
+    a.button = Modal::kDismissed;
     a.accepted = false;
     if (r.kind == Modal::Kind::Dialog)
         if (auto *d = qobject_cast<QDialog *>(r.widget))
@@ -77,6 +78,14 @@ void Prompts::pushCancel()
     push(a);
 }
 
+void Prompts::pushEscape()
+{
+    Modal::Answer a;
+    a.accepted = false;
+    a.button = Modal::kDismissed;
+    push(a);
+}
+
 void Prompts::pushAccept()
 {
     Modal::Answer a;
@@ -128,6 +137,7 @@ Modal::Answer Prompts::handle(const Modal::Request &r)
     s.filter = r.filter;
     s.buttons = r.buttons;
     s.isStop = r.isStop;
+    s.safeButton = r.safeButton;
     seen_.append(s);
 
     // Notices and plain messages only inform: they are acknowledged without using up an answer.

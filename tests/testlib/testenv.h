@@ -33,12 +33,14 @@ public:
         QString name, title, message, explanation, directory, filter;
         QStringList buttons;
         bool isStop = false;
+        int safeButton = Modal::kCancelButton;   // question: what Escape and close answer
     };
 
     void push(const Modal::Answer &answer);
     void pushButton(int button);                 // question: 0 action, 1 cancel, 2 alternate
     void pushPath(const QString &path);          // file / folder dialogs
     void pushCancel();                           // any prompt: not accepted
+    void pushEscape();                           // question closed with Escape or its close control
     void pushAccept();                           // print / page setup / notice / own dialogs
     void pushColor(const QColor &c);
     void pushDialog(std::function<void(QDialog *)> driver); // own modal window
