@@ -336,7 +336,10 @@ bool insertCourse(QSqlDatabase db, qint64 newId, const CourseValues &values, QSq
 {
     CourseRecord c = courseRecord(values);
     c.id = newId;
-    return CourseStore(db).insert(c, error);
+    const Sql::WriteOutcome out = CourseStore(db).insert(c);
+    if (!out && error)
+        *error = out.error();
+    return out.ok();
 }
 
 } // namespace ImpExpCourse

@@ -7,7 +7,6 @@
 #include "store/coursestore.h"
 #include "store/dbctrl.h"
 #include "store/prefs.h"
-#include "store/writeerrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,14 +100,22 @@ bool importCourse()
     }
 
     CourseRecord course = courseRecord(values);   // a new id: never one stored rows still name
-    QSqlError error;
-    if (CourseStore::library().insert(course, &error))
+    const Sql::WriteOutcome outcome = CourseStore::library().insert(course);
+    switch (outcome.kind()) {
+    case Sql::WriteOutcome::Kind::Written:
         return true;
-    if (const QString cause = WriteErrors::noNewIdCause(error); !cause.isEmpty())
-        Globals2::gShowMsg(true, error.databaseText(), cause);
-    else
-        Modal::message(CourseStore::isNoNewId(error) ? QStringLiteral("Unable to create a new record.")
-                                                     : DBCtrl::dbErrorText(error));
+    case Sql::WriteOutcome::Kind::NoNewId:
+        if (outcome.text().isEmpty())
+            Modal::message(QStringLiteral("Unable to create a new record."));
+        else
+            Globals2::gShowMsg(true, QStringLiteral("Unable to create a new record."), outcome.text());
+        return false;
+    case Sql::WriteOutcome::Kind::Gone:
+    case Sql::WriteOutcome::Kind::Failed:
+    case Sql::WriteOutcome::Kind::NotOpen:
+        break;
+    }
+    Modal::message(outcome.errorText());
     return false;
 }
 

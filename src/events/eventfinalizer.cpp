@@ -116,12 +116,16 @@ EventFinalizer::Result EventFinalizer::finalize(qint64 recID, const QList<qint64
         const QString index = HdcpCalculator::indexFromStored(newest.value(id), minScores_);
         if (index.isEmpty())
             continue;   // too few differentials: the index stays as it is
-        if (!golfers.setHdcpIndex(id, Globals2::gItemValue(index), &result.error))
+        if (const Sql::WriteOutcome out = golfers.setHdcpIndex(id, Globals2::gItemValue(index)); !out) {
+            result.error = out.error();
             return result;
+        }
         result.indexesWritten << id;
     }
-    if (!events.setFinal(recID, true, &result.error))
+    if (const Sql::WriteOutcome out = events.setFinal(recID, true); !out) {
+        result.error = out.error();
         return result;
+    }
     if (!tx.commit()) {
         result.error = tx.lastError();
         result.indexesWritten.clear();

@@ -37,8 +37,10 @@ bool EventSaver::insert(EventRecord &rec, QSqlError *error) const
         return false;
     EventRecord row = rec;
     row.isFinal = false;
-    if (!store.insert(row, id, error))
+    if (const Sql::WriteOutcome out = store.insert(row, id); !out) {
+        setError(error, out.error());
         return false;
+    }
     if (!tx.commit()) {
         setError(error, tx.lastError());
         return false;
@@ -67,8 +69,10 @@ EventSaver::Update EventSaver::update(const EventRecord &rec, QSqlError *error) 
         return Update::Final;
     EventRecord row = rec;
     row.isFinal = false;
-    if (!store.update(row, error))
+    if (const Sql::WriteOutcome out = store.update(row); !out) {
+        setError(error, out.error());
         return Update::Failed;
+    }
     if (!tx.commit()) {
         setError(error, tx.lastError());
         return Update::Failed;

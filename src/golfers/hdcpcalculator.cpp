@@ -3,7 +3,6 @@
 #include "app/globals2.h"
 #include "store/dbctrl.h"
 #include "store/golferstore.h"
-#include "store/prefs.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -15,12 +14,6 @@
 
 namespace {
 constexpr int kNewestRows = 20;
-}
-
-HdcpCalculator::HdcpCalculator()
-{
-    if (Globals2::gPrefs)
-        minScores_ = int(Globals2::gPrefs->prMinScores);
 }
 
 int HdcpCalculator::numScoresToUse(int count)
@@ -154,10 +147,11 @@ bool HdcpCalculator::saveNewHdcp(const QString &golferID, const QString &index, 
     if (!store.exists(id))
         return refuse(problem, Notice::stop(QStringLiteral("Unable to update the player's handicap."),
                                             QStringLiteral("Unable to retrieve this golfer's record")));
-    QSqlError e;
-    if (store.setHdcpIndex(id, Globals2::gItemValue(index), &e))
+    const Sql::WriteOutcome out = store.setHdcpIndex(id, Globals2::gItemValue(index));
+    if (out)
         return true;
     // The stop notice: "Database Error: " and the code, the database's own message below.
+    const QSqlError e = out.error();
     QString code = e.nativeErrorCode();
     if (code.isEmpty())
         code = QString::number(int(e.type()));

@@ -23,7 +23,12 @@
 class HdcpCalculator
 {
 public:
-    HdcpCalculator();   // minScores from the preferences
+    // The smallest number of differentials from which an index is computed (the settings'
+    // prMinScores); kept for the life of the calculator.
+    explicit HdcpCalculator(int minScores) : minScores_(minScores) {}
+    // minScores from the settings in use (Globals2::gPrefs, 5 without them). Lives in the GUI
+    // library (hdcpcalculatorprefs.cpp), which hands the settings to the core.
+    HdcpCalculator();
 
     // Recomputes the golfer's index and stores it; writes nothing when too few differentials exist.
     // False when the index could not be stored, with `problem` set to the notice for the user.

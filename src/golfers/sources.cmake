@@ -8,6 +8,7 @@ target_sources(tolvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rosterprint.h
 )
 target_sources(tolvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/hdcpcalculatorprefs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/iphonefield.cpp
   ${CMAKE_CURRENT_LIST_DIR}/iphonefield.h
   ${CMAKE_CURRENT_LIST_DIR}/persdatactr.cpp

@@ -17,6 +17,18 @@
 
 namespace {
 
+// A store's removal as the page reports it: true once committed, else `error` says why.
+bool removed(const Sql::WriteOutcome &out, QSqlError *error)
+{
+    if (!out && error)
+        *error = out.error();
+    return out.ok();
+}
+
+} // namespace
+
+namespace {
+
 // A list row's or an editor's id as a stored id; 0 for "" or text that is no id.
 qint64 storedId(const QString &id)
 {
@@ -149,7 +161,7 @@ QString GolferPage::removeFailedMessage() const
 bool GolferPage::remove(const QString &id, QSqlError *error)
 {
     // Only the golfer's own row goes: his rounds stay as the league's history.
-    return GolferStore::league().remove(id.toLongLong(), error);
+    return removed(GolferStore::league().remove(id.toLongLong()), error);
 }
 
 void GolferPage::rowRemoved() { showTotal(); }
@@ -257,7 +269,7 @@ QString CoursePage::removeFailedMessage() const
 
 bool CoursePage::remove(const QString &id, QSqlError *error)
 {
-    return CourseStore::library().remove(id.toLongLong(), error);
+    return removed(CourseStore::library().remove(id.toLongLong()), error);
 }
 
 QString CoursePage::printTitle() const { return QStringLiteral("List of Courses"); }

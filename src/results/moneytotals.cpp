@@ -25,8 +25,11 @@ bool write(const QSqlDatabase &db, const QList<Line> &lines, QSqlError *error)
     }
     const ScoreStore store(db);
     for (const Line &line : lines)
-        if (!store.updateWinnings(line.dataID, line.amount.toDouble(), error))
+        if (const Sql::WriteOutcome out = store.updateWinnings(line.dataID, line.amount.toDouble()); !out) {
+            if (error)
+                *error = out.error();
             return false;   // the transaction rolls back as it goes
+        }
     if (!tx.commit()) {
         if (error)
             *error = tx.lastError();

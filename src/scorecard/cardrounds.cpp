@@ -69,9 +69,9 @@ bool CardRounds::save(QList<RoundRecord> &rounds, QSqlError *error) const
             }
         }
         // A row deleted since the card was opened is written anew.
-        const bool ok = stored ? store.update(r, &e) : store.insert(r, &e);
-        if (!ok) {
-            setError(error, e);
+        const Sql::WriteOutcome out = stored ? store.update(r) : store.insert(r);
+        if (!out) {
+            setError(error, out.error());
             return false;
         }
     }

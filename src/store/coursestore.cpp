@@ -1,6 +1,9 @@
 #include "store/coursestore.h"
 
-#include "store/dbctrl.h"
+#include "app/globals2.h"
+#include "store/connections.h"
+#include "store/leaguefiles.h"
+#include "store/nextids.h"
 #include "store/writeerrors.h"
 
 #include <QSqlQuery>
@@ -84,7 +87,7 @@ QList<CourseStore::ListEntry> CourseStore::list(QSqlError *error) const
 {
     QList<ListEntry> out;
     QSqlQuery q(db_);
-    if (!DBCtrl::execRead(q, QStringLiteral("SELECT CourseID, Name FROM Courses"), {}, error))
+    if (!Sql::execRead(q, QStringLiteral("SELECT CourseID, Name FROM Courses"), {}, error))
         return out;
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).toString()});
@@ -94,61 +97,61 @@ QList<CourseStore::ListEntry> CourseStore::list(QSqlError *error) const
 std::optional<CourseRecord> CourseStore::course(qint64 id, QSqlError *error, bool *complete) const
 {
     QSqlQuery q(db_);
-    if (!DBCtrl::execRead(q, QStringLiteral("SELECT * FROM Courses WHERE CourseID = ?"), {id}, error) || !q.next())
+    if (!Sql::execRead(q, QStringLiteral("SELECT * FROM Courses WHERE CourseID = ?"), {id}, error) || !q.next())
         return std::nullopt;
     return fromRecord(q.record(), complete);
 }
 
-CourseStore CourseStore::library() { return CourseStore(DBCtrl::CourseData()); }
+CourseStore CourseStore::library() { return CourseStore(Connections::courses()); }
 
-bool CourseStore::isLibraryChosen() { return DBCtrl::hasCourseData(); }
+bool CourseStore::isLibraryChosen() { return Connections::hasCourses(); }
 
-bool CourseStore::isLibraryOpen() { return DBCtrl::isCourseDataOpen(); }
+bool CourseStore::isLibraryOpen() { return Connections::isCoursesOpen(); }
 
 bool CourseStore::exists(qint64 id, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    return DBCtrl::execRead(q, QStringLiteral("SELECT 1 FROM Courses WHERE CourseID = ?"), {id}, error) && q.next();
+    return Sql::execRead(q, QStringLiteral("SELECT 1 FROM Courses WHERE CourseID = ?"), {id}, error) && q.next();
 }
 
-bool CourseStore::insert(CourseRecord &rec, QSqlError *error) const
+qint64 CourseStore::nextID(QString *cause) const
+{
+    return NextIds::course(db_, Connections::league(), LeagueFiles::defaultFolder(true), cause);
+}
+
+Sql::WriteOutcome CourseStore::insert(CourseRecord &rec) const
 {
     QString cause;
-    const qint64 id = rec.id > 0 ? rec.id : DBCtrl::nextCourseID(&cause);
-    if (id < 1) {
-        if (error)
-            *error = DBCtrl::noNewIdError(cause);
-        return false;
-    }
+    const qint64 id = rec.id > 0 ? rec.id : nextID(&cause);
+    if (id < 1)
+        return Sql::WriteOutcome::noNewId(cause);
     const QStringList columns = columnNames();
-    if (!WriteErrors::insertUnder(db_, id,
+    const Sql::WriteOutcome out = WriteErrors::insertUnder(db_, id,
                                   QStringLiteral("INSERT INTO Courses (CourseID, ") + columns.join(QStringLiteral(", "))
                                       + QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(columns.size())
                                       + QStringLiteral(")"),
-                                  columnValues(rec), error))
-        return false;
-    rec.id = id;
-    return true;
+                                  columnValues(rec));
+    if (out)
+        rec.id = id;
+    return out;
 }
 
-bool CourseStore::update(const CourseRecord &rec, QSqlError *error) const
+Sql::WriteOutcome CourseStore::update(const CourseRecord &rec) const
 {
     QVariantList values = columnValues(rec);
     values << rec.id;
     return WriteErrors::rewrite(db_,
                                 QStringLiteral("UPDATE Courses SET ") + columnNames().join(QStringLiteral(" = ?, "))
                                     + QStringLiteral(" = ? WHERE CourseID = ?"),
-                                values, kGoneText, error);
+                                values, kGoneText);
 }
 
-bool CourseStore::remove(qint64 id, QSqlError *error) const
+Sql::WriteOutcome CourseStore::remove(qint64 id) const
 {
-    return DBCtrl::execWrite(db_, QStringLiteral("DELETE FROM Courses WHERE CourseID = ?"), {id}, error);
+    return Sql::write(db_, QStringLiteral("DELETE FROM Courses WHERE CourseID = ?"), {id});
 }
 
-bool CourseStore::isNoNewId(const QSqlError &error) { return WriteErrors::isNoNewId(error); }
-
-bool CourseStore::save(CourseRecord &rec, QSqlError *error) const
+Sql::WriteOutcome CourseStore::save(CourseRecord &rec) const
 {
-    return WriteErrors::insertOrUpdate(*this, rec, db_.isOpen(), kGoneText, error);
+    return WriteErrors::insertOrUpdate(*this, rec, db_.isOpen(), kGoneText);
 }

@@ -1,5 +1,12 @@
 #pragma once
-// DBCtrl: the program's data on disk (apart from the settings file).
+// DBCtrl: the program's data on disk (apart from the settings file), as the windows reach it.
+// It keeps the two connections and the folders, and answers the shared lookups; the work is
+// done by the layers below it:
+//   store/sql.h          transactions, bound statements, "Database Error: " texts, WriteOutcome
+//   store/connections.h  the two named connections and their kept statements
+//   store/nextids.h      the id of a new row (one rule for every table)
+//   store/leaguefiles.h  the league files of the league folder: list, create, open, leftovers, copy
+//   store/*store.h       the rows of each table
 //
 // Folders and files
 //   base data folder   GenericDataLocation + "/MRW/Vext"
@@ -32,17 +39,19 @@
 //   prepared once per connection, and is handed out as rows held in memory: it stays as read, and
 //   keeps no read lock on the file however long the caller keeps it.
 //
-// New identifiers (never reused): nextGolferID(), nextCourseID(), nextEventID() answer one more than
-//   the largest id stored in the table and every id that stored rows still reference; -1 when the
-//   database cannot be read (for a course: also any league file of the folder).
+// New identifiers (never reused): nextGolferID(), nextCourseID(), nextEventID() (store/nextids.h);
+//   -1 when the database cannot be read (for a course: also any league file of the folder).
 //
-// Writes: Transaction (below) runs several statements as one unit; commit() reports success only after
+// Writes: Transaction runs several statements as one unit; commit() reports success only after
 //   the commit succeeded. dbErrorText() gives the program's "Database Error: " message; the GUI
 //   library's reportDBError() (store/dbctrlgui.h) shows it.
 //
 // Everything runs on the user-interface thread.
 
 #include "app/notice.h"
+#include "store/connections.h"
+#include "store/leaguefiles.h"
+#include "store/sql.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -51,12 +60,14 @@
 #include <QStringList>
 #include <optional>
 
+class myCourse;
+
 namespace DBCtrl {
 
-inline constexpr char kVextDataName[] = "VextData";
-inline constexpr char kCourseDataName[] = "CourseData";
+inline constexpr const char *kVextDataName = Connections::kLeagueName;
+inline constexpr const char *kCourseDataName = Connections::kCoursesName;
 inline constexpr char kCourseFileName[] = "VextCourses.sqlite";
-inline constexpr char kLeagueFolderName[] = "DBFiles";
+inline constexpr const char *kLeagueFolderName = LeagueFiles::kFolderName;
 
 // --- connections and folders -------------------------------------------------------------------
 QSqlDatabase VextData();     // invalid QSqlDatabase while absent
@@ -107,7 +118,7 @@ bool isPlainFileName(const QString &name, QString *why = nullptr);
 // The same for the name of a league file still to be created, which must also leave room for
 // the files SQLite makes beside it while it is built: at most kMaxNewLeagueFileNameBytes bytes
 // (".sqlite" included).
-inline constexpr int kMaxNewLeagueFileNameBytes = 242;
+inline constexpr int kMaxNewLeagueFileNameBytes = LeagueFiles::kMaxNewFileNameBytes;
 bool isNewLeagueFileName(const QString &name, QString *why = nullptr);
 // Full path of the league file `name` inside dataFol ("" when the name is not a plain file name).
 QString leagueFilePath(const QString &name);
@@ -126,63 +137,22 @@ bool isLeagueFile(const QString &path);
 
 // Copies every golfer (PersData row, ids kept) of the league database `fromName` (in the league
 // folder) into the open league database, in one transaction; the attached file is always detached.
-enum class TransferResult { Copied, CannotOpen, CopyFailed };
+using TransferResult = LeagueFiles::TransferResult;
 TransferResult transferGolfers(const QString &fromName, QSqlError *error = nullptr);
 
 // Closes and forgets both connections and the folders: start state. The program never calls it;
 // tests and the benchmark do.
 void closeAll();
 
-// --- messages and writes -----------------------------------------------------------------------
-QString dbErrorText(const QSqlError &error);   // "Database Error: " + code + "\n\n" + message
-Notice dbErrorNotice(const QSqlError &error);  // the same text for the plain message box
-
-// One unit of writes. Transactions nest: one begun while another is open on the same connection
-// is a savepoint inside it, so writes of several classes (every new index and the final flag of
-// an event) form one unit that the outermost transaction commits or rolls back. An inner
-// commit() releases its savepoint (its writes become part of the outer unit); an inner
-// rollback() undoes only its own writes.
-class Transaction
-{
-public:
-    explicit Transaction(const QSqlDatabase &db);   // begins the transaction (or savepoint)
-    ~Transaction();                                 // rolls back unless committed
-    Transaction(const Transaction &) = delete;
-    Transaction &operator=(const Transaction &) = delete;
-    bool isActive() const { return active_; }       // false when it could not begin
-    bool isNested() const { return !savepoint_.isEmpty(); }
-    bool commit();                                  // true only after a successful commit / release
-    void rollback();
-    QSqlError lastError() const { return error_; }
-    // How many transactions are open on the connection (0: none of this class).
-    static int depth(const QSqlDatabase &db);
-private:
-    void end();
-    QSqlDatabase db_;
-    QString savepoint_;   // "" for the outermost transaction
-    bool active_ = false;
-    QSqlError error_;
-};
-
-// A text column that holds nothing is stored as '' (a null QString would bind NULL).
-inline QString storedText(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
-
-// Prepares `sql` on `q`, binds `values` in order and runs it, without a transaction of its own
-// (writes through it belong to the caller's Transaction). False with `error` set when it failed.
-bool execBound(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error = nullptr);
-
-// Runs a read with its bound values on `q` (forward only), positioned before the first row.
-// False with `error` set when it failed.
-bool execRead(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error = nullptr);
-
-// Runs one statement with its bound values as one unit (nested in the caller's Transaction when
-// there is one). `rowsAffected` gets the count of changed rows. False with `error` set when the
-// statement or the commit failed: nothing of it is stored then.
-bool execWrite(const QSqlDatabase &db, const QString &sql, const QVariantList &values, QSqlError *error = nullptr,
-               int *rowsAffected = nullptr);
-
-// Booleans as stored (1/0; older texts "True"/"False" read as well).
-bool sqlBool(const QVariant &v);
+// --- messages and writes (store/sql.h) ---------------------------------------------------------
+using Sql::dbErrorNotice;
+using Sql::dbErrorText;
+using Sql::execBound;
+using Sql::execRead;
+using Sql::execWrite;
+using Sql::sqlBool;
+using Sql::storedText;
+using Sql::Transaction;
 
 // --- shared lookups ----------------------------------------------------------------------------
 std::optional<QSqlQuery> getCourseRec(const QString &courseID);     // "0": every course
@@ -196,11 +166,16 @@ double getHdcpIndex(const QString &golferID);                       // 0 none
 QString getPartnerList(const QString &golferID);                    // "" none
 QString getGolferNameFromIdx(const QString &golferID);              // FName + " " + LName; "" none
 QString getPlayersSCName(const QString &golferID);                  // "J.  Smith"; "" none or "0"
-QString getPlayersTeePref(const QString &golferID);                 // "1".."5", "0" no usable tee, "" none
+// "1".."5", "0" no usable tee on `course` (none: no tee is usable), "" no such golfer. The form
+// without a course reads the course in use (Globals2::gCurCourse): it lives in the GUI library
+// (store/dbctrlgui.cpp).
+QString getPlayersTeePref(const QString &golferID, const myCourse *course);
+QString getPlayersTeePref(const QString &golferID);
 std::optional<QStringList> getSelectedCrsPars(const QString &courseID, const QString &teeNumber);
 std::optional<QStringList> getSelectedCrsRanks(const QString &courseID, const QString &teeNumber);
 bool isEventFinalized(const QString &eventID);
-// The event and its PersScores rows, one transaction; false with `error` set when not deleted.
+// The event and its PersScores rows (EventStore::remove, ScoreStore::removeEvent) in one
+// transaction; false with `error` set when not deleted.
 bool deleteEvent(const QString &eventID, QSqlError *error = nullptr);
 int countACourseInEvents(const QString &courseID);
 std::optional<QStringList> getGrossScsByEvID(const QString &eventID, int groupNumber);
@@ -208,10 +183,7 @@ std::optional<QStringList> getAllGolfersFullName();                 // FName TAB
 QString getCourseName(const QString &courseID);                     // "---" none
 int countFinalEvents();
 
-// --- identifiers for new rows ------------------------------------------------------------------
-// The error a store's insert gives when no new id could be had. `cause`, when given, tells the
-// user why (WriteErrors::noNewIdCause); without one there is nothing to tell but a beep.
-QSqlError noNewIdError(const QString &cause = QString());
+// --- identifiers for new rows (store/nextids.h) ------------------------------------------------
 qint64 nextGolferID();
 qint64 nextGolferID(const QSqlDatabase &leagueDB);   // the same for any league connection
 // -1 also when a league file of the folder cannot be read (it might refer to any course):

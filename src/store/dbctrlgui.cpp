@@ -1,9 +1,9 @@
 #include "store/dbctrlgui.h"
 
+#include "app/globals2.h"
 #include "app/globals2gui.h"
 #include "app/modal.h"
 #include "store/dbctrl.h"
-#include "store/writeerrors.h"
 
 #include <QApplication>
 
@@ -11,16 +11,30 @@ namespace DBCtrl {
 
 void reportDBError(const QSqlError &error) { Globals2::gShowNotice(dbErrorNotice(error)); }
 
-void reportWriteError(const QSqlError &error, QWidget *parent)
+void reportWriteError(const Sql::WriteOutcome &outcome, QWidget *parent)
 {
-    if (WriteErrors::isGone(error))
+    switch (outcome.kind()) {
+    case Sql::WriteOutcome::Kind::Written:
+        return;
+    case Sql::WriteOutcome::Kind::Gone:
         Modal::message(QStringLiteral("Unable to update record"), parent);
-    else if (const QString cause = WriteErrors::noNewIdCause(error); !cause.isEmpty())
-        Globals2::gShowMsg(true, error.databaseText(), cause);
-    else if (WriteErrors::isNoNewId(error))
-        QApplication::beep();
-    else
-        reportDBError(error);
+        return;
+    case Sql::WriteOutcome::Kind::NoNewId:
+        if (outcome.text().isEmpty())
+            QApplication::beep();
+        else
+            Globals2::gShowMsg(true, QStringLiteral("Unable to create a new record."), outcome.text());
+        return;
+    case Sql::WriteOutcome::Kind::Failed:
+    case Sql::WriteOutcome::Kind::NotOpen:
+        break;
+    }
+    reportDBError(outcome.error());
+}
+
+QString getPlayersTeePref(const QString &golferID)
+{
+    return getPlayersTeePref(golferID, Globals2::gCurCourse.get());
 }
 
 bool askCreateNewDBFile(const QString &name)

@@ -1,6 +1,7 @@
 #include "store/eventstore.h"
 
-#include "store/dbctrl.h"
+#include "store/connections.h"
+#include "store/nextids.h"
 #include "store/writeerrors.h"
 
 #include <QSqlQuery>
@@ -9,16 +10,12 @@
 
 namespace {
 
-QSqlError missingRow()
-{
-    return QSqlError(QString(), QStringLiteral("The event no longer exists."), QSqlError::StatementError,
-                     QStringLiteral("0"));
-}
+const QString kGoneText = QStringLiteral("The event no longer exists.");
 
 QVariantList columnValues(const EventRecord &r)
 {
-    return {r.eventName, r.courseID, r.eventDate, r.eventTime, r.holeTot, DBCtrl::storedText(r.particList),
-            DBCtrl::storedText(r.groups), r.notes,
+    return {r.eventName, r.courseID, r.eventDate, r.eventTime, r.holeTot, Sql::storedText(r.particList),
+            Sql::storedText(r.groups), r.notes,
             r.isFinal ? 1 : 0};
 }
 
@@ -38,17 +35,17 @@ EventRecord EventStore::fromQuery(const QSqlQuery &q)
     r.particList = value("ParticList").toString();
     r.groups = value("Groups").toString();
     r.notes = value("Notes").toString();
-    r.isFinal = DBCtrl::sqlBool(value("isFinal"));
+    r.isFinal = Sql::sqlBool(value("isFinal"));
     return r;
 }
 
-EventStore EventStore::league() { return EventStore(DBCtrl::VextData()); }
+EventStore EventStore::league() { return EventStore(Connections::league()); }
 
 QList<EventRecord> EventStore::all(QSqlError *error) const
 {
     QList<EventRecord> out;
     QSqlQuery q(db_);
-    if (!DBCtrl::execRead(q, QStringLiteral("SELECT * FROM Events ORDER BY recID"), {}, error))
+    if (!Sql::execRead(q, QStringLiteral("SELECT * FROM Events ORDER BY recID"), {}, error))
         return out;
     while (q.next())
         out << fromQuery(q);
@@ -58,41 +55,27 @@ QList<EventRecord> EventStore::all(QSqlError *error) const
 std::optional<EventRecord> EventStore::find(qint64 recID, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    if (!DBCtrl::execRead(q, QStringLiteral("SELECT * FROM Events WHERE recID = ?"), {recID}, error) || !q.next())
+    if (!Sql::execRead(q, QStringLiteral("SELECT * FROM Events WHERE recID = ?"), {recID}, error) || !q.next())
         return std::nullopt;
     return fromQuery(q);
 }
 
-qint64 EventStore::nextID(QSqlError *error) const
-{
-    QSqlQuery q(db_);
-    qint64 m = 0;
-    for (const char *sql : {"SELECT MAX(recID) FROM Events", "SELECT MAX(EvID) FROM PersScores"}) {
-        if (!DBCtrl::execRead(q, QString::fromLatin1(sql), {}, error))
-            return -1;
-        if (q.next())
-            m = qMax(m, q.value(0).toLongLong());
-    }
-    // AUTOINCREMENT keeps the largest id ever handed out; older files may lack the table.
-    if (DBCtrl::execRead(q, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Events'"), {}) && q.next())
-        m = qMax(m, q.value(0).toLongLong());
-    return m + 1;
-}
+qint64 EventStore::nextID(QSqlError *error) const { return NextIds::event(db_, error); }
 
-bool EventStore::insert(EventRecord &rec, qint64 newID, QSqlError *error) const
+Sql::WriteOutcome EventStore::insert(EventRecord &rec, qint64 newID) const
 {
-    QSqlQuery q(db_);
     QVariantList values{newID};
     values += columnValues(rec);
-    if (!DBCtrl::execBound(q, QStringLiteral("INSERT INTO Events (recID, EventName, CourseID, EventDate, EventTime, HoleTot, "
-                               "ParticList, Groups, Notes, isFinal) VALUES (?,?,?,?,?,?,?,?,?,?)"),
-             values, error))
-        return false;
-    rec.recID = newID;
-    return true;
+    const Sql::WriteOutcome out =
+        WriteErrors::bound(db_, QStringLiteral("INSERT INTO Events (recID, EventName, CourseID, EventDate, EventTime, "
+                                               "HoleTot, ParticList, Groups, Notes, isFinal) VALUES (?,?,?,?,?,?,?,?,?,?)"),
+                           values);
+    if (out)
+        rec.recID = newID;
+    return out;
 }
 
-bool EventStore::update(const EventRecord &rec, QSqlError *error) const
+Sql::WriteOutcome EventStore::update(const EventRecord &rec) const
 {
     QVariantList values = columnValues(rec);
     values << rec.recID;
@@ -100,17 +83,16 @@ bool EventStore::update(const EventRecord &rec, QSqlError *error) const
                                      QStringLiteral("UPDATE Events SET EventName = ?, CourseID = ?, EventDate = ?, "
                                                     "EventTime = ?, HoleTot = ?, ParticList = ?, Groups = ?, "
                                                     "Notes = ?, isFinal = ? WHERE recID = ?"),
-                                     values, missingRow(), error);
+                                     values, kGoneText);
 }
 
-bool EventStore::setFinal(qint64 recID, bool isFinal, QSqlError *error) const
+Sql::WriteOutcome EventStore::setFinal(qint64 recID, bool isFinal) const
 {
     return WriteErrors::rewriteBound(db_, QStringLiteral("UPDATE Events SET isFinal = ? WHERE recID = ?"),
-                                     {isFinal ? 1 : 0, recID}, missingRow(), error);
+                                     {isFinal ? 1 : 0, recID}, kGoneText);
 }
 
-bool EventStore::remove(qint64 recID, QSqlError *error) const
+Sql::WriteOutcome EventStore::remove(qint64 recID) const
 {
-    QSqlQuery q(db_);
-    return DBCtrl::execBound(q, QStringLiteral("DELETE FROM Events WHERE recID = ?"), {recID}, error);
+    return WriteErrors::bound(db_, QStringLiteral("DELETE FROM Events WHERE recID = ?"), {recID});
 }

@@ -1,8 +1,9 @@
 #include "store/golferstore.h"
 
-#include "store/dbctrl.h"
-#include "store/writeerrors.h"
 #include "app/globals2.h"
+#include "store/connections.h"
+#include "store/nextids.h"
+#include "store/writeerrors.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -54,8 +55,8 @@ QList<GolferStore::ListEntry> GolferStore::list(const QString &team, QSqlError *
     QList<ListEntry> out;
     QSqlQuery q(db_);
     const bool ok = team.isEmpty()
-                        ? DBCtrl::execRead(q, QStringLiteral("SELECT GolferID, FName, LName FROM PersData"), {}, error)
-                        : DBCtrl::execRead(q, QStringLiteral("SELECT GolferID, FName, LName FROM PersData WHERE UDef1 = ?"),
+                        ? Sql::execRead(q, QStringLiteral("SELECT GolferID, FName, LName FROM PersData"), {}, error)
+                        : Sql::execRead(q, QStringLiteral("SELECT GolferID, FName, LName FROM PersData WHERE UDef1 = ?"),
                                            {team}, error);
     if (!ok)
         return out;
@@ -78,7 +79,7 @@ int GolferStore::count(QSqlError *error) const
 std::optional<GolferRecord> GolferStore::golfer(qint64 id, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    if (!DBCtrl::execRead(q, QStringLiteral("SELECT * FROM PersData WHERE GolferID = ?"), {id}, error) || !q.next())
+    if (!Sql::execRead(q, QStringLiteral("SELECT * FROM PersData WHERE GolferID = ?"), {id}, error) || !q.next())
         return std::nullopt;
     return fromQuery(q);
 }
@@ -87,7 +88,7 @@ QList<GolferRecord> GolferStore::all(QSqlError *error) const
 {
     QList<GolferRecord> out;
     QSqlQuery q(db_);
-    if (DBCtrl::execRead(q, QStringLiteral("SELECT * FROM PersData"), {}, error))
+    if (Sql::execRead(q, QStringLiteral("SELECT * FROM PersData"), {}, error))
         while (q.next())
             out << fromQuery(q);
     return out;
@@ -96,13 +97,13 @@ QList<GolferRecord> GolferStore::all(QSqlError *error) const
 bool GolferStore::exists(qint64 id, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    return DBCtrl::execRead(q, QStringLiteral("SELECT 1 FROM PersData WHERE GolferID = ?"), {id}, error) && q.next();
+    return Sql::execRead(q, QStringLiteral("SELECT 1 FROM PersData WHERE GolferID = ?"), {id}, error) && q.next();
 }
 
 bool GolferStore::hasName(const QString &firstName, const QString &lastName, QSqlError *error) const
 {
     QSqlQuery q(db_);
-    if (!DBCtrl::execRead(q, QStringLiteral("SELECT FName FROM PersData WHERE LName = ?"), {lastName}, error))
+    if (!Sql::execRead(q, QStringLiteral("SELECT FName FROM PersData WHERE LName = ?"), {lastName}, error))
         return false;
     while (q.next())
         if (q.value(0).toString().compare(firstName, Qt::CaseInsensitive) == 0)
@@ -110,21 +111,21 @@ bool GolferStore::hasName(const QString &firstName, const QString &lastName, QSq
     return false;
 }
 
-bool GolferStore::insert(GolferRecord &rec, QSqlError *error) const
+Sql::WriteOutcome GolferStore::insert(GolferRecord &rec) const
 {
-    const qint64 id = DBCtrl::nextGolferID(db_);
-    if (!WriteErrors::insertUnder(db_, id,
+    const qint64 id = NextIds::golfer(db_);
+    const Sql::WriteOutcome out = WriteErrors::insertUnder(db_, id,
                                   QStringLiteral("INSERT INTO PersData (GolferID, FName, LName, Street, City, State, "
                                                  "Zip, Email, Phone1, Phone2, HdcpIndex, Birthdate, Age, Gender, "
                                                  "TeePref1, TeePref2, UDef1, UDef2, UDef3) "
                                                  "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                                  columnValues(rec), error))
-        return false;
-    rec.id = id;
-    return true;
+                                  columnValues(rec));
+    if (out)
+        rec.id = id;
+    return out;
 }
 
-bool GolferStore::update(const GolferRecord &rec, QSqlError *error) const
+Sql::WriteOutcome GolferStore::update(const GolferRecord &rec) const
 {
     QVariantList values = columnValues(rec);
     values << rec.id;
@@ -133,18 +134,18 @@ bool GolferStore::update(const GolferRecord &rec, QSqlError *error) const
                                                "State = ?, Zip = ?, Email = ?, Phone1 = ?, Phone2 = ?, HdcpIndex = ?, "
                                                "Birthdate = ?, Age = ?, Gender = ?, TeePref1 = ?, TeePref2 = ?, "
                                                "UDef1 = ?, UDef2 = ?, UDef3 = ? WHERE GolferID = ?"),
-                                values, kGoneText, error);
+                                values, kGoneText);
 }
 
-bool GolferStore::setHdcpIndex(qint64 id, double index, QSqlError *error) const
+Sql::WriteOutcome GolferStore::setHdcpIndex(qint64 id, double index) const
 {
     return WriteErrors::rewrite(db_, QStringLiteral("UPDATE PersData SET HdcpIndex = ? WHERE GolferID = ?"),
-                                {index, id}, kGoneText, error);
+                                {index, id}, kGoneText);
 }
 
-bool GolferStore::remove(qint64 id, QSqlError *error) const
+Sql::WriteOutcome GolferStore::remove(qint64 id) const
 {
-    return DBCtrl::execWrite(db_, QStringLiteral("DELETE FROM PersData WHERE GolferID = ?"), {id}, error);
+    return Sql::write(db_, QStringLiteral("DELETE FROM PersData WHERE GolferID = ?"), {id});
 }
 
 GolferStore::QueryRow::QueryRow(const QSqlQuery *q)
@@ -153,17 +154,15 @@ GolferStore::QueryRow::QueryRow(const QSqlQuery *q)
         rec_ = fromQuery(*q);
 }
 
-bool GolferStore::isNoNewId(const QSqlError &error) { return WriteErrors::isNoNewId(error); }
+GolferStore GolferStore::league() { return GolferStore(Connections::league()); }
 
-GolferStore GolferStore::league() { return GolferStore(DBCtrl::VextData()); }
+bool GolferStore::isLeagueChosen() { return Connections::hasLeague(); }
 
-bool GolferStore::isLeagueChosen() { return DBCtrl::hasVextData(); }
+bool GolferStore::isLeagueOpen() { return Connections::isLeagueOpen(); }
 
-bool GolferStore::isLeagueOpen() { return DBCtrl::isVextDataOpen(); }
+QString GolferStore::leagueFile() { return isLeagueOpen() ? Connections::leagueFile() : QString(); }
 
-QString GolferStore::leagueFile() { return isLeagueOpen() ? DBCtrl::vextDataFile() : QString(); }
-
-bool GolferStore::save(GolferRecord &rec, QSqlError *error) const
+Sql::WriteOutcome GolferStore::save(GolferRecord &rec) const
 {
-    return WriteErrors::insertOrUpdate(*this, rec, db_.isOpen(), kGoneText, error);
+    return WriteErrors::insertOrUpdate(*this, rec, db_.isOpen(), kGoneText);
 }

@@ -3,10 +3,11 @@
 //
 // Built from the connection it works on; every value is bound. Reads fill `error` (when given) on
 // failure and answer an empty list or none. Each write is one unit of its own (a savepoint when
-// the caller already holds a DBCtrl::Transaction on the connection) and reports success only
-// once it is committed (or released into the caller's transaction).
+// the caller already holds a Sql::Transaction on the connection) and answers Written only once it
+// is committed (or released into the caller's transaction).
 
 #include "store/golferrecord.h"
+#include "store/sql.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -21,7 +22,7 @@ class GolferStore
 {
 public:
     explicit GolferStore(const QSqlDatabase &db) : db_(db) {}
-    // The store of the open league (DBCtrl::VextData()); whether a league has been looked for
+    // The store of the open league (Connections::league()); whether a league has been looked for
     // (the connection exists, connected or not), whether a league file is connected, and that
     // file's full path ("" when none is connected).
     static GolferStore league();
@@ -44,22 +45,18 @@ public:
     // Whether a golfer of that last name has that first name (letter case ignored).
     bool hasName(const QString &firstName, const QString &lastName, QSqlError *error = nullptr) const;
 
-    // Stores a new golfer under a new id (never one in use or referenced: DBCtrl::nextGolferID)
+    // Stores a new golfer under a new id (never one in use or referenced: NextIds::golfer)
     // and sets rec.id to it.
-    bool insert(GolferRecord &rec, QSqlError *error = nullptr) const;
+    Sql::WriteOutcome insert(GolferRecord &rec) const;
     // Rewrites every column of the golfer rec.id; false (with an error) when the row is gone.
-    bool update(const GolferRecord &rec, QSqlError *error = nullptr) const;
+    Sql::WriteOutcome update(const GolferRecord &rec) const;
     // Sets the golfer's handicap index; false (with an error) when the row is gone.
-    bool setHdcpIndex(qint64 id, double index, QSqlError *error = nullptr) const;
+    Sql::WriteOutcome setHdcpIndex(qint64 id, double index) const;
     // Deletes the golfer's own row (his rounds stay as the league's history).
-    bool remove(qint64 id, QSqlError *error = nullptr) const;
+    Sql::WriteOutcome remove(qint64 id) const;
     // What the golfer editor's Save does: insert for rec.id 0 (rec.id set to the new id), update
-    // otherwise; a golfer that cannot be rewritten (gone, no league open) fails with
-    // WriteErrors::gone (store/writeerrors.h).
-    bool save(GolferRecord &rec, QSqlError *error = nullptr) const;
-
-    // Whether an insert failed for want of a new id (the database could not be read for it).
-    static bool isNoNewId(const QSqlError &error);
+    // otherwise; a golfer that cannot be rewritten (gone, no league open) is Gone.
+    Sql::WriteOutcome save(GolferRecord &rec) const;
 
     // The record of the current row of a "SELECT * FROM PersData ..." query.
     static GolferRecord fromQuery(const QSqlQuery &q);

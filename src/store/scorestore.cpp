@@ -1,6 +1,7 @@
 #include "store/scorestore.h"
 
-#include "store/dbctrl.h"
+#include "store/connections.h"
+#include "store/nextids.h"
 #include "store/writeerrors.h"
 
 #include <QSqlQuery>
@@ -13,16 +14,12 @@ const char *const kColumns =
     "GolferID, plCourseID, EvID, GroupID, DateOfRound, GrossScores, netScores, scoresByPar, scoreDist, "
     "WeeklyHdcps, Partners, WeeklyWinnings";
 
-QSqlError missingRow()
-{
-    return QSqlError(QString(), QStringLiteral("The score record no longer exists."), QSqlError::StatementError,
-                     QStringLiteral("0"));
-}
+const QString kGoneText = QStringLiteral("The score record no longer exists.");
 
 // The columns of kColumns, in its order.
 QVariantList columnValues(const RoundRecord &r)
 {
-    using DBCtrl::storedText;
+    using Sql::storedText;
     return {r.golferID,
             r.courseID,
             r.eventID,
@@ -65,7 +62,7 @@ QList<RoundRecord> ScoreStore::select(const QString &where, const QVariantList &
 {
     QList<RoundRecord> out;
     QSqlQuery q(db_);
-    if (!DBCtrl::execRead(q, QStringLiteral("SELECT * FROM PersScores") + where + QStringLiteral(" ORDER BY DataID"),
+    if (!Sql::execRead(q, QStringLiteral("SELECT * FROM PersScores") + where + QStringLiteral(" ORDER BY DataID"),
                           values, error))
         return out;
     while (q.next())
@@ -73,7 +70,7 @@ QList<RoundRecord> ScoreStore::select(const QString &where, const QVariantList &
     return out;
 }
 
-ScoreStore ScoreStore::league() { return ScoreStore(DBCtrl::VextData()); }
+ScoreStore ScoreStore::league() { return ScoreStore(Connections::league()); }
 
 QList<RoundRecord> ScoreStore::all(QSqlError *error) const { return select(QString(), {}, error); }
 
@@ -125,19 +122,24 @@ std::optional<RoundRecord> ScoreStore::find(qint64 golferID, qint64 courseID, qi
     return rows.last();
 }
 
-bool ScoreStore::insert(RoundRecord &rec, QSqlError *error) const
+Sql::WriteOutcome ScoreStore::insert(RoundRecord &rec) const
 {
-    QSqlQuery q(db_);
-    if (!DBCtrl::execBound(q,
-                           QStringLiteral("INSERT INTO PersScores (") + QLatin1String(kColumns)
-                               + QStringLiteral(") VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
-                           columnValues(rec), error))
-        return false;
-    rec.dataID = q.lastInsertId().toLongLong();
-    return true;
+    QSqlError error;
+    const qint64 id = NextIds::round(db_, &error);
+    if (id < 1)
+        return error.isValid() ? Sql::WriteOutcome::failed(error) : Sql::WriteOutcome::noNewId();
+    QVariantList values{id};
+    values += columnValues(rec);
+    const Sql::WriteOutcome out = WriteErrors::bound(
+        db_, QStringLiteral("INSERT INTO PersScores (DataID, ") + QLatin1String(kColumns)
+                 + QStringLiteral(") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        values);
+    if (out)
+        rec.dataID = id;
+    return out;
 }
 
-bool ScoreStore::update(const RoundRecord &rec, QSqlError *error) const
+Sql::WriteOutcome ScoreStore::update(const RoundRecord &rec) const
 {
     QVariantList values = columnValues(rec);
     values << rec.dataID;
@@ -146,17 +148,16 @@ bool ScoreStore::update(const RoundRecord &rec, QSqlError *error) const
                                                     "GroupID = ?, DateOfRound = ?, GrossScores = ?, netScores = ?, "
                                                     "scoresByPar = ?, scoreDist = ?, WeeklyHdcps = ?, Partners = ?, "
                                                     "WeeklyWinnings = ? WHERE DataID = ?"),
-                                     values, missingRow(), error);
+                                     values, kGoneText);
 }
 
-bool ScoreStore::updateWinnings(qint64 dataID, double amount, QSqlError *error) const
+Sql::WriteOutcome ScoreStore::updateWinnings(qint64 dataID, double amount) const
 {
     return WriteErrors::rewriteBound(db_, QStringLiteral("UPDATE PersScores SET WeeklyWinnings = ? WHERE DataID = ?"),
-                                     {amount, dataID}, missingRow(), error);
+                                     {amount, dataID}, kGoneText);
 }
 
-bool ScoreStore::removeEvent(qint64 eventID, QSqlError *error) const
+Sql::WriteOutcome ScoreStore::removeEvent(qint64 eventID) const
 {
-    QSqlQuery q(db_);
-    return DBCtrl::execBound(q, QStringLiteral("DELETE FROM PersScores WHERE EvID = ?"), {eventID}, error);
+    return WriteErrors::bound(db_, QStringLiteral("DELETE FROM PersScores WHERE EvID = ?"), {eventID});
 }

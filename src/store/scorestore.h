@@ -4,9 +4,10 @@
 // Built from the connection it works on; every value is bound. Reads return the rows in DataID
 // order and fill `error` (when given) on failure, answering an empty list or none. Writes do not
 // open a transaction of their own: callers that write several rows wrap them in one
-// DBCtrl::Transaction and report success only after its commit.
+// Sql::Transaction and report success only after its commit.
 
 #include "store/roundrecord.h"
+#include "store/sql.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -19,7 +20,7 @@ class ScoreStore
 {
 public:
     explicit ScoreStore(const QSqlDatabase &db) : db_(db) {}
-    // The store of the open league (DBCtrl::VextData()).
+    // The store of the open league (Connections::league()).
     static ScoreStore league();
 
     QList<RoundRecord> all(QSqlError *error = nullptr) const;
@@ -35,14 +36,15 @@ public:
     std::optional<RoundRecord> find(qint64 golferID, qint64 courseID, qint64 eventID,
                                     QSqlError *error = nullptr) const;
 
-    // Inserts the row (its dataID is ignored) and sets rec.dataID to the new row's id.
-    bool insert(RoundRecord &rec, QSqlError *error = nullptr) const;
-    // Rewrites every column of the row rec.dataID; false (with an error) when the row is gone.
-    bool update(const RoundRecord &rec, QSqlError *error = nullptr) const;
-    // Rewrites WeeklyWinnings of the row dataID; false when the row is gone.
-    bool updateWinnings(qint64 dataID, double amount, QSqlError *error = nullptr) const;
+    // Inserts the row under a new id (its dataID is ignored: NextIds::round) and sets rec.dataID
+    // to it.
+    Sql::WriteOutcome insert(RoundRecord &rec) const;
+    // Rewrites every column of the row rec.dataID; Gone when the row is no longer there.
+    Sql::WriteOutcome update(const RoundRecord &rec) const;
+    // Rewrites WeeklyWinnings of the row dataID; Gone when the row is no longer there.
+    Sql::WriteOutcome updateWinnings(qint64 dataID, double amount) const;
     // Deletes every row of the event.
-    bool removeEvent(qint64 eventID, QSqlError *error = nullptr) const;
+    Sql::WriteOutcome removeEvent(qint64 eventID) const;
 
     // The record of the current row of a "SELECT * FROM PersScores ..." query.
     static RoundRecord fromQuery(const QSqlQuery &q);

@@ -1,7 +1,15 @@
 # Sources of src/store: plain classes (no widgets) in tolvane_core, windows and controls in tolvane_gui.
 target_sources(tolvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/connections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/connections.h
   ${CMAKE_CURRENT_LIST_DIR}/dbctrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbctrl.h
+  ${CMAKE_CURRENT_LIST_DIR}/leaguefiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/leaguefiles.h
+  ${CMAKE_CURRENT_LIST_DIR}/nextids.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/nextids.h
+  ${CMAKE_CURRENT_LIST_DIR}/sql.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sql.h
   ${CMAKE_CURRENT_LIST_DIR}/coursestore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/coursestore.h
   ${CMAKE_CURRENT_LIST_DIR}/courserecord.h

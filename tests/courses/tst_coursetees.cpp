@@ -133,8 +133,8 @@ private slots:
         rec.name = QStringLiteral("Pine");
         form.writeTo(rec);
         const CourseStore store(DBCtrl::CourseData());
-        QSqlError error;
-        QVERIFY2(store.insert(rec, &error), qPrintable(error.text()));
+        const Sql::WriteOutcome out = store.insert(rec);
+        QVERIFY2(out, qPrintable(out.errorText()));
         const std::optional<CourseRecord> back = store.course(rec.id);
         QVERIFY(back);
         CourseTees shown;

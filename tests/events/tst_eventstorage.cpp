@@ -36,8 +36,8 @@ void addRound(qint64 golfer, qint64 event, int group, const QString &gross, cons
     r.groupID = group;
     r.grossScores = gross;
     r.weeklyHdcps = diff;
-    QSqlError e;
-    QVERIFY2(ScoreStore(league()).insert(r, &e), qPrintable(e.text()));
+    const Sql::WriteOutcome out = ScoreStore(league()).insert(r);
+    QVERIFY2(out, qPrintable(out.errorText()));
 }
 
 QSqlRecord eventRow(qint64 recID)

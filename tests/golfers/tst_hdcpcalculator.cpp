@@ -14,6 +14,9 @@ QStringList values(double from, int count, double step = 1.0)
         out << QString::number(from + i * step, 'f', 1);
     return out;
 }
+
+// A calculator made as the program makes one: with the minimum of the settings in use.
+HdcpCalculator fromPrefs() { return HdcpCalculator(int(Globals2::gPrefs->prMinScores)); }
 } // namespace
 
 class TestHdcpCalculator : public QObject
@@ -41,7 +44,7 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(int, used);
-        QCOMPARE(HdcpCalculator().calcNumScoresToUse(count), used);
+        QCOMPARE(fromPrefs().calcNumScoresToUse(count), used);
         if (count >= 1 && count <= 20)
             QVERIFY(used <= count);
     }
@@ -92,12 +95,12 @@ private slots:
         for (const char *v : {"12.3", "15.0", "20.1", "09.9", "18.0"})
             QVERIFY(addDifferential(1, QString::fromLatin1(v)));
         Notice problem;
-        QVERIFY(HdcpCalculator().calcNewIndex("1", &problem));
+        QVERIFY(fromPrefs().calcNewIndex("1", &problem));
         QCOMPARE(golferValue(1, "HdcpIndex").toDouble(), 9.5);
         QVERIFY(!problem.isSet());
 
         // Again over unchanged data: the same index.
-        HdcpCalculator().calcNewIndex("1");
+        fromPrefs().calcNewIndex("1");
         QCOMPARE(golferValue(1, "HdcpIndex").toDouble(), 9.5);
     }
 
@@ -107,12 +110,12 @@ private slots:
         for (const char *v : {"12.3", "15.0", "", "0", "18.0", "20.0"})
             QVERIFY(addDifferential(1, QString::fromLatin1(v)));
         QVERIFY(addDifferential(1, QVariant()));   // NULL
-        HdcpCalculator().calcNewIndex("1");
+        fromPrefs().calcNewIndex("1");
         QCOMPARE(golferValue(1, "HdcpIndex").toDouble(), 30.0);
 
         // The minimum is read when the calculator is made.
         Globals2::gPrefs->prMinScores = 4;
-        HdcpCalculator calc;
+        HdcpCalculator calc = fromPrefs();
         Globals2::gPrefs->prMinScores = 10;
         calc.calcNewIndex("1");
         QCOMPARE(golferValue(1, "HdcpIndex").toDouble(), 11.8);
@@ -129,7 +132,7 @@ private slots:
         // Another golfer's rows are not his.
         QVERIFY(addGolfer(2, "Bo", "Ng", 20.0));
         QVERIFY(addDifferential(2, "-05.0"));
-        HdcpCalculator().calcNewIndex("1");
+        fromPrefs().calcNewIndex("1");
         QCOMPARE(golferValue(1, "HdcpIndex").toDouble(), 33.1);
         QCOMPARE(golferValue(2, "HdcpIndex").toDouble(), 20.0);
     }
@@ -173,7 +176,7 @@ private slots:
         QVERIFY(addDifferential(7, "10.0"));   // golfer 7 has no PersData row
         QVERIFY(addGolfer(8, "Cy", "Day", 30.0));
         QVERIFY(addDifferential(8, "10.0"));
-        HdcpCalculator calc;
+        HdcpCalculator calc = fromPrefs();
         Notice problem, none;
         QVERIFY(!calc.calcNewIndex("7", &problem));
         QVERIFY(calc.calcNewIndex("8", &none));
@@ -192,7 +195,7 @@ private slots:
         QVERIFY(addDifferential(1, "10.0"));
         QVERIFY(exec("CREATE TRIGGER keep BEFORE UPDATE ON PersData BEGIN SELECT RAISE(ABORT, 'kept'); END"));
         Notice problem;
-        QVERIFY(!HdcpCalculator().calcNewIndex("1", &problem));
+        QVERIFY(!fromPrefs().calcNewIndex("1", &problem));
         QCOMPARE(problem.box, Notice::Box::Stop);
         QVERIFY(problem.message.startsWith("Database Error: "));
         QCOMPARE(problem.explanation, QString("kept"));
@@ -202,10 +205,10 @@ private slots:
     void noLeagueOrBadIdWritesNothing()
     {
         Notice problem;
-        QVERIFY(HdcpCalculator().calcNewIndex("1; DROP TABLE PersData", &problem));
+        QVERIFY(fromPrefs().calcNewIndex("1; DROP TABLE PersData", &problem));
         QCOMPARE(golferCount(), 0);
         DBCtrl::closeAll();
-        QVERIFY(HdcpCalculator().calcNewIndex("1", &problem));
+        QVERIFY(fromPrefs().calcNewIndex("1", &problem));
         QVERIFY(!problem.isSet());
     }
 };

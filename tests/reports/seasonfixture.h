@@ -37,8 +37,8 @@ inline void addEvent(qint64 id, bool isFinal, const QString &name = QString())
     e.courseID = QStringLiteral("1");
     e.eventDate = QStringLiteral("Friday, May %1, 2026").arg(id);
     e.isFinal = isFinal;
-    QSqlError error;
-    QVERIFY2(EventStore(DBCtrl::VextData()).insert(e, id, &error), qPrintable(error.text()));
+    const Sql::WriteOutcome out = EventStore(DBCtrl::VextData()).insert(e, id);
+    QVERIFY2(out, qPrintable(out.errorText()));
 }
 
 inline void addCourse(qint64 id, const QString &name)
@@ -49,9 +49,8 @@ inline void addCourse(qint64 id, const QString &name)
 
 inline qint64 addRound(RoundRecord r)
 {
-    QSqlError error;
-    if (!ScoreStore(DBCtrl::VextData()).insert(r, &error))
-        qWarning() << error.text();
+    if (const Sql::WriteOutcome out = ScoreStore(DBCtrl::VextData()).insert(r); !out)
+        qWarning() << out.errorText();
     return r.dataID;
 }
 

@@ -636,7 +636,7 @@ private slots:
         QVERIFY(!getCourseRec("1").has_value());
         QCOMPARE(getCourseName("1"), QStringLiteral("---"));
         QCOMPARE(getHdcpIndex("1"), 0.0);
-        QCOMPARE(getPlayersTeePref("1"), QString());
+        QCOMPARE(getPlayersTeePref("1", nullptr), QString());
         QCOMPARE(nextGolferID(), -1);
     }
 
@@ -651,13 +651,13 @@ private slots:
         auto course = std::make_shared<myCourse>();
         course->teePars = {QString(), QStringLiteral("4,4,3"), QStringLiteral("0"), QStringLiteral("4,4,3"), QString()};
         course->teeSlopes = {120, 125, 130, 0, 0};
-        Globals2::gCurCourse = course;
-        QCOMPARE(getPlayersTeePref("6"), QStringLiteral("2"));
-        QCOMPARE(getPlayersTeePref("1"), QStringLiteral("2"));
-        QCOMPARE(getPlayersTeePref("2"), QStringLiteral("2"));
-        QCOMPARE(getPlayersTeePref("3"), QStringLiteral("0"));
-        QCOMPARE(getPlayersTeePref("4"), QStringLiteral("2"));
-        QCOMPARE(getPlayersTeePref("5"), QString());
+        QCOMPARE(getPlayersTeePref("6", course.get()), QStringLiteral("2"));
+        QCOMPARE(getPlayersTeePref("1", course.get()), QStringLiteral("2"));
+        QCOMPARE(getPlayersTeePref("2", course.get()), QStringLiteral("2"));
+        QCOMPARE(getPlayersTeePref("3", course.get()), QStringLiteral("0"));
+        QCOMPARE(getPlayersTeePref("4", course.get()), QStringLiteral("2"));
+        QCOMPARE(getPlayersTeePref("5", course.get()), QString());
+        QCOMPARE(getPlayersTeePref("1", nullptr), QStringLiteral("0"));   // no course: no usable tee
     }
 
     void roundsAndEvents()
@@ -800,10 +800,9 @@ private slots:
                  qPrintable(cause));
         CourseRecord course;
         course.name = QStringLiteral("New");
-        QSqlError error;
-        QVERIFY(!CourseStore::library().insert(course, &error));
-        QVERIFY(WriteErrors::isNoNewId(error));
-        QCOMPARE(WriteErrors::noNewIdCause(error), cause);
+        const Sql::WriteOutcome refused = CourseStore::library().insert(course);
+        QCOMPARE(refused.kind(), Sql::WriteOutcome::Kind::NoNewId);
+        QCOMPARE(refused.text(), cause);
         QCOMPARE(TestSupport::courseCount(), 1);
 
         if (holder) {

@@ -41,8 +41,7 @@ private slots:
         const GolferStore store(DBCtrl::VextData());
         GolferRecord a = golfer(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("Red"));
         GolferRecord b = golfer(QStringLiteral("Bo"), QStringLiteral("Ng"), QStringLiteral("Blue"));
-        QSqlError err;
-        QVERIFY(store.insert(a, &err) && store.insert(b, &err));
+        QVERIFY(store.insert(a) && store.insert(b));
         QCOMPARE(a.id, 1);
         QCOMPARE(b.id, 2);
         QCOMPARE(store.golfer(1), std::optional<GolferRecord>(a));
@@ -55,20 +54,19 @@ private slots:
         QCOMPARE(store.list().size(), 2);
 
         a.city = QStringLiteral("Malmö");
-        QVERIFY(store.update(a, &err));
+        QVERIFY(store.update(a));
         QCOMPARE(store.golfer(1)->city, QStringLiteral("Malmö"));
-        QVERIFY(store.setHdcpIndex(2, 8.4, &err));
+        QVERIFY(store.setHdcpIndex(2, 8.4));
         QCOMPARE(store.golfer(2)->hdcpIndex, 8.4);
 
-        QVERIFY(store.remove(1, &err));
+        QVERIFY(store.remove(1));
         QVERIFY(!store.golfer(1).has_value());
         // a golfer who is gone cannot be updated
-        QVERIFY(!store.update(a, &err));
-        QVERIFY(err.isValid());
-        QVERIFY(!store.setHdcpIndex(1, 3.0, &err));
+        QCOMPARE(store.update(a).kind(), Sql::WriteOutcome::Kind::Gone);
+        QCOMPARE(store.setHdcpIndex(1, 3.0).kind(), Sql::WriteOutcome::Kind::Gone);
         // his id is never handed out again
         GolferRecord c = golfer(QStringLiteral("Cy"), QStringLiteral("Day"));
-        QVERIFY(store.insert(c, &err));
+        QVERIFY(store.insert(c));
         QCOMPARE(c.id, 3);
     }
 
@@ -90,8 +88,7 @@ private slots:
         c.tees[0].pars = QStringLiteral("4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4");
         c.tees[0].rating = 71.2;
         c.tees[0].slope = 128;
-        QSqlError err;
-        QVERIFY(store.insert(c, &err));
+        QVERIFY(store.insert(c));
         QCOMPARE(c.id, 1);
         const std::optional<CourseRecord> back = store.course(1);
         QVERIFY(back.has_value());
@@ -104,12 +101,12 @@ private slots:
         q.finish();
 
         c.notes = QStringLiteral("Windy");
-        QVERIFY(store.update(c, &err));
+        QVERIFY(store.update(c));
         QCOMPARE(store.course(1)->notes, QStringLiteral("Windy"));
         QCOMPARE(store.list().size(), 1);
-        QVERIFY(store.remove(1, &err));
+        QVERIFY(store.remove(1));
         QVERIFY(!store.exists(1));
-        QVERIFY(!store.update(c, &err));
+        QCOMPARE(store.update(c).kind(), Sql::WriteOutcome::Kind::Gone);
     }
 
     // Writes of several classes form one unit: an inner transaction is a savepoint of the outer one.
@@ -160,30 +157,25 @@ private slots:
     {
         const GolferStore golfers = GolferStore::league();
         const CourseStore courses = CourseStore::library();
-        QSqlError err;
         GolferRecord g = golfer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-        QVERIFY(golfers.save(g, &err));
+        QVERIFY(golfers.save(g));
         QCOMPARE(g.id, 1);
         g.city = QStringLiteral("Ystad");
-        QVERIFY(golfers.save(g, &err));
+        QVERIFY(golfers.save(g));
         QCOMPARE(rows(DBCtrl::VextData(), QStringLiteral("PersData")), 1);
         QCOMPARE(golfers.golfer(1)->city, QStringLiteral("Ystad"));
         CourseRecord c;
         c.name = QStringLiteral("Pine Hills");
-        QVERIFY(courses.save(c, &err));
+        QVERIFY(courses.save(c));
         QVERIFY(c.id > 0);
 
         for (qint64 id : {qint64(-1), qint64(7)}) {
             GolferRecord other = g;
             other.id = id;
-            err = QSqlError();
-            QVERIFY(!golfers.save(other, &err));
-            QVERIFY(WriteErrors::isGone(err));
+            QCOMPARE(golfers.save(other).kind(), Sql::WriteOutcome::Kind::Gone);
             CourseRecord otherCourse = c;
             otherCourse.id = id;
-            err = QSqlError();
-            QVERIFY(!courses.save(otherCourse, &err));
-            QVERIFY(WriteErrors::isGone(err));
+            QCOMPARE(courses.save(otherCourse).kind(), Sql::WriteOutcome::Kind::Gone);
         }
         QCOMPARE(rows(DBCtrl::VextData(), QStringLiteral("PersData")), 1);
         QCOMPARE(rows(DBCtrl::CourseData(), QStringLiteral("Courses")), 1);
@@ -191,24 +183,20 @@ private slots:
         // The database's own refusal is not "gone".
         execSql(DBCtrl::VextData(),
                 QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON PersData BEGIN SELECT RAISE(ABORT, 'no'); END"));
-        err = QSqlError();
-        QVERIFY(!golfers.save(g, &err));
-        QVERIFY(err.isValid() && !WriteErrors::isGone(err) && !WriteErrors::isNoNewId(err));
+        const Sql::WriteOutcome refused = golfers.save(g);
+        QCOMPARE(refused.kind(), Sql::WriteOutcome::Kind::Failed);
+        QVERIFY(refused.error().isValid());
 
         // No league open: a stored golfer cannot be rewritten.
         DBCtrl::closeAll();
-        err = QSqlError();
-        QVERIFY(!GolferStore::league().save(g, &err));
-        QVERIFY(WriteErrors::isGone(err));
+        QCOMPARE(GolferStore::league().save(g).kind(), Sql::WriteOutcome::Kind::Gone);
     }
 
     void writesWithoutAnOpenDatabaseFail()
     {
         DBCtrl::closeAll();
-        QSqlError err;
         GolferRecord g = golfer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-        QVERIFY(!GolferStore(DBCtrl::VextData()).insert(g, &err));
-        QVERIFY(GolferStore::isNoNewId(err));
+        QCOMPARE(GolferStore(DBCtrl::VextData()).insert(g).kind(), Sql::WriteOutcome::Kind::NoNewId);
         DBCtrl::Transaction t(DBCtrl::VextData());
         QVERIFY(!t.isActive());
         QVERIFY(!t.commit());

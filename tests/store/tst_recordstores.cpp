@@ -1,5 +1,6 @@
 #include "store/dbctrl.h"
 #include "store/eventstore.h"
+#include "store/golferstore.h"
 #include "store/scorestore.h"
 #include "testlib/dbfixture.h"
 #include "testlib/coreenv.h"
@@ -37,8 +38,7 @@ private slots:
     {
         const ScoreStore store(DBCtrl::VextData());
         RoundRecord a = round(1, 3, 1), b = round(1, 3, 2), c = round(2, 4, 1);
-        QSqlError err;
-        QVERIFY(store.insert(a, &err) && store.insert(b, &err) && store.insert(c, &err));
+        QVERIFY(store.insert(a) && store.insert(b) && store.insert(c));
         QVERIFY(a.dataID > 0 && b.dataID > a.dataID);
 
         QCOMPARE(store.byId(a.dataID).value(), a);
@@ -54,19 +54,18 @@ private slots:
         QVERIFY(store.byEventGolfers(3, 7, {}).isEmpty());
 
         // Two rows of one golfer: each is written by its own id.
-        QVERIFY(store.updateWinnings(a.dataID, 1234.5, &err));
+        QVERIFY(store.updateWinnings(a.dataID, 1234.5));
         QCOMPARE(store.byId(a.dataID)->weeklyWinnings, 1234.5);
         QCOMPARE(store.byId(b.dataID)->weeklyWinnings, 12.5);
         b.grossScores = QStringLiteral("O'Neil");
-        QVERIFY(store.update(b, &err));
+        QVERIFY(store.update(b));
         QCOMPARE(store.byId(b.dataID).value(), b);
 
-        QVERIFY(store.removeEvent(3, &err));
+        QVERIFY(store.removeEvent(3));
         QCOMPARE(store.all(), QList<RoundRecord>{c});
         // A row that is gone is an error, not a silent success.
-        QVERIFY(!store.update(a, &err));
-        QVERIFY(err.isValid());
-        QVERIFY(!store.updateWinnings(a.dataID, 1, nullptr));
+        QCOMPARE(store.update(a).kind(), Sql::WriteOutcome::Kind::Gone);
+        QCOMPARE(store.updateWinnings(a.dataID, 1).kind(), Sql::WriteOutcome::Kind::Gone);
     }
 
     void eventsRoundTripWithFinalFlagAsNumber()
@@ -81,12 +80,11 @@ private slots:
         e.particList = QStringLiteral("1^5,2^--");
         e.groups = QStringLiteral("1^5^3\t\t2^--^1");
         e.notes = QStringLiteral("Notes:");
-        QSqlError err;
-        QVERIFY(store.insert(e, 5, &err));
+        QVERIFY(store.insert(e, 5));
         QCOMPARE(e.recID, qint64(5));
         QCOMPARE(store.find(5).value(), e);
 
-        QVERIFY(store.setFinal(5, true, &err));
+        QVERIFY(store.setFinal(5, true));
         QSqlQuery q(DBCtrl::VextData());
         QVERIFY(q.exec(QStringLiteral("SELECT isFinal, typeof(isFinal) FROM Events WHERE recID = 5")) && q.next());
         QCOMPARE(q.value(0).toInt(), 1);
@@ -95,12 +93,69 @@ private slots:
 
         e.isFinal = true;
         e.notes = QStringLiteral("changed");
-        QVERIFY(store.update(e, &err));
+        QVERIFY(store.update(e));
         QCOMPARE(store.all(), QList<EventRecord>{e});
-        QVERIFY(store.remove(5, &err));
+        QVERIFY(store.remove(5));
         QVERIFY(!store.find(5));
-        QVERIFY(!store.update(e, &err));
-        QVERIFY(!store.setFinal(5, false, &err));
+        QCOMPARE(store.update(e).kind(), Sql::WriteOutcome::Kind::Gone);
+        QCOMPARE(store.setFinal(5, false).kind(), Sql::WriteOutcome::Kind::Gone);
+    }
+
+    // Every record write says what it came to: stored, or why not. The texts shown for a failure
+    // come from its kind and the database's own code and message.
+    void writeOutcomes_data()
+    {
+        using Kind = Sql::WriteOutcome::Kind;
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<int>("kind");   // Sql::WriteOutcome::Kind
+        QTest::addColumn<QString>("shown");   // errorText(); "" for a stored write
+        QTest::newRow("stored") << "insert round" << int(Kind::Written) << QString();
+        QTest::newRow("row no longer there") << "rewrite a deleted round" << int(Kind::Gone)
+                                             << "Database Error: 0\n\nThe score record no longer exists.";
+        QTest::newRow("event no longer there") << "finalise a deleted event" << int(Kind::Gone)
+                                               << "Database Error: 0\n\nThe event no longer exists.";
+        QTest::newRow("refused by the database") << "insert into a dropped table" << int(Kind::Failed)
+                                                 << "Database Error: 1\n\nno such table: Events";
+        QTest::newRow("no database open") << "remove from a closed league" << int(Kind::NotOpen)
+                                          << "Database Error: 0\n\nThe database is not open.";
+        QTest::newRow("no new id") << "insert into a closed league" << int(Kind::NoNewId)
+                                   << "Database Error: 0\n\nUnable to create a new record.";
+    }
+    void writeOutcomes()
+    {
+        QFETCH(QString, write);
+        QFETCH(int, kind);
+        QFETCH(QString, shown);
+        const QSqlDatabase db = DBCtrl::VextData();
+        RoundRecord r = round(1, 3, 1);
+        QVERIFY(ScoreStore(db).insert(r));
+        EventRecord e;
+        e.eventName = QStringLiteral("Week 1");
+        QVERIFY(EventStore(db).insert(e, 4));
+        QVERIFY(EventStore(db).remove(4));
+
+        Sql::WriteOutcome out;
+        if (write == "insert round") {
+            out = ScoreStore(db).insert(r);
+        } else if (write == "rewrite a deleted round") {
+            QVERIFY(ScoreStore(db).removeEvent(3));
+            out = ScoreStore(db).update(r);
+        } else if (write == "finalise a deleted event") {
+            out = EventStore(db).setFinal(4, true);
+        } else if (write == "insert into a dropped table") {
+            QSqlQuery(db).exec(QStringLiteral("DROP TABLE Events"));
+            out = EventStore(db).insert(e, 5);
+        } else {
+            GolferRecord g;
+            g.firstName = QStringLiteral("Ann");
+            DBCtrl::VextData().close();
+            out = write == "remove from a closed league" ? GolferStore(db).remove(1) : GolferStore(db).insert(g);
+        }
+        QCOMPARE(int(out.kind()), kind);
+        QCOMPARE(out.ok(), kind == int(Sql::WriteOutcome::Kind::Written));
+        QCOMPARE(bool(out), out.ok());
+        QCOMPARE(out.error().isValid(), !out.ok());
+        QCOMPARE(out.ok() ? QString() : out.errorText(), shown);
     }
 
     // Texts that hold nothing are stored as '' (the stored formats say so), by an insert and by
@@ -119,27 +174,26 @@ private slots:
         const EventStore events(DBCtrl::VextData());
         EventRecord e;
         e.eventName = QStringLiteral("Nobody yet");
-        QSqlError err;
-        QVERIFY(events.insert(e, 5, &err));
+        QVERIFY(events.insert(e, 5));
         const QString eventSql = QStringLiteral("SELECT ParticList, Groups FROM Events WHERE recID = 5");
         QCOMPARE(nulls(eventSql), QStringLiteral("|"));
         e.particList = QStringLiteral("1^5");
-        QVERIFY(events.update(e, &err));
+        QVERIFY(events.update(e));
         e.particList = QString();
-        QVERIFY(events.update(e, &err));
+        QVERIFY(events.update(e));
         QCOMPARE(nulls(eventSql), QStringLiteral("|"));
 
         const ScoreStore scores(DBCtrl::VextData());
         RoundRecord r = round(1, 5, 1);
         r.netScores = r.scoresByPar = r.scoreDist = r.weeklyHdcps = r.partners = QString();
-        QVERIFY(scores.insert(r, &err));
+        QVERIFY(scores.insert(r));
         const QString roundSql = QStringLiteral("SELECT netScores, scoresByPar, scoreDist, WeeklyHdcps, Partners "
                                                 "FROM PersScores WHERE DataID = %1").arg(r.dataID);
         QCOMPARE(nulls(roundSql), QStringLiteral("||||"));
         r.partners = QStringLiteral("2");
-        QVERIFY(scores.update(r, &err));
+        QVERIFY(scores.update(r));
         r.partners = QString();
-        QVERIFY(scores.update(r, &err));
+        QVERIFY(scores.update(r));
         QCOMPARE(nulls(roundSql), QStringLiteral("||||"));
 
         QSqlQuery q(DBCtrl::VextData());
