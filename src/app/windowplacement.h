@@ -13,7 +13,7 @@ struct WindowPlacement
     bool scrolls = false; // smaller than `content`: the content sits in a scroll area
 };
 
-// `available`: the screen's free area; `content`: the window's own area at its specified size;
+// `available`: the screen's free area; `content`: the window's own area at its designed size;
 // `frame`: the title bar and borders the window system puts around it; `scrollBar`: the
 // thickness of a scroll bar. With `frameAt` the frame keeps that top-left corner as far as the
 // free area allows, instead of being centred.

@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(NextIds::round(db), round);
         QCOMPARE(NextIds::course(DBCtrl::CourseData(), db, DBCtrl::dataFol()), course);
         QCOMPARE(NextIds::golfer(db), golfer);
-        // the specified lookups answer by the same rule
+        // DBCtrl's own lookups answer by the same rule
         QCOMPARE(DBCtrl::nextEventID(), event);
         QCOMPARE(DBCtrl::nextCourseID(), course);
     }
