@@ -1,5 +1,7 @@
 # Sources of src/support: plain classes (no widgets) in tolvane_core, windows and controls in tolvane_gui.
 target_sources(tolvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/leadingnumber.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/leadingnumber.h
   ${CMAKE_CURRENT_LIST_DIR}/moderrors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/moderrors.h
   ${CMAKE_CURRENT_LIST_DIR}/stackcleaner.cpp
