@@ -2,6 +2,8 @@
 target_sources(tolvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/eventbaseline.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eventbaseline.h
+  ${CMAKE_CURRENT_LIST_DIR}/eventdraft.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/eventdraft.h
   ${CMAKE_CURRENT_LIST_DIR}/eventfinalizer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eventfinalizer.h
   ${CMAKE_CURRENT_LIST_DIR}/eventloader.cpp

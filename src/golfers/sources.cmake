@@ -2,6 +2,8 @@
 target_sources(tolvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/golfer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/golfer.h
+  ${CMAKE_CURRENT_LIST_DIR}/golferrules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/golferrules.h
   ${CMAKE_CURRENT_LIST_DIR}/hdcpcalculator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hdcpcalculator.h
   ${CMAKE_CURRENT_LIST_DIR}/rosterprint.cpp
