@@ -2,6 +2,7 @@
 
 #include "courses/mycourse.h"
 #include "grouping/coursehandicap.h"
+#include "support/leadingnumber.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -162,16 +163,21 @@ void EventDraft::setHandicapFacts(const QList<qint64> &slopes, const QHash<qint6
     facts_ = facts;
 }
 
+CourseHandicap::TeesWithPars EventDraft::teesWithPars() const
+{
+    return course_ ? course_->teesWithPars() : CourseHandicap::TeesWithPars{};
+}
+
 QString EventDraft::participantHandicap(qint64 id) const
 {
-    return EventRoster::courseHandicap(slopes_, facts_, id);
+    return EventRoster::courseHandicap(slopes_, teesWithPars(), facts_, id);
 }
 
 QString EventDraft::memberHandicap(qint64 id, const QString &tee) const
 {
-    if (slopes_.isEmpty())
-        return QString();
-    return CourseHandicap::textForTeeNumber(slopes_, tee, facts_.value(id).index);
+    const qint64 number = LeadingNumber::whole(tee);
+    const int slot = number >= 1 && number <= 5 && tee.trimmed() == QString::number(number) ? int(number) - 1 : -1;
+    return CourseHandicap::onTee(slopes_, teesWithPars(), slot, facts_.value(id).index);
 }
 
 QString EventDraft::preferredTee(qint64 id) const
@@ -179,12 +185,8 @@ QString EventDraft::preferredTee(qint64 id) const
     const auto it = facts_.constFind(id);
     if (it == facts_.constEnd())
         return QString();
-    auto usable = [this](qint64 slot) { return course_ && slot >= 0 && slot <= 4 && course_->isTeeUsable(int(slot)); };
-    if (usable(it->teePref1))
-        return QString::number(it->teePref1 + 1);
-    if (usable(it->teePref2))
-        return QString::number(it->teePref2 + 1);
-    return QStringLiteral("0");
+    const int slot = CourseHandicap::usableSlot(slopes_, teesWithPars(), it->teePref1, it->teePref2);
+    return slot < 0 ? QStringLiteral("0") : QString::number(slot + 1);
 }
 
 bool EventDraft::keepsStoredHandicap(const QString &text) const
@@ -201,9 +203,18 @@ void EventDraft::recomputeHandicaps(bool boxesToo)
     if (!boxesToo)
         return;
     for (Box &b : boxes_)
-        for (Member &m : b)
-            if (!keepsStoredHandicap(m.crsHdcp))
-                m.crsHdcp = memberHandicap(m.id, m.tee);
+        for (Member &m : b) {
+            if (keepsStoredHandicap(m.crsHdcp))
+                continue;
+            // A golfer on a tee the course cannot use moves to his first usable preferred tee;
+            // with none he keeps his tee and shows "--".
+            if (memberHandicap(m.id, m.tee) == QLatin1String(CourseHandicap::kNoSlope)) {
+                const QString pref = preferredTee(m.id);
+                if (!pref.isEmpty() && pref != QLatin1String("0"))
+                    m.tee = pref;
+            }
+            m.crsHdcp = memberHandicap(m.id, m.tee);
+        }
 }
 
 // --- participants --------------------------------------------------------------------------------

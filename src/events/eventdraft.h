@@ -21,6 +21,7 @@
 
 #include "events/eventroster.h"
 #include "events/eventtexts.h"
+#include "grouping/coursehandicap.h"
 #include "store/eventrecord.h"
 
 #include <QHash>
@@ -115,11 +116,14 @@ public:
     // Every participant's handicap, and (when asked) every box member's from his own tee. A
     // finalised event's members keep the handicaps their rounds were scored with.
     void recomputeHandicaps(bool boxesToo);
-    // A participant's handicap: his first preferred tee with a slope, else the second.
+    // The one tee rule (CourseHandicap): a tee is usable when the event's course has its pars and
+    // its slope is above 0.
+    // A participant's handicap: on his first usable preferred tee; "--" with none.
     QString participantHandicap(qint64 id) const;
-    // A box member's handicap on tee number `tee` ("1" to "5").
+    // A box member's handicap on tee number `tee` ("1" to "5"); "--" when that tee is not usable.
     QString memberHandicap(qint64 id, const QString &tee) const;
-    // A golfer's first preferred tee as a tee number ("1" to "5"), "" for a golfer without facts.
+    // A golfer's first usable preferred tee as a tee number ("1" to "5"); "0" when neither is
+    // usable (the tee chooser asks), "" for a golfer the facts do not know.
     QString preferredTee(qint64 id) const;
 
     // --- participants --------------------------------------------------------------------------
@@ -187,6 +191,7 @@ public:
     static const QString &newNotes();
 
 private:
+    CourseHandicap::TeesWithPars teesWithPars() const;
     Box &boxAt(int number) { return boxes_.at(size_t(number - 1)); }
     int rowOf(qint64 id) const;
     bool keepsStoredHandicap(const QString &text) const;

@@ -30,6 +30,15 @@ QHash<qint64, QString> rosterNames()
 
 const QList<qint64> kSlopes{113, 120, 0, 0, 0};
 
+// A course whose tees `withPars` (slots 0 to 4) have their pars.
+std::shared_ptr<myCourse> courseWithPars(const QList<bool> &withPars = {true, true, true, true, true})
+{
+    auto course = std::make_shared<myCourse>();
+    for (int i = 0; i < 5; ++i)
+        course->teePars[size_t(i)] = withPars.at(i) ? QStringLiteral("4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4") : QString();
+    return course;
+}
+
 QHash<qint64, EventRoster::HdcpInfo> facts()
 {
     QHash<qint64, EventRoster::HdcpInfo> f;
@@ -52,7 +61,8 @@ QList<qint64> ids(const QString &list)
 //   team:1,2,3      those golfers offered with their remembered ticks (a team chosen)
 //   tick:R untick:R the participant row R (0 first); all / none: every row
 //   hide            the unticked rows dropped    readd:ID   golfer ID added again
-//   hdcp            the course's handicap facts handed in and every handicap recomputed
+//   hdcp            the course (pars on every tee, slopes kSlopes) and the handicap facts
+//                   handed in, and every handicap recomputed
 //   manual / byhand-off   grouping by hand on or off
 //   drop:ID>B@T     golfer ID dropped into box B on tee T      out:B.R   row R of box B taken out
 //   undo            "Undo Move"         recount   the boxes to show recounted
@@ -76,6 +86,7 @@ void play(EventDraft &d, const QString &script)
         else if (verb == u"readd")
             d.reAdd(arg.toLongLong(), QStringLiteral("G") + arg);
         else if (verb == u"hdcp") {
+            d.setCourse(1, courseWithPars());
             d.setHandicapFacts(kSlopes, facts());
             d.recomputeHandicaps(true);
         } else if (verb == u"manual")
@@ -140,6 +151,8 @@ private slots:
             << "offer hdcp manual drop:5>1@1" << "1^1,2^2,3^3,4^4" << "5^11^1" << 1 << 5 << 1;
         QTest::newRow("drop on a tee without slope")
             << "offer hdcp manual drop:5>1@3" << "1^1,2^2,3^3,4^4" << "5^--^3" << 1 << 5 << 1;
+        QTest::newRow("a tee without slope moves to the first usable one")
+            << "offer manual drop:5>1@3 hdcp" << "1^1,2^2,3^3,4^4" << "5^11^2" << 1 << 5 << 1;
         QTest::newRow("fifth drop refused")
             << "offer manual drop:1>1@1 drop:2>1@1 drop:3>1@1 drop:4>1@1 drop:5>1@1"
             << "5^" << "1^^1,2^^1,3^^1,4^^1" << 1 << 5 << 1;
@@ -422,34 +435,38 @@ private slots:
         rec.isFinal = final;
         EventDraft d;
         QVERIFY(d.load(rec, rosterNames()));
+        d.setCourse(1, courseWithPars());
         d.setHandicapFacts(kSlopes, facts());
         d.recomputeHandicaps(true);
         QCOMPARE(d.record().groups, groupsBack);
     }
 
-    // The tee a golfer placed now plays: his first preferred tee the course can be played from,
-    // else his second; "0" when neither ("ask"), "" for a golfer the facts do not know.
+    // The tee a golfer placed now plays: his first preferred tee the course can be played from
+    // (pars and a slope), else his second; "0" when neither ("ask"), "" for a golfer the facts
+    // do not know.
     void preferredTee_data()
     {
-        QTest::addColumn<QList<bool>>("usable");   // tee slots 0 to 4 with pars
+        QTest::addColumn<QList<bool>>("withPars");   // tee slots 0 to 4
+        QTest::addColumn<QList<qint64>>("slopes");
         QTest::addColumn<qint64>("golfer");
         QTest::addColumn<QString>("tee");
-        QTest::newRow("first") << QList<bool>{true, true, true, false, false} << qint64(5) << "3";
-        QTest::newRow("second") << QList<bool>{true, true, false, false, false} << qint64(5) << "2";
-        QTest::newRow("neither") << QList<bool>{true, false, false, false, false} << qint64(5) << "0";
-        QTest::newRow("not known") << QList<bool>{true, true, true, true, true} << qint64(42) << "";
+        const QList<qint64> all{113, 120, 125, 130, 135};
+        QTest::newRow("first") << QList<bool>{true, true, true, false, false} << all << qint64(5) << "3";
+        QTest::newRow("first has no pars") << QList<bool>{true, true, false, false, false} << all << qint64(5) << "2";
+        QTest::newRow("first has no slope") << QList<bool>{true, true, true, true, true} << kSlopes << qint64(5) << "2";
+        QTest::newRow("neither") << QList<bool>{true, false, false, false, false} << all << qint64(5) << "0";
+        QTest::newRow("not known") << QList<bool>{true, true, true, true, true} << all << qint64(42) << "";
     }
     void preferredTee()
     {
-        QFETCH(QList<bool>, usable);
+        QFETCH(QList<bool>, withPars);
+        QFETCH(QList<qint64>, slopes);
         QFETCH(qint64, golfer);
         QFETCH(QString, tee);
-        auto course = std::make_shared<myCourse>();
-        for (int i = 0; i < 5; ++i)
-            course->teePars[size_t(i)] = usable.at(i) ? QStringLiteral("4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4") : QString();
+        const auto course = courseWithPars(withPars);
         EventDraft d;
         d.setCourse(1, course);
-        d.setHandicapFacts(kSlopes, facts());
+        d.setHandicapFacts(slopes, facts());
         QCOMPARE(d.preferredTee(golfer), tee);
         // Without a course no tee is usable.
         d.setCourse(0, course);
