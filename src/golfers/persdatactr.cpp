@@ -1,4 +1,5 @@
 #include "golfers/persdatactr.h"
+#include "golfers/golferrules.h"
 
 #include "app/globals2gui.h"
 #include "app/modal.h"
@@ -498,10 +499,7 @@ void PersDataCtr::ClearAll()
 
 QString PersDataCtr::formatIndex(double value)
 {
-    QString text = QLocale::c().toString(value, 'f', 1);
-    if (text == QLatin1String("-0.0"))
-        text = QStringLiteral("0.0");
-    return text;
+    return GolferRules::formatIndex(value);
 }
 
 void PersDataCtr::PlaceData(const GolferStore::QueryRow &rs)
@@ -673,18 +671,5 @@ bool PersDataCtr::updateGolfer()
 
 QString PersDataCtr::calcAge(const QString &birthdate, const QDate &today)
 {
-    if (birthdate.isEmpty())
-        return {};
-    const QDate born = QDate::fromString(birthdate.trimmed(), QStringLiteral("MM/dd/yyyy"));
-    if (!born.isValid() || !today.isValid())
-        return {};
-    // Whole years from `from` to `to` (from <= to): the birthday decides.
-    auto wholeYears = [](const QDate &from, const QDate &to) {
-        int years = to.year() - from.year();
-        if (to.month() < from.month() || (to.month() == from.month() && to.day() < from.day()))
-            --years;
-        return years;
-    };
-    const int age = born <= today ? wholeYears(born, today) : -wholeYears(today, born);
-    return QString::number(age);
+    return GolferRules::age(birthdate, today);
 }
