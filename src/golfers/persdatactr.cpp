@@ -538,13 +538,7 @@ void PersDataCtr::setRecord(const GolferRecord &r)
 
 int PersDataCtr::teamIndexIn(const QString &itemList, const QString &value)
 {
-    if (itemList.isEmpty())
-        return 0;
-    const QStringList items = itemList.split(u'^');
-    for (int i = 0; i < items.size(); ++i)
-        if (items.at(i).compare(value, Qt::CaseInsensitive) == 0)
-            return i;
-    return 0;
+    return GolferRules::itemIndex(itemList, value);
 }
 
 int PersDataCtr::getTeamIndex(int i, const QString &value) const
