@@ -1405,9 +1405,33 @@ void EventScrn::openScoreCard(const QString &players, const QList<int> &crsHdcps
     scoreCard::SetValues(players, crsHdcps, dateFld->text(), getEvID(), groupNumber, resultsFinal, is9Holes());
 }
 
-void EventScrn::setPrintOpts() { EventPrinting::setPrintOpts(this); }
+void EventScrn::setPrintOpts() { EventPrinting::setPrintOpts(*this); }
 
-void EventScrn::printStart(quint8 choice) { EventPrinting::printStart(this, choice); }
+void EventScrn::printStart(quint8 choice) { EventPrinting::printStart(*this, choice); }
+
+int EventScrn::participantCount() const { return partiList->rowCount(); }
+
+PrintedEvent EventScrn::printedEvent() const
+{
+    PrintedEvent ev;
+    ev.eventName = EventNmFld->text();
+    // The first entry of the course list only invites a choice.
+    ev.courseName = CoursePop->currentIndex() >= 1 ? CoursePop->currentText() : QString();
+    ev.date = dateFld->text();
+    ev.time = timeFld->text();
+    // An empty box (one left between filled ones) is no group: it gets no card and no line.
+    for (const groupCtr *box : boxesInUse()) {
+        if (box->countMyGolfers() == 0)
+            continue;
+        ev.groups << box->getGolferInfo();
+        ev.boxNumbers << box->index;
+    }
+    return ev;
+}
+
+std::shared_ptr<const myCourse> EventScrn::course() const { return Globals2::gCurCourse; }
+
+void EventScrn::printParticipants(const QString &title) { partiList->printMe(title, 0); }
 
 void EventScrn::PrintResultsBtrn_Action() { setPrintOpts(); }
 

@@ -24,6 +24,7 @@
 #include "golfers/golfer.h"
 #include "grouping/groupboxhost.h"
 #include "mainwindow/activityscrn.h"
+#include "printing/eventprinting.h"
 
 #include <QHash>
 #include <QList>
@@ -51,7 +52,7 @@ class printingLB;
 struct EventRecord;
 struct LoadedEvent;
 
-class EventScrn : public ActivityScrn, public GroupBoxHost
+class EventScrn : public ActivityScrn, public GroupBoxHost, public EventPrintHost
 {
     Q_OBJECT
 public:
@@ -113,8 +114,15 @@ public:
     void openScoreCard(const QString &players, const QList<int> &crsHdcps, int groupNumber,
                        bool resultsFinal) override;
 
+    // --- EventPrintHost --------------------------------------------------------------------------
+    bool isDirty() const override { return isDirty_; }
+    bool isNewEvent() const override { return getEvID() <= 0; }
+    int participantCount() const override;
+    PrintedEvent printedEvent() const override;
+    std::shared_ptr<const myCourse> course() const override;
+    void printParticipants(const QString &title) override;
+
     // --- state, read by tests and neighbours ----------------------------------------------------
-    bool isDirty() const { return isDirty_; }
     // Whether closing, New or Open has something to ask about: the flag is set and the event on
     // screen still differs from the stored one.
     bool hasUnsavedChanges() const;
@@ -129,9 +137,9 @@ public:
     // --- event record ----------------------------------------------------------------------------
     void getDate();
     bool implementAction();
-    bool addEvent();
-    bool updateEvent();
-    bool verifyEntries();
+    bool addEvent() override;
+    bool updateEvent() override;
+    bool verifyEntries() override;
     QString setTimeFld() const;
     QString parseStoredTime(const QString &stored);
     void getEventID();
@@ -146,7 +154,7 @@ public:
     void initPartiList(bool restoreTicks);
     void calcCourseHdcps();
     void hideNoParti();
-    QString getParticipants() const;
+    QString getParticipants() const override;
     void initSelDictionary();
     bool checkIfPlayerInGroupOrList(const QString &golferID) const;
 

@@ -3,57 +3,16 @@
 #include "app/globals2gui.h"
 #include "app/modal.h"
 #include "courses/mycourse.h"
-#include "events/eventscrn.h"
-#include "grouping/groupctr.h"
 #include "printing/getrowheadings.h"
 #include "printing/grouplistlayout.h"
 #include "printing/scorecardlayout.h"
 #include "printing/whattoprintscrn.h"
-#include "ui/printinglb.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
 
 namespace {
-
-// The event window as printing meets it.
-class EventScrnHost : public EventPrintHost
-{
-public:
-    explicit EventScrnHost(EventScrn *w) : w_(w) {}
-
-    bool isDirty() const override { return w_->isDirty(); }
-    bool isNewEvent() const override { return w_->getEvID() <= 0; }
-    bool verifyEntries() override { return w_->verifyEntries(); }
-    void addEvent() override { w_->addEvent(); }
-    void updateEvent() override { w_->updateEvent(); }
-    int participantCount() const override { return w_->partiList->rowCount(); }
-    QString getParticipants() const override { return w_->getParticipants(); }
-    PrintedEvent printedEvent() const override
-    {
-        PrintedEvent ev;
-        ev.eventName = w_->EventNmFld->text();
-        // The first entry of the course list only invites a choice.
-        ev.courseName = w_->CoursePop->currentIndex() >= 1 ? w_->CoursePop->currentText() : QString();
-        ev.date = w_->dateFld->text();
-        ev.time = w_->timeFld->text();
-        // An empty box (one left between filled ones) is no group: it gets no card and no line.
-        for (const groupCtr *box : w_->boxesInUse()) {
-            if (box->countMyGolfers() == 0)
-                continue;
-            ev.groups << box->getGolferInfo();
-            ev.boxNumbers << box->index;
-        }
-        return ev;
-    }
-    void printParticipants(const QString &title) override { w_->partiList->printMe(title, 0); }
-
-private:
-    EventScrn *w_;
-};
 
 // Whether the event is ready for `choice`; tells the organiser why not.
 bool readyToPrint(EventPrintHost &host, quint8 choice)
@@ -122,7 +81,7 @@ void printStart(EventPrintHost &host, quint8 choice)
     }
 
     const PrintedEvent event = host.printedEvent();
-    const std::shared_ptr<myCourse> course = Globals2::gCurCourse;   // kept for the whole print
+    const std::shared_ptr<const myCourse> course = host.course();   // kept for the whole print
     CardGames games;
     if (choice == ScoreCards) {
         if (!cardsCanBePrinted(event, course.get()))
@@ -162,18 +121,6 @@ void printStart(EventPrintHost &host, quint8 choice)
     for (int c = 0; c < copies; ++c)
         ListPrintLayout::render(printer, painter, sheets, c > 0);
     painter.end();
-}
-
-void setPrintOpts(EventScrn *window)
-{
-    EventScrnHost host(window);
-    setPrintOpts(host);
-}
-
-void printStart(EventScrn *window, quint8 choice)
-{
-    EventScrnHost host(window);
-    printStart(host, choice);
 }
 
 } // namespace EventPrinting

@@ -2,7 +2,8 @@
 // Printing from the event window: what to print, the checks before it, the page setup, the
 // print dialog, and the pages handed to the printer once per copy.
 //
-//     EventPrinting::setPrintOpts(eventWindow);   // File > Print... and the Print Options button
+//     EventPrinting::setPrintOpts(eventWindow);   // File > Print... and the Print Options button;
+//                                                 // the window is an EventPrintHost
 //
 // setPrintOpts asks the Print Selection dialog and hands the choice to printStart, which
 //   1. saves an event with unsaved changes (a new one only when its name, course and date are
@@ -20,8 +21,9 @@
 #include "printing/printedevent.h"
 
 #include <QString>
+#include <memory>
 
-class EventScrn;
+class myCourse;
 
 // What printing reads of, and asks of, the window that holds the event.
 class EventPrintHost
@@ -33,14 +35,16 @@ public:
     virtual bool isNewEvent() const = 0;
     // Name, course and date are given; tells the organiser what is missing otherwise.
     virtual bool verifyEntries() = 0;
-    // The window's own saves; each reports its own failures.
-    virtual void addEvent() = 0;
-    virtual void updateEvent() = 0;
+    // The window's own saves; each reports its own failures and answers whether it stored.
+    virtual bool addEvent() = 0;
+    virtual bool updateEvent() = 0;
     // Rows of the participant list.
     virtual int participantCount() const = 0;
     // The ticked participants not yet in a group ("id^handicap,..."); empty when there are none.
     virtual QString getParticipants() const = 0;
     virtual PrintedEvent printedEvent() const = 0;
+    // The event's course (pars, ranks, tees of the score cards); none while the event has none.
+    virtual std::shared_ptr<const myCourse> course() const = 0;
     // Has the participant list print itself (its own page setup and print dialog).
     virtual void printParticipants(const QString &title) = 0;
 };
@@ -53,9 +57,5 @@ inline const QString kParticipantsTitle = QStringLiteral("Golfers with Course Ha
 
 void setPrintOpts(EventPrintHost &host);
 void printStart(EventPrintHost &host, quint8 choice);
-
-// The same for the event window.
-void setPrintOpts(EventScrn *window);
-void printStart(EventScrn *window, quint8 choice);
 
 } // namespace EventPrinting

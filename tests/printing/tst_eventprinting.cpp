@@ -28,6 +28,7 @@ struct FakeHost : EventPrintHost {
     int participants = 3;
     QString notGrouped;
     PrintedEvent ev = eventOf(groups(3));
+    std::shared_ptr<const myCourse> crs = PrintFixture::course();
     QStringList calls;
 
     bool isDirty() const override { return dirty; }
@@ -37,19 +38,22 @@ struct FakeHost : EventPrintHost {
         calls << "verify";
         return entriesOk;
     }
-    void addEvent() override
+    bool addEvent() override
     {
         calls << "add";
         dirty = false;
+        return true;
     }
-    void updateEvent() override
+    bool updateEvent() override
     {
         calls << "update";
         dirty = false;
+        return true;
     }
     int participantCount() const override { return participants; }
     QString getParticipants() const override { return notGrouped; }
     PrintedEvent printedEvent() const override { return ev; }
+    std::shared_ptr<const myCourse> course() const override { return crs; }
     void printParticipants(const QString &title) override { calls << "participants:" + title; }
 };
 
@@ -67,7 +71,6 @@ private slots:
         if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
             QSKIP("poppler-utils (pdftotext, pdfinfo) are needed to read the printed pages");
     }
-    void init() { Globals2::gCurCourse = course(); }
 
     // Until a page setup has been accepted, a print asks for it before the print dialog.
     void pageSetupOnlyUntilAccepted()
@@ -170,7 +173,7 @@ private slots:
         if (pars == "short" && groupCount > 1)
             host.ev.groups[1].mostCommTee = 4;
         if (pars == "none")
-            Globals2::gCurCourse.reset();
+            host.crs.reset();
         Recorder rec;   // cancels the print dialog
         EventPrinting::printStart(host, quint8(choice));
         QCOMPARE(host.calls, calls);
