@@ -25,6 +25,7 @@
 #include "store/dbctrlgui.h"
 #include "store/partidict.h"
 #include "store/prefs.h"
+#include "support/leadingnumber.h"
 #include "ui/calendar.h"
 #include "ui/newmrwbtn.h"
 #include "ui/picturebutton.h"
@@ -785,9 +786,8 @@ void EventScrn::selectCourseRow(const QString &courseID)
             CoursePop->setCurrentIndex(row);   // runs the course choice
         return;
     }
-    // The event's course is no longer stored: the event has no course, and no other event's
-    // course stays current.
-    Globals2::gCurCourse.reset();
+    // The event's course is no longer stored: the event has no course.
+    draft_.setCourse(0, nullptr);
 }
 
 void EventScrn::initFlds()
@@ -800,6 +800,7 @@ void EventScrn::initFlds()
     CoursePop->setCurrentIndex(0);
     prohibitChg = false;
     CrsIDFld->clear();
+    draft_.setCourse(0, nullptr);
     crsTeeSlopes_.clear();
     resultsFinal_ = false;
     EventNmFld->setReadOnly(false);
@@ -813,20 +814,22 @@ void EventScrn::CoursePop_Change()
         return;
     const int row = CoursePop->currentIndex();
     CrsIDFld->setText(row >= 1 ? CoursePop->currentData().toString() : QString());
-    if (const std::optional<CourseRecord> rec = CourseStore::library().course(CrsIDFld->text().toLongLong())) {
-        auto course = std::make_shared<myCourse>(*rec);
-        if (course->verifyCrsData()) {
-            Globals2::gCurCourse = course;
+    const qint64 courseID = LeadingNumber::whole(CrsIDFld->text());
+    if (const std::optional<CourseRecord> rec = CourseStore::library().course(courseID)) {
+        auto chosen = std::make_shared<myCourse>(*rec);
+        if (chosen->verifyCrsData()) {
+            draft_.setCourse(courseID, chosen);
         } else {
             Globals2::gShowMsg(true, QStringLiteral("The data for that course is not complete."),
                                QStringLiteral("Each course must have at least 1 tee with pars and ranks"));
-            Globals2::gCurCourse.reset();
+            draft_.setCourse(0, nullptr);
             prohibitChg = true;
             CoursePop->setCurrentIndex(0);
             prohibitChg = false;
             CrsIDFld->clear();
         }
     } else {
+        draft_.setCourse(0, nullptr);
         Modal::message(QStringLiteral("Unable to find the course's data."), this);
     }
     forgetMove();
@@ -888,9 +891,8 @@ void EventScrn::recomputeHandicaps(bool boxesToo)
 {
     crsTeeSlopes_ = DBCtrl::isCourseDataOpen() ? EventRoster::courseSlopes(CrsIDFld->text()) : QList<qint64>();
     // The pars come from the event's course as the group boxes and the score card see it.
-    const std::shared_ptr<myCourse> course = Globals2::gCurCourse;
-    const CourseHandicap::TeesWithPars withPars =
-        course && QString::number(course->CrsID) == CrsIDFld->text() ? course->teesWithPars() : CourseHandicap::TeesWithPars{};
+    const std::shared_ptr<const myCourse> &crs = course();
+    const CourseHandicap::TeesWithPars withPars = crs ? crs->teesWithPars() : CourseHandicap::TeesWithPars{};
     QHash<qint64, EventRoster::HdcpInfo> info;
     if (!crsTeeSlopes_.isEmpty() && partiList->rowCount() > 0 && DBCtrl::isVextDataOpen())
         info = EventRoster::hdcpInfo();
@@ -1216,7 +1218,7 @@ void EventScrn::manCreateGroupsBtn_Action()
 {
     if (manCreateGroupsBtn->isChecked()) {
         // Groups need the event's name, course and date, and a stored event.
-        if (EventNmFld->text().isEmpty() || CoursePop->currentIndex() < 1 || !Globals2::gCurCourse
+        if (EventNmFld->text().isEmpty() || CoursePop->currentIndex() < 1 || !course()
             || dateFld->text().isEmpty()) {
             Globals2::gShowMsg(true, QStringLiteral("Please set Event Name, Course, and Date before creating groups"),
                                QString());
@@ -1393,7 +1395,7 @@ void EventScrn::viewResultsCnv_MouseUp()
         return;
     if (!checkForMissingScores())
         return;
-    auto *w = new tmpResultsScrn(EventNmFld->text(), evIDFld->text());
+    auto *w = new tmpResultsScrn(EventNmFld->text(), QString::number(getEvID()), course());
     w->show();
 }
 
@@ -1402,7 +1404,7 @@ void EventScrn::openScoreCard(const QString &players, const QList<int> &crsHdcps
     // Score records are stored under the event: a never-saved event is stored first.
     if (!ensureStored())
         return;
-    scoreCard::SetValues(players, crsHdcps, dateFld->text(), getEvID(), groupNumber, resultsFinal, is9Holes());
+    scoreCard::SetValues(players, crsHdcps, dateFld->text(), getEvID(), groupNumber, resultsFinal, is9Holes(), course());
 }
 
 void EventScrn::setPrintOpts() { EventPrinting::setPrintOpts(*this); }
@@ -1428,8 +1430,6 @@ PrintedEvent EventScrn::printedEvent() const
     }
     return ev;
 }
-
-std::shared_ptr<const myCourse> EventScrn::course() const { return Globals2::gCurCourse; }
 
 void EventScrn::printParticipants(const QString &title) { partiList->printMe(title, 0); }
 

@@ -21,6 +21,7 @@
 // by a recount, so every golfer in a box is counted, saved, checked and finalised.
 
 #include "events/eventbaseline.h"
+#include "events/eventdraft.h"
 #include "golfers/golfer.h"
 #include "grouping/groupboxhost.h"
 #include "mainwindow/activityscrn.h"
@@ -104,6 +105,8 @@ public:
 
     // --- GroupBoxHost ---------------------------------------------------------------------------
     QList<qint64> crsTeeSlopes() const override { return crsTeeSlopes_; }
+    // The event's course: the course chosen in CoursePop once it was found complete; none otherwise.
+    std::shared_ptr<const myCourse> course() const override { return draft_.course(); }
     void removeDraggedRow(int boxNumber) override;
     void setParticipants(const QString &list, bool clearFirst, bool markDirty) override;
     bool checkDataComplete() override;
@@ -119,7 +122,6 @@ public:
     bool isNewEvent() const override { return getEvID() <= 0; }
     int participantCount() const override;
     PrintedEvent printedEvent() const override;
-    std::shared_ptr<const myCourse> course() const override;
     void printParticipants(const QString &title) override;
 
     // --- state, read by tests and neighbours ----------------------------------------------------
@@ -249,6 +251,7 @@ private:
     int lastGroupDrop_ = 0;
     bool createGroupsON_ = false;
     bool isDirty_ = false;
+    EventDraft draft_;       // the event on screen
     EventBaseline stored_;   // the event as loaded, stored or started
     bool prohibitChg = false;
     QList<qint64> crsTeeSlopes_;

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
+
+class myCourse;
 
 class GroupBoxHost
 {
@@ -22,6 +25,8 @@ public:
     // The slopes of the event's course, tee slots 0 to 4; empty while no course row is loaded.
     // Course handicaps shown from them follow CourseHandicap (grouping/coursehandicap.h).
     virtual QList<qint64> crsTeeSlopes() const = 0;
+    // The event's course (its pars and usable tees); none while the event has no course.
+    virtual std::shared_ptr<const myCourse> course() const = 0;
     // Called after every drop on box `boxNumber` (1 to 30): the host removes the dragged golfer
     // from its participant list and remembers him for "Undo Move".
     virtual void removeDraggedRow(int boxNumber) = 0;

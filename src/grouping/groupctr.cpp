@@ -7,6 +7,7 @@
 #include "grouping/groupboxhost.h"
 #include "grouping/selectteescrn.h"
 #include "store/dbctrl.h"
+#include "support/leadingnumber.h"
 #include "ui/picturebutton.h"
 #include "ui/printinglb.h"
 
@@ -258,24 +259,32 @@ QString groupCtr::crsHdcpFor(const QString &golferID, const QString &tee) const
         return QString();
     bool ok = false;
     const int number = tee.toInt(&ok);
-    const auto &course = Globals2::gCurCourse;
+    const std::shared_ptr<const myCourse> course = eventCourse();
     return CourseHandicap::onTee(slopes, course ? course->teesWithPars() : CourseHandicap::TeesWithPars{},
                                  ok ? number - 1 : -1, DBCtrl::getHdcpIndex(golferID));
 }
 
-bool groupCtr::isTeeUsable(const QString &tee)
+bool groupCtr::isTeeUsable(const QString &tee) const
 {
     bool ok = false;
     const int number = tee.toInt(&ok);
-    return ok && Globals2::gCurCourse && Globals2::gCurCourse->isTeeUsable(number - 1);
+    const std::shared_ptr<const myCourse> course = eventCourse();
+    return ok && course && course->isTeeUsable(number - 1);
+}
+
+std::shared_ptr<const myCourse> groupCtr::eventCourse() const { return host_ ? host_->course() : nullptr; }
+
+QString groupCtr::teePref(const QString &golferID) const
+{
+    return DBCtrl::getPlayersTeePref(golferID, eventCourse().get());
 }
 
 QString groupCtr::teeForNewRow(const QString &name, const QString &golferID) const
 {
-    const QString pref = DBCtrl::getPlayersTeePref(golferID);
+    const QString pref = teePref(golferID);
     if (pref != QStringLiteral("0"))
         return pref;   // "1".."5", or "" for a golfer who is not in the roster
-    SelectTeeScrn chooser(window());
+    SelectTeeScrn chooser(eventCourse(), window());
     return chooser.setInfo(name);
 }
 
@@ -293,14 +302,14 @@ void groupCtr::setMyPlayers(const QString &golferIDs)
     QSet<qint64> placed;
     QStringList overflow;
     for (const QString &item : golferIDs.split(u',')) {
-        const qint64 id = Globals2::gItemWhole(item);
+        const qint64 id = LeadingNumber::whole(item);
         const QString name = displayName(id);
         if (name.isEmpty() || placed.contains(id))
             continue;
         placed.insert(id);
         const QString golferID = QString::number(id);
         if (countMyGolfers() >= kMaxGolfers) {
-            overflow << golferID + u'^' + crsHdcpFor(golferID, DBCtrl::getPlayersTeePref(golferID));
+            overflow << golferID + u'^' + crsHdcpFor(golferID, teePref(golferID));
             continue;
         }
         placeNewGolfer(name, golferID);
@@ -315,7 +324,7 @@ void groupCtr::loadMyPlayers(const QString &playerInfo)
     QStringList overflow;
     for (const QString &item : playerInfo.split(u',')) {
         const QStringList fields = item.split(u'^');
-        const qint64 id = Globals2::gItemWhole(fields.first());
+        const qint64 id = LeadingNumber::whole(fields.first());
         const QString name = displayName(id);
         if (name.isEmpty() || placed.contains(id))
             continue;
@@ -370,7 +379,8 @@ GolferInfo groupCtr::getGolferInfo() const
         info.append(rowName(r), tee, rowCrsHdcp(r));
         tees << tee;
     }
-    info.mostCommTee = Globals2::gCurCourse ? Globals2::gCurCourse->getMostCommonTee(tees).toInt() : 1;
+    const std::shared_ptr<const myCourse> course = eventCourse();
+    info.mostCommTee = course ? course->getMostCommonTee(tees).toInt() : 1;
     return info;
 }
 
@@ -383,7 +393,7 @@ void groupCtr::updateMyHdcps()
         // none he keeps his tee and shows "--", so no card opens on a tee without pars or slope.
         const QString golferID = rowGolferID(r);
         if (!isTeeUsable(rowTee(r))) {
-            const QString pref = DBCtrl::getPlayersTeePref(golferID);
+            const QString pref = teePref(golferID);
             if (isTeeUsable(pref))
                 list_->setCellTag(r, 0, pref);
         }

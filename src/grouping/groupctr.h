@@ -11,7 +11,7 @@
 // Golfers arrive by a drop from the participant list (MIME type GroupBoxHost::kGolferMimeType:
 // name, NUL, id; anything else is refused), from the automatic grouping (setMyPlayers) or from
 // a stored event (loadMyPlayers). The tee of a dropped golfer is his first preferred tee that is
-// usable on the event's course (myCourse::isTeeUsable: pars set and a slope above 0); without
+// usable on the event's course (the host's course, myCourse::isTeeUsable: pars set and a slope above 0); without
 // one the tee chooser asks. Every row's course handicap comes from the row's own tee
 // (CourseHandicap::onTee: "--" on a tee that is not usable), whichever way the row was made, so
 // it is the participant list's for a golfer on his first usable preferred tee. A box never holds more than four golfers: a fifth drop is refused, and golfers
@@ -29,11 +29,13 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 class GroupBoxHost;
 class QLabel;
 class QMimeData;
+class myCourse;
 class printingLB;
 
 class groupCtr : public QWidget
@@ -112,7 +114,11 @@ private:
     // answer; "" when he is not in the roster or the course has no usable tee.
     QString teeForNewRow(const QString &name, const QString &golferID) const;
     // Tee number `tee` ("1".."5") is usable on the event's course (myCourse::isTeeUsable).
-    static bool isTeeUsable(const QString &tee);
+    bool isTeeUsable(const QString &tee) const;
+    // The event's course, from the host; none without a host or course.
+    std::shared_ptr<const myCourse> eventCourse() const;
+    // The golfer's first usable preferred tee on the event's course (DBCtrl::getPlayersTeePref).
+    QString teePref(const QString &golferID) const;
     // Gives golfers that do not fit into the box back to the participant list.
     void giveBack(const QStringList &items);
 

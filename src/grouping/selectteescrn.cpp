@@ -1,6 +1,5 @@
 #include "grouping/selectteescrn.h"
 
-#include "app/globals2.h"
 #include "app/modal.h"
 #include "courses/mycourse.h"
 #include "ui/newmrwbtn.h"
@@ -23,8 +22,10 @@ QLabel *makeLabel(const QString &name, const QString &text, const QRect &geometr
 }
 } // namespace
 
-SelectTeeScrn::SelectTeeScrn(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+SelectTeeScrn::SelectTeeScrn(QWidget *parent) : SelectTeeScrn(nullptr, parent) {}
+
+SelectTeeScrn::SelectTeeScrn(std::shared_ptr<const myCourse> course, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), course_(std::move(course))
 {
     setObjectName(QStringLiteral("SelectTeeScrn"));
     setWindowTitle(QStringLiteral("Select A Tee"));
@@ -71,7 +72,7 @@ QStringList SelectTeeScrn::offeredTees(const myCourse &course)
 QString SelectTeeScrn::setInfo(const QString &playerName)
 {
     playerFld_->setText(playerName);
-    const auto course = Globals2::gCurCourse;
+    const std::shared_ptr<const myCourse> course = course_;
     courseFld_->setText(course ? course->CrsName : QString());
     const QStringList rows = course ? offeredTees(*course) : QStringList();
     if (rows.isEmpty())

@@ -181,9 +181,14 @@ void EventReportScrn::openEvent()
     if (!courseID.isEmpty() && courseID != QStringLiteral("0"))
         course = CourseStore::library().course(courseID.toLongLong());
     if (course) {
-        Globals2::gCurCourse = std::make_shared<myCourse>(*course);
-        courseLbl_->setText(Globals2::gCurCourse->CrsName);
+        // The chosen event's course becomes the current course, and its statistics' course.
+        auto current = std::make_shared<myCourse>(*course);
+        Globals2::gCurCourse = current;
+        myStatResultsCtr_->setCourse(current);
+        courseLbl_->setText(current->CrsName);
     } else {
+        // No pars of another course for this event's statistics.
+        myStatResultsCtr_->setCourse(nullptr);
         courseLbl_->setText(QStringLiteral("Course Data Missing"));
     }
     dateLbl_->setText(event->eventDate);

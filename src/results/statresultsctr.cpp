@@ -154,10 +154,10 @@ QList<EventStats::Card> statResultsCtr::eventCards() const
     return EventStats::makeCards(ScoreStore::league().byEvent(eventID), useNetCheck_->value);
 }
 
-EventStats::ParsOf statResultsCtr::parsOf()
+EventStats::ParsOf statResultsCtr::parsOf() const
 {
-    // The pars of each golfer's preferred tee on the current course, looked up once per golfer.
-    const std::shared_ptr<myCourse> course = Globals2::gCurCourse;
+    // The pars of each golfer's preferred tee on the event's course, looked up once per golfer.
+    const std::shared_ptr<const myCourse> course = course_;
     auto cache = std::make_shared<QHash<qint64, QList<int>>>();
     return [course, cache](qint64 golferID) -> QList<int> {
         if (!course)
@@ -166,7 +166,7 @@ EventStats::ParsOf statResultsCtr::parsOf()
         if (it != cache->constEnd())
             return *it;
         const QList<int> pars =
-            EventStats::parsOfTee(course->teePars, DBCtrl::getPlayersTeePref(QString::number(golferID)));
+            EventStats::parsOfTee(course->teePars, DBCtrl::getPlayersTeePref(QString::number(golferID), course.get()));
         cache->insert(golferID, pars);
         return pars;
     };

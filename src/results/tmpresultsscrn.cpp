@@ -94,6 +94,12 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 } // namespace
 
 tmpResultsScrn::tmpResultsScrn(const QString &evName, const QString &evID, QWidget *parent)
+    : tmpResultsScrn(evName, evID, nullptr, parent)
+{
+}
+
+tmpResultsScrn::tmpResultsScrn(const QString &evName, const QString &evID, std::shared_ptr<const myCourse> course,
+                               QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("tmpResultsScrn"));
@@ -106,6 +112,7 @@ tmpResultsScrn::tmpResultsScrn(const QString &evName, const QString &evID, QWidg
 
     myEvName = evName;
     myEvID = evID;
+    myResultsCtr_->setCourse(std::move(course));
     myResultsCtr_->setEvInfo(myEvName, myEvID);
     setLBInfo();
 }

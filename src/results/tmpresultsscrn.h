@@ -5,7 +5,7 @@
 //
 // The event window makes a new one for each use and shows it without waiting:
 //
-//     auto *w = new tmpResultsScrn(eventName, eventID);   // fills itself
+//     auto *w = new tmpResultsScrn(eventName, eventID, course);   // fills itself
 //     w->show();                                          // deletes itself when closed
 //
 // Typed amounts are read as currency ("25", "12.5", "$1,234.50"); a text that is not an amount
@@ -19,12 +19,14 @@
 #include <QPointer>
 #include <QSqlError>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class newMRWBtn;
 class printingLB;
 class statResultsCtr;
+class myCourse;
 class MoneyCellDelegate;
 
 class tmpResultsScrn : public QWidget
@@ -32,6 +34,9 @@ class tmpResultsScrn : public QWidget
     Q_OBJECT
 public:
     tmpResultsScrn(const QString &evName, const QString &evID, QWidget *parent = nullptr);
+    // With the event's course, whose pars the statistics panel reads.
+    tmpResultsScrn(const QString &evName, const QString &evID, std::shared_ptr<const myCourse> course,
+                   QWidget *parent = nullptr);
     ~tmpResultsScrn() override;
 
     QString myEvName;

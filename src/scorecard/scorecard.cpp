@@ -61,7 +61,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, cons
 // ---- opening -----------------------------------------------------------------------------------
 
 void scoreCard::SetValues(const QString &players, const QList<int> &crsHdcps, const QString &evDate, qint64 evID,
-                          int groupID, bool resultsFinal, bool is9)
+                          int groupID, bool resultsFinal, bool is9, std::shared_ptr<const myCourse> course)
 {
     if (evID <= 0) {
         Globals2::gShowMsg(true, QStringLiteral("Scores can be entered once the event is saved."),
@@ -73,13 +73,13 @@ void scoreCard::SetValues(const QString &players, const QList<int> &crsHdcps, co
                            QStringLiteral("Open a league before entering scores."));
         return;
     }
-    if (!Globals2::gCurCourse) {
+    if (!course) {
         Globals2::gShowMsg(true, QStringLiteral("The event has no course."),
                            QStringLiteral("Choose the event's course before entering scores."));
         return;
     }
     scoreCard card(is9);
-    if (!card.loadCard(players, crsHdcps, evDate, evID, groupID, resultsFinal))
+    if (!card.loadCard(players, crsHdcps, evDate, evID, groupID, resultsFinal, std::move(course)))
         return;
     Globals2::gCenterOnScreen(&card);
     Modal::exec(&card);
@@ -154,8 +154,9 @@ void scoreCard::CreateControls()
 }
 
 bool scoreCard::loadCard(const QString &players, const QList<int> &crsHdcps, const QString &date, qint64 evID,
-                         int groupID, bool final)
+                         int groupID, bool final, std::shared_ptr<const myCourse> eventCourse)
 {
+    course_ = std::move(eventCourse);
     roundIDs = QList<qint64>(kPlayerRows, 0);
     resultsFinal = final;
     const QStringList items = RoundCalc::splitList(players);
@@ -175,7 +176,7 @@ bool scoreCard::loadCard(const QString &players, const QList<int> &crsHdcps, con
     for (int j = 0; j < items.size(); ++j)
         plCrsHdcp << crsHdcps.value(j, 0);
 
-    const myCourse *course = Globals2::gCurCourse.get();
+    const myCourse *course = course_.get();
     CourseID = QString::number(course ? course->CrsID : 0);
     evDate = date;
     mEvID = evID;
@@ -223,7 +224,7 @@ void scoreCard::fillCard(const QList<std::optional<RoundRecord>> &stored)
                 mScoreBox_->setCell(j, c, QStringLiteral("X"));
     }
 
-    const myCourse *course = Globals2::gCurCourse.get();
+    const myCourse *course = course_.get();
     crsNameFld_->setText(course ? course->CrsName : QString());
     dateFld_->setText(evDate);
     TextFit::fitLabel(dateFld_, width() - 4);   // a long date grows into the room on its right
@@ -254,7 +255,7 @@ QString scoreCard::CalcGrossScores(int row) const { return RoundCalc::CalcGrossS
 RoundCalc::CardSheet scoreCard::sheet() const
 {
     RoundCalc::CardSheet s;
-    s.course = Globals2::gCurCourse.get();
+    s.course = course_.get();
     s.courseID = CourseID.toLongLong();
     s.eventID = mEvID;
     s.groupID = mGroupID;
@@ -407,7 +408,7 @@ QColor scoreCard::playersBackground(int row, int column) const
         return QColor(0xDD, 0xDD, 0xDD);
     if (column == 1 && row >= 0 && row < playerCount()) {
         const int t = RoundCalc::teeNumber(plTeePrefs.value(row));
-        const myCourse *course = Globals2::gCurCourse.get();
+        const myCourse *course = course_.get();
         if (!course || t < 1 || t > 5)
             return QColor(Qt::white);
         return course->teeColorForPrint(t - 1);

@@ -2,7 +2,7 @@
 // scoreCard: the modal score card of one group of an event.
 //
 // The group box's score-card button calls SetValues, which makes a new card, loads the players,
-// the current course (Globals2::gCurCourse) and what is stored for these golfers in this event,
+// the event's course (handed in by the event window) and what is stored for these golfers in this event,
 // shows the card modally (Modal::exec) and returns when it has closed. The organiser types the
 // gross scores hole by hole; the card keeps the nine sums and the net total up to date, and Done
 // (or Save in the close question) writes one PersScores row per player with scores, all in one
@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class CardPlayersList;
@@ -26,6 +27,7 @@ class QLabel;
 class QPainter;
 class ScoreGrid;
 class mrwCheckBox;
+class myCourse;
 
 class scoreCard : public QDialog
 {
@@ -34,18 +36,18 @@ public:
     // The card's entry point. players: items "golferID^tee" (tee 1-5) joined by ","; crsHdcps:
     // each player's course handicap in the same order; evDate: the event's date text; evID: the
     // stored event's recID; groupID: the group number 1-30; is9: the event is played over nine
-    // holes. Needs an open league database and a current course. Refuses (with a notice, no
-    // window) an event that was never stored, a missing course or database, more than four
-    // players and a league file that cannot be read.
+    // holes; course: the event's course. Needs an open league database and the course. Refuses
+    // (with a notice, no window) an event that was never stored, a missing course or database,
+    // more than four players and a league file that cannot be read.
     static void SetValues(const QString &players, const QList<int> &crsHdcps, const QString &evDate, qint64 evID,
-                          int groupID, bool resultsFinal, bool is9);
+                          int groupID, bool resultsFinal, bool is9, std::shared_ptr<const myCourse> course);
 
     explicit scoreCard(bool is9, QWidget *parent = nullptr);
 
     // The first half of SetValues: stores the group and fills the card, without showing it.
     // False (the organiser has been told) when the card cannot open.
     bool loadCard(const QString &players, const QList<int> &crsHdcps, const QString &evDate, qint64 evID,
-                  int groupID, bool resultsFinal);
+                  int groupID, bool resultsFinal, std::shared_ptr<const myCourse> course);
 
     // ---- controls ------------------------------------------------------------------------------
     ScoreGrid *mScoreBox() const { return mScoreBox_; }
@@ -56,7 +58,7 @@ public:
     mrwCheckBox *noCtScoresBox() const { return noCtScoresBox_; }
 
     // ---- state -----------------------------------------------------------------------------------
-    QString CourseID;              // the current course's id as text
+    QString CourseID;              // the event's course's id as text
     QStringList PlayersIDArray;    // golfer id of each player row
     QString evDate;
     QList<qint64> roundIDs;        // DataID of each player row's stored row, 0 when none (four slots)
@@ -139,4 +141,5 @@ private:
     mrwCheckBox *noCtScoresBox_ = nullptr;
     bool closing_ = false;
     RoundCalc::CardSheet stored_;   // the card as it was opened or last saved
+    std::shared_ptr<const myCourse> course_;   // the event's course, kept while the card is open
 };

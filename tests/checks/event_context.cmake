@@ -2,9 +2,11 @@
 #  1. no source of src/printing includes an "events/..." header: printing meets the event window
 #     only through EventPrintHost, which the window implements;
 #  2. no source of the folders in COURSE_FREE_FOLDERS names the global gCurCourse: the event's
-#     course is handed down by the host (constructor, parameter or host interface).
+#     course is handed down by the host (constructor, parameter or host interface). The files in
+#     COURSE_WRITERS may set it (never read it back).
 #   SRC_DIR              the src folder
 #   COURSE_FREE_FOLDERS  folders of src, separated by "|"
+#   COURSE_WRITERS       files of those folders (relative to src) that set the global, "|"
 cmake_minimum_required(VERSION 3.16)
 set(found "")
 file(GLOB printing_files ${SRC_DIR}/printing/*.h ${SRC_DIR}/printing/*.cpp)
@@ -20,15 +22,21 @@ foreach(f IN LISTS printing_files)
 endforeach()
 
 string(REPLACE "|" ";" folders "${COURSE_FREE_FOLDERS}")
+string(REPLACE "|" ";" writers "${COURSE_WRITERS}")
 foreach(folder IN LISTS folders)
   file(GLOB files ${SRC_DIR}/${folder}/*.h ${SRC_DIR}/${folder}/*.cpp)
   if(NOT files)
     message(FATAL_ERROR "no sources under ${SRC_DIR}/${folder}")
   endif()
   foreach(f IN LISTS files)
-    file(STRINGS ${f} lines REGEX "gCurCourse")
+    file(RELATIVE_PATH rel ${SRC_DIR} ${f})
+    if(rel IN_LIST writers)
+      file(STRINGS ${f} lines REGEX "gCurCourse" )
+      list(FILTER lines EXCLUDE REGEX "gCurCourse[ \t]*=[^=]")
+    else()
+      file(STRINGS ${f} lines REGEX "gCurCourse")
+    endif()
     foreach(line IN LISTS lines)
-      file(RELATIVE_PATH rel ${SRC_DIR} ${f})
       string(APPEND found "  ${rel}: ${line}\n")
     endforeach()
   endforeach()

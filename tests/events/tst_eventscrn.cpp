@@ -147,7 +147,7 @@ private slots:
 
         chooseCourse(w, "Dunes");
         QCOMPARE(w->CrsIDFld->text(), QString("1"));
-        QCOMPARE(Globals2::gCurCourse->CrsName, QString("Dunes"));
+        QCOMPARE(w->course()->CrsName, QString("Dunes"));
         QCOMPARE(w->crsTeeSlopes(), (QList<qint64>{113, 0, 120, 0, 0}));
         QCOMPARE(rows(w->partiList), QStringList({"Ann Lee:11:x", "Bo Li:13:x", "Cy Young:--:x", "Di Ng:-1:x",
                                                   "Ed Ox:5:x", "Flo Po:24:x", "Gus Ry:10:x"}));
@@ -643,7 +643,7 @@ private slots:
         QCOMPARE(prompts.seen().at(0).explanation, QString("Each course must have at least 1 tee with pars and ranks"));
         QCOMPARE(w->CoursePop->currentIndex(), 0);
         QVERIFY(w->CrsIDFld->text().isEmpty());
-        QVERIFY(!Globals2::gCurCourse);
+        QVERIFY(!w->course());
         QVERIFY(w->crsTeeSlopes().isEmpty());
         QCOMPARE(w->partiList->cell(0, 2), QString());
         QVERIFY(!w->isDirty());   // without a course the new event is as it started
@@ -660,8 +660,8 @@ private slots:
         prompts.clear();
         chooseCourse(w, "Dunes");
         QCOMPARE(said(prompts), QStringList());
-        QVERIFY(Globals2::gCurCourse);
-        QCOMPARE(Globals2::gCurCourse->CrsName, QString("Dunes"));
+        QVERIFY(w->course());
+        QCOMPARE(w->course()->CrsName, QString("Dunes"));
         QCOMPARE(w->partiList->cell(0, 2), QString("11"));
     }
 

@@ -30,7 +30,7 @@ inline void addGolfer(qint64 id, const QString &first, const QString &last, cons
     Globals2::gPartiDict.insert(id, first + u' ' + last);
 }
 
-// Makes the current course: `pars[slot]` for each tee (empty = the tee has no pars) with ranks on
+// Makes the course the host hands to the boxes: `pars[slot]` for each tee (empty = the tee has no pars) with ranks on
 // every tee that has pars, and the given slopes.
 inline std::shared_ptr<myCourse> setCourse(const QString &name, const std::array<QString, 5> &pars,
                                            const std::array<qint64, 5> &slopes)
@@ -68,6 +68,7 @@ public:
     QList<Card> cards;
 
     QList<qint64> crsTeeSlopes() const override { return slopes; }
+    std::shared_ptr<const myCourse> course() const override { return Globals2::gCurCourse; }
     void removeDraggedRow(int boxNumber) override { removedFromBox << boxNumber; }
     void setParticipants(const QString &list, bool clearFirst, bool markDirty) override
     {

@@ -18,7 +18,7 @@ QString choose(TestSupport::Prompts &prompts, const QString &name, std::function
         QVERIFY(w);
         drive(w);
     });
-    return SelectTeeScrn().setInfo(name);
+    return SelectTeeScrn(Globals2::gCurCourse).setInfo(name);
 }
 QStringList rowsOf(SelectTeeScrn *w)
 {
@@ -127,10 +127,10 @@ private slots:
     {
         setCourse("Merrowind", {"", "0", "", "", ""}, {120, 125, 130, 135, 140});
         TestSupport::Prompts prompts;
-        QCOMPARE(SelectTeeScrn().setInfo("Ann Lee"), QString());
+        QCOMPARE(SelectTeeScrn(Globals2::gCurCourse).setInfo("Ann Lee"), QString());
         QVERIFY(prompts.seen().isEmpty());
         Globals2::gCurCourse.reset();
-        QCOMPARE(SelectTeeScrn().setInfo("Ann Lee"), QString());
+        QCOMPARE(SelectTeeScrn(Globals2::gCurCourse).setInfo("Ann Lee"), QString());
         QVERIFY(prompts.seen().isEmpty());
     }
 };

@@ -61,6 +61,7 @@ private slots:
     void layoutAndStart()
     {
         statResultsCtr panel;
+        panel.setCourse(Globals2::gCurCourse);   // the course the host hands in
         QCOMPARE(panel.size(), QSize(320, 634));
         QCOMPARE(panel.selectStatPop()->geometry(), QRect(4, 3, 154, 20));
         QCOMPARE(panel.useNetCheck()->geometry(), QRect(170, 0, 144, 28));
@@ -103,6 +104,7 @@ private slots:
         QFETCH(bool, net);
         QFETCH(QStringList, expected);
         statResultsCtr panel;
+        panel.setCourse(Globals2::gCurCourse);
         panel.setEvInfo(QStringLiteral("Week 3"), QStringLiteral("3"));
         panel.useNetCheck()->value = net;
         // A sorted statistic first: the skins that follow still come in hole order.
@@ -116,6 +118,7 @@ private slots:
     void selectStatAndRebindingEmptyTheList()
     {
         statResultsCtr panel;
+        panel.setCourse(Globals2::gCurCourse);
         panel.setEvInfo(QStringLiteral("Week 3"), QStringLiteral("3"));
         choose(panel, EventStats::LowScore);
         QCOMPARE(panel.statResultsLB()->rowTag(0).toString(), QStringLiteral("1"));
@@ -137,6 +140,7 @@ private slots:
     void noScoreRecords()
     {
         statResultsCtr panel;
+        panel.setCourse(Globals2::gCurCourse);
         panel.setEvInfo(QStringLiteral("Week 9"), QStringLiteral("9"));
         choose(panel, EventStats::Skins);
         QCOMPARE(rows(panel), QStringList{"No Skins||"});
@@ -150,6 +154,7 @@ private slots:
     {
         Globals2::gCurCourse.reset();
         statResultsCtr panel;
+        panel.setCourse(Globals2::gCurCourse);
         panel.setEvInfo(QStringLiteral("Week 3"), QStringLiteral("3"));
         choose(panel, EventStats::LowPar4);
         QCOMPARE(panel.statResultsLB()->rowCount(), 0);
@@ -160,6 +165,7 @@ private slots:
     void netToggleRecomputes()
     {
         statResultsCtr panel;
+        panel.setCourse(Globals2::gCurCourse);
         panel.setEvInfo(QStringLiteral("Week 3"), QStringLiteral("3"));
         panel.show();
         // With an empty list a click only changes the box.
@@ -185,6 +191,7 @@ private slots:
         };
         prompts.pushDialog(keepScale);
         statResultsCtr panel;
+        panel.setCourse(Globals2::gCurCourse);
         panel.setEvInfo(QStringLiteral("Week 3"), QStringLiteral("3"));
         panel.show();
         choose(panel, EventStats::Stableford);
@@ -210,6 +217,7 @@ private slots:
     void headingClicksSort()
     {
         statResultsCtr panel;
+        panel.setCourse(Globals2::gCurCourse);
         panel.setEvInfo(QStringLiteral("Week 3"), QStringLiteral("3"));
         panel.show();
         choose(panel, EventStats::LowScore);
@@ -229,6 +237,7 @@ private slots:
     {
         const QString name = QStringLiteral("Week <3> & \"Friends\"");
         statResultsCtr panel;
+        panel.setCourse(Globals2::gCurCourse);
         panel.setEvInfo(name, QStringLiteral("3"));
         choose(panel, EventStats::LowPar3);
         TestSupport::Prompts prompts;

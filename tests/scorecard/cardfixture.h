@@ -71,7 +71,7 @@ inline qint64 makeLeague(int holeTot = 0)
     std::optional<QSqlQuery> row = DBCtrl::getCourseRec(QString::number(kCourseID));
     if (!row)
         return 0;
-    Globals2::gCurCourse = std::make_shared<myCourse>(*row);
+    Globals2::gCurCourse = std::make_shared<myCourse>(*row);   // the course the tests hand to the card
 
     EventRecord ev;
     ev.eventName = QStringLiteral("Tuesday League");

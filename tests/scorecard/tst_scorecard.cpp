@@ -27,7 +27,7 @@ void openCard(TestSupport::Prompts &prompts, const QString &players, const QList
         QVERIFY(card->isVisible());
         drive(card);
     });
-    scoreCard::SetValues(players, hdcps, kDate, evID, group, resultsFinal, is9);
+    scoreCard::SetValues(players, hdcps, kDate, evID, group, resultsFinal, is9, Globals2::gCurCourse);
 }
 
 // The texts of the notices and message boxes shown, in order.
@@ -827,7 +827,7 @@ private slots:
         if (noCourse)
             Globals2::gCurCourse.reset();
         TestSupport::Prompts prompts;
-        scoreCard::SetValues(players, {}, kDate, unstoredEvent ? 0 : evID, 1, false, false);
+        scoreCard::SetValues(players, {}, kDate, unstoredEvent ? 0 : evID, 1, false, false, Globals2::gCurCourse);
         QCOMPARE(notices(prompts), QStringList{message});
         for (const auto &s : prompts.seen())
             QVERIFY(s.kind != Modal::Kind::Dialog);
