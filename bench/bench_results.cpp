@@ -104,7 +104,7 @@ int main(int argc, char **argv)
     std::optional<QSqlQuery> course = DBCtrl::getCourseRec(QStringLiteral("1"));
     if (!course)
         return 1;
-    Globals2::gCurCourse = std::make_shared<myCourse>(*course);
+    const auto eventCourse = std::make_shared<myCourse>(*course);
     // The Stableford points dialog is confirmed at once, as by a press on Set.
     Modal::setHandler([](const Modal::Request &r) {
         if (auto *d = qobject_cast<QDialog *>(r.widget))
@@ -116,6 +116,7 @@ int main(int argc, char **argv)
 
     const qint64 eventID = events / 2;
     statResultsCtr panel;
+    panel.setCourse(eventCourse);
     panel.setEvInfo(QStringLiteral("Bench"), QString::number(eventID));
     panel.show();
 

@@ -93,7 +93,8 @@ int main(int argc, char **argv)
     if (!Bench::newLeague())
         return 1;
     fillSeason(golfers, events);
-    Globals2::gCurCourse = std::make_shared<myCourse>(*DBCtrl::getCourseRec(QString::number(kCourse)));
+    const std::shared_ptr<const myCourse> eventCourse =
+        std::make_shared<myCourse>(*DBCtrl::getCourseRec(QString::number(kCourse)));
 
     // The group: four golfers of event 20 who have stored rounds there.
     const qint64 evID = 20;
@@ -141,14 +142,14 @@ int main(int argc, char **argv)
     lines.line("empty window of the card's size (baseline)", emptyWindow);
     const double bareCard = Bench::medianMs(runs, [&] {
         scoreCard card(false);
-        card.loadCard(QString(), {}, QStringLiteral("May 5, 2026"), evID, 1, false);
+        card.loadCard(QString(), {}, QStringLiteral("May 5, 2026"), evID, 1, false, eventCourse);
         Bench::showAndPaint(card);
     });
     lines.line("card without players, built and painted", bareCard, emptyWindow);
     std::unique_ptr<scoreCard> kept;
     const double open = Bench::medianMs(runs, [&] {
         auto card = std::make_unique<scoreCard>(false);
-        if (!card->loadCard(players, hdcps, QStringLiteral("May 5, 2026"), evID, 1, false))
+        if (!card->loadCard(players, hdcps, QStringLiteral("May 5, 2026"), evID, 1, false, eventCourse))
             std::abort();
         Bench::showAndPaint(*card);
         kept = std::move(card);
@@ -171,7 +172,7 @@ int main(int argc, char **argv)
     lines.line("bare split and sum of the scores (baseline)", bareSum);
     const double calc = Bench::medianMs(runs, [&] {
         RoundCalc::CardSheet s;
-        s.course = Globals2::gCurCourse.get();
+        s.course = eventCourse.get();
         s.courseID = kCourse;
         s.eventID = evID;
         s.playerIDs = ids;
