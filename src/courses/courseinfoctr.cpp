@@ -7,6 +7,7 @@
 #include "golfers/iphonefield.h"
 #include "store/coursestore.h"
 #include "store/dbctrlgui.h"
+#include "ui/pressable.h"
 #include "ui/spellhighlighter.h"
 
 #include <QApplication>
@@ -103,24 +104,30 @@ void CourseInfoCtr::createAddressBlock()
         return makeLabel(this, name, text, r, Qt::AlignRight);
     };
     // Created in the form's stacking order.
+    QLabel *captions[7];
     makeField(0);
-    caption("Label2", QStringLiteral("Course Name:"), QRect(45, 58, 98, 20));
-    caption("Label4", QStringLiteral("Street:"), QRect(63, 92, 80, 20));
+    captions[0] = caption("Label2", QStringLiteral("Course Name:"), QRect(45, 58, 98, 20));
+    captions[1] = caption("Label4", QStringLiteral("Street:"), QRect(63, 92, 80, 20));
     makeField(1);
     makeField(2);
     makeField(3);
-    caption("Label5", QStringLiteral("City:"), QRect(63, 126, 80, 20));
-    caption("Label6", QStringLiteral("State:"), QRect(325, 126, 60, 20));
+    captions[2] = caption("Label5", QStringLiteral("City:"), QRect(63, 126, 80, 20));
+    captions[3] = caption("Label6", QStringLiteral("State:"), QRect(325, 126, 60, 20));
     makeField(4);
-    caption("Label7", QStringLiteral("Zip:"), QRect(461, 126, 40, 20));
+    captions[4] = caption("Label7", QStringLiteral("Zip:"), QRect(461, 126, 40, 20));
     makeField(5);
-    caption("Label8", QStringLiteral("Web Site:"), QRect(63, 160, 80, 20));
-    caption("Label9", QStringLiteral("Phone #:"), QRect(63, 194, 80, 20));
+    captions[5] = caption("Label8", QStringLiteral("Web Site:"), QRect(63, 160, 80, 20));
+    captions[6] = caption("Label9", QStringLiteral("Phone #:"), QRect(63, 194, 80, 20));
 
     phoneFld_ = new iPhoneField(this);
     phoneFld_->setObjectName(QStringLiteral("phoneFld"));
     phoneFld_->setGeometry(155, 194, 132, 22);
     connect(phoneFld_, &QLineEdit::textEdited, this, [this] { phoneFld_Edited(); });
+
+    // Assistive technology announces each field by its caption.
+    for (int i = 0; i < 6; ++i)
+        nameFieldByLabel(crsData_.at(i), captions[i]);
+    nameFieldByLabel(phoneFld_, captions[6]);
 }
 
 void CourseInfoCtr::createGrid()
@@ -156,6 +163,7 @@ void CourseInfoCtr::createTeeControls()
     });
 
     Label17 = makeLabel(this, "Label17", QStringLiteral("Notes:"), QRect(56, 501, 100, 20), Qt::AlignLeft);
+    nameFieldByLabel(notesFld_, Label17);
 
     goToWebBtn_ = new QPushButton(QStringLiteral("Go"), this);
     goToWebBtn_->setObjectName(QStringLiteral("goToWebBtn"));
@@ -219,6 +227,7 @@ void CourseInfoCtr::createTeeControls()
         ratingPop_->addItem(QString::number(r));
     ratingPop_->setCurrentIndex(0);
     connect(ratingPop_, &QComboBox::currentIndexChanged, this, [this] { ratingPop_Change(); });
+    nameFieldByLabel(ratingPop_, Label10);
 
     // The grid and its two buttons wait until a ticked tee is selected.
     setVisibles(false);

@@ -108,6 +108,14 @@ HoleGrid::HoleGrid(QWidget *parent) : QWidget(parent)
         rankFld_Open(f);
     }
 
+    // Assistive technology announces each field by its row and hole, as the labels around it read.
+    for (int i = 0; i < 18; ++i) {
+        parFld_.at(i)->setAccessibleName(QStringLiteral("Par hole %1").arg(i + 1));
+        rankFld_.at(i)->setAccessibleName(QStringLiteral("Rank hole %1").arg(i + 1));
+    }
+    outTotFld_->setAccessibleName(QStringLiteral("Par out"));
+    inTotFld_->setAccessibleName(QStringLiteral("Par in"));
+
     advWarnLbl_ = label("advWarnLbl", QStringLiteral("Use TAB to advance selection"), 56, 479, 213,
                         Qt::AlignLeft);
     QPalette adv = advWarnLbl_->palette();

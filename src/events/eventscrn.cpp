@@ -29,6 +29,7 @@
 #include "ui/calendar.h"
 #include "ui/newmrwbtn.h"
 #include "ui/picturebutton.h"
+#include "ui/pressable.h"
 #include "ui/printinglb.h"
 #include "ui/spellhighlighter.h"
 
@@ -341,6 +342,14 @@ void EventScrn::CreateControls()
     totalPartiFld = makeField(c, QStringLiteral("totalPartiFld"), QRect(176, 692, 50, 22));
     totalPartiFld->setReadOnly(true);
     totalPartiFld->setFocusPolicy(Qt::NoFocus);
+
+    // Assistive technology announces each field by its label.
+    const std::pair<QWidget *, QLabel *> labelled[] = {{EventNmFld, dataLbl_.at(0)}, {CoursePop, dataLbl_.at(1)},
+                                                        {dateFld, dataLbl_.at(2)},    {timeFld, dataLbl_.at(3)},
+                                                        {totalPartiFld, Label1}};
+    for (const auto &[field, label] : labelled)
+        nameFieldByLabel(field, label);
+    evNotesFld->setAccessibleName(QStringLiteral("Notes"));
 
     myTabPanel = new QTabWidget(c);
     myTabPanel->setObjectName(QStringLiteral("myTabPanel"));

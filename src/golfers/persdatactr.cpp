@@ -8,6 +8,7 @@
 #include "store/dbctrlgui.h"
 #include "store/golferstore.h"
 #include "store/prefs.h"
+#include "ui/pressable.h"
 #include "ui/textfit.h"
 
 #include <QComboBox>
@@ -240,6 +241,19 @@ void PersDataCtr::CreateControls()
         connect(b, &QRadioButton::clicked, this, &PersDataCtr::raiseDataChged);
     }
     GenderBtn_[0]->setChecked(true);
+
+    // Assistive technology announces each field by its label; a user-defined popup follows its
+    // label, whose text comes from the settings.
+    const std::pair<QWidget *, const char *> labelled[] = {
+        {dataFld_[0], "Label2"},    {dataFld_[1], "Label3"},       {dataFld_[2], "Label4"},
+        {dataFld_[3], "Label5"},    {dataFld_[4], "Label6"},       {dataFld_[5], "Label7"},
+        {dataFld_[6], "Label8"},    {phoneFld_[0], "Label9"},      {phoneFld_[1], "Label10"},
+        {birthdateFld_, "Label18"}, {ageFld_, "Label19"},          {teeSelection_[0], "Label16"},
+        {teeSelection_[1], "Label17"}};
+    for (const auto &[field, labelName] : labelled)
+        nameFieldByLabel(field, label(QString::fromLatin1(labelName)));
+    for (int i = 0; i < 3; ++i)
+        UDefLbl_[i]->setBuddy(UDefFld_[i]);
 
     // Tab order: names to e-mail, phones, birth date, age, tees, user-defined, Assign, gender.
     QList<QWidget *> order;

@@ -10,6 +10,7 @@
 #include "store/prefs.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
+#include "ui/pressable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,7 +88,7 @@ PrefScrn::~PrefScrn() { releaseBackupWindow(); }
 
 void PrefScrn::CreateControls()
 {
-    label(this, "Label1", QStringLiteral("Location of Data Backup"), QRect(40, 20, 224, 20));
+    QLabel *backupLbl = label(this, "Label1", QStringLiteral("Location of Data Backup"), QRect(40, 20, 224, 20));
     backupBtn_ = bevelButton(this, "backupBtn", QStringLiteral("Backup Now"), QRect(364, 20, 120, 22));
     connect(backupBtn_, &QPushButton::clicked, this, &PrefScrn::backupBtn_Action);
 
@@ -95,16 +96,19 @@ void PrefScrn::CreateControls()
     dataBackupFld_->setObjectName(QStringLiteral("dataBackupFld"));
     dataBackupFld_->setGeometry(40, 46, 445, 22);
     dataBackupFld_->setReadOnly(true);
+    nameFieldByLabel(dataBackupFld_, backupLbl);
     chgBackupBtn_ = bevelButton(this, "chgBackupBtn", QStringLiteral("Change"), QRect(494, 46, 60, 22));
     setPointSize(chgBackupBtn_, 10);
     connect(chgBackupBtn_, &QPushButton::clicked, this, &PrefScrn::chgBackupBtn_Action);
 
-    label(this, "Label2", QStringLiteral("Location where HTML files and exported course files will be placed"),
-          QRect(40, 86, 445, 20));
+    QLabel *htmlLbl = label(this, "Label2",
+                            QStringLiteral("Location where HTML files and exported course files will be placed"),
+                            QRect(40, 86, 445, 20));
     htmlLocFld_ = new QLineEdit(this);
     htmlLocFld_->setObjectName(QStringLiteral("htmlLocFld"));
     htmlLocFld_->setGeometry(40, 112, 445, 22);
     htmlLocFld_->setReadOnly(true);
+    nameFieldByLabel(htmlLocFld_, htmlLbl);
     chgHTMLBtn_ = bevelButton(this, "chgHTMLBtn", QStringLiteral("Change"), QRect(494, 112, 60, 22));
     setPointSize(chgHTMLBtn_, 10);
     connect(chgHTMLBtn_, &QPushButton::clicked, this, &PrefScrn::chgHTMLBtn_Action);
@@ -116,7 +120,8 @@ void PrefScrn::CreateControls()
         minScoresPop_->addItem(QString::number(i));
     // Connected once the items are in: filling the popup is no choice of the user's.
     connect(minScoresPop_, &QComboBox::currentIndexChanged, this, &PrefScrn::minScoresPop_Change);
-    label(this, "Label7", QStringLiteral("Minimum # of scores for calc handicap"), QRect(107, 157, 249, 20));
+    nameFieldByLabel(minScoresPop_, label(this, "Label7", QStringLiteral("Minimum # of scores for calc handicap"),
+                                          QRect(107, 157, 249, 20)));
     QLabel *usga = label(this, "Label8", QStringLiteral("USGA recommends 5"), QRect(359, 158, 179, 20));
     setTextColor(usga, QColor(255, 10, 6));
     setPointSize(usga, 10);

@@ -3,6 +3,7 @@
 #include "settings/udfvalues.h"
 
 #include <QHeaderView>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QValidator>
 
@@ -41,9 +42,7 @@ public:
         if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             edit->setObjectName(QStringLiteral("valueEditor"));
             edit->setValidator(new ValueValidator(edit));
-            // Told once the key has been dealt with, so the notice does not cut into the typing.
-            QObject::connect(edit, &QLineEdit::inputRejected, list_, &UDFValList::valueRefused,
-                             Qt::QueuedConnection);
+            QObject::connect(edit, &QLineEdit::inputRejected, list_, &UDFValList::refuseValue);
         }
         return w;
     }
@@ -54,9 +53,27 @@ private:
 
 } // namespace
 
+void RefusalBurst::refuse(QObject *context, const std::function<void()> &report)
+{
+    if (pending_)
+        return;
+    pending_ = true;
+    // Delivered once the key has been dealt with, so the notice does not cut into the typing.
+    QMetaObject::invokeMethod(
+        context,
+        [this, context, report] {
+            const QPointer<QObject> alive(context);
+            report();
+            if (alive)
+                pending_ = false;
+        },
+        Qt::QueuedConnection);
+}
+
 UDFValList::UDFValList(int index, QWidget *parent) : QTreeWidget(parent), index_(index)
 {
     setObjectName(QStringLiteral("UDFValList(%1)").arg(index));
+    setAccessibleName(index == 0 ? QStringLiteral("Team values") : QStringLiteral("Values of field #%1").arg(index + 1));
     setColumnCount(1);
     setHeaderLabels({QStringLiteral("List Values")});
     header()->setSectionResizeMode(QHeaderView::Stretch);
@@ -134,6 +151,11 @@ QLineEdit *UDFValList::openEditor() const
     return nullptr;
 }
 
+void UDFValList::refuseValue()
+{
+    refusals_.refuse(this, [this] { emit valueRefused(); });
+}
+
 void UDFValList::finishEditing()
 {
     if (QLineEdit *edit = openEditor()) {
@@ -145,6 +167,8 @@ void UDFValList::finishEditing()
 UDFLblFld::UDFLblFld(int index, QWidget *parent) : QLineEdit(parent), index_(index)
 {
     setObjectName(QStringLiteral("UDFLblFld(%1)").arg(index));
+    setAccessibleName(QStringLiteral("Name of field #%1").arg(index + 2));
     setValidator(new NameValidator(this));
-    connect(this, &QLineEdit::inputRejected, this, &UDFLblFld::nameRefused, Qt::QueuedConnection);
+    connect(this, &QLineEdit::inputRejected, this,
+            [this] { refusals_.refuse(this, [this] { emit nameRefused(); }); });
 }

@@ -8,10 +8,26 @@
 //
 // UDFLblFld(0..1): the names of fields #2 and #3, one-line fields that take at most 255 bytes of
 // UTF-8 (what the settings file holds for a name) and report a refusal with nameRefused.
+//
+// A refusal is reported once the key has been dealt with, and once for a burst: keys refused
+// while a report waits to be delivered, or while its notice is on the screen, join that report.
 
 #include <QLineEdit>
 #include <QStringList>
 #include <QTreeWidget>
+#include <functional>
+
+// One report for a burst of refusals (see above).
+class RefusalBurst
+{
+public:
+    // Reports through `report` once `context` is back in the event loop, unless a report is
+    // already waiting or running.
+    void refuse(QObject *context, const std::function<void()> &report);
+
+private:
+    bool pending_ = false;
+};
 
 class UDFValList : public QTreeWidget
 {
@@ -36,11 +52,15 @@ public:
     // An edit still open ends as Return would end it: the typed text becomes the row's text.
     void finishEditing();
 
+    // The open editor refused a key or a paste.
+    void refuseValue();
+
 signals:
     void valueRefused();
 
 private:
     int index_ = 0;
+    RefusalBurst refusals_;
 };
 
 class UDFLblFld : public QLineEdit
@@ -55,4 +75,5 @@ signals:
 
 private:
     int index_ = 0;
+    RefusalBurst refusals_;
 };

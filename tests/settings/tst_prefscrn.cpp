@@ -334,6 +334,46 @@ private slots:
         QTRY_COMPARE(list->values(), (QStringList{"Yes", "No", "AB"}));
     }
 
+    // A burst of refused keys raises one notice, not one for each key; a key refused after the
+    // notice has closed raises the next one.
+    void oneNoticeForABurst_data()
+    {
+        QTest::addColumn<bool>("nameField");
+        QTest::addColumn<QString>("refusedKey");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("full name field") << true << QStringLiteral("é") << UDFValues::longNameMessage();
+        QTest::newRow("value separator") << false << QStringLiteral("^") << UDFValues::refusedValueMessage();
+    }
+
+    void oneNoticeForABurst()
+    {
+        QFETCH(bool, nameField);
+        QFETCH(QString, refusedKey);
+        QFETCH(QString, message);
+        Prompts prompts;
+        PrefScrn w;
+        w.show();
+        QLineEdit *field = nullptr;
+        if (nameField) {
+            field = w.udfLblFld(1);
+            field->setText(QString(255, u'a'));
+            field->setFocus();
+        } else {
+            press(w.listPlusMinus(0)->plusCnv());
+            field = w.udfValList(0)->openEditor();
+        }
+        QVERIFY(field);
+        const QString before = field->text();
+        typeText(field, refusedKey.repeated(5));
+        QCOMPARE(field->text(), before);
+        QTRY_COMPARE(prompts.messages(), QStringList{message});
+        QTest::qWait(50);   // nothing else was waiting
+        QCOMPARE(prompts.messages().size(), 1);
+
+        typeText(field, refusedKey);
+        QTRY_COMPARE(prompts.messages(), (QStringList{message, message}));
+    }
+
     // A name takes at most 255 bytes; an emptied name is saved empty.
     void fieldNames()
     {

@@ -3,8 +3,12 @@
 // does, Tab reaches it, it shows a focus frame, and Space presses it like a click.
 
 #include "app/globals2.h"
+#include "courses/courseinfoctr.h"
 #include "courses/selectcolorscrn.h"
+#include "events/eventscrn.h"
+#include "golfers/persdatactr.h"
 #include "mainwindow/mainscrn.h"
+#include "settings/prefscrn.h"
 #include "store/opendbscrn.h"
 #include "testlib/dbfixture.h"
 #include "testlib/testenv.h"
@@ -103,6 +107,22 @@ void collectButtons(QAccessibleInterface *iface, QStringList &names, int depth =
         names << iface->text(QAccessible::Name);
     for (int i = 0; i < iface->childCount(); ++i)
         collectButtons(iface->child(i), names, depth + 1);
+}
+
+// What a screen reader announces a field as: its name or, for a popup (named by its value on
+// this platform), the label it is labelled by, without the colon.
+QString announcedAs(QWidget *field)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+    if (iface->role() != QAccessible::ComboBox)
+        return iface->text(QAccessible::Name);
+    const auto labels = iface->relations(QAccessible::Label);
+    if (labels.size() != 1)
+        return QStringLiteral("%1 labels").arg(labels.size());
+    QString name = labels.first().first->text(QAccessible::Name);
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name;
 }
 
 } // namespace
@@ -231,17 +251,67 @@ private slots:
         TestSupport::closeEverything();
     }
 
-    // The chooser's text fields are announced by their labels, not by the group's title.
-    void chooserFieldsNamedByTheirLabels()
+    // Text fields and popups are announced by their labels, not by a group's title or nothing.
+    void fieldsNamedByTheirLabels_data()
     {
-        OpenDBScrn chooser;
-        for (const auto &[field, name] : {std::pair{"newLeagueFld", "League"}, std::pair{"newYrFld", "Year"}}) {
-            auto *f = chooser.findChild<QLineEdit *>(QLatin1String(field));
-            QVERIFY(f);
-            QCOMPARE(QAccessible::queryAccessibleInterface(f)->text(QAccessible::Name), QLatin1String(name));
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        const auto row = [](const char *window, const char *field, const char *name) {
+            QTest::addRow("%s %s", window, field) << window << field << name;
+        };
+        row("chooser", "newLeagueFld", "League");
+        row("chooser", "newYrFld", "Year");
+        row("golfer editor", "dataFld(0)", "First");
+        row("golfer editor", "dataFld(1)", "Last");
+        row("golfer editor", "dataFld(5)", "Zip");
+        row("golfer editor", "phoneFld(0)", "Phone1");
+        row("golfer editor", "phoneFld(1)", "Phone2");
+        row("golfer editor", "birthdateFld", "Birthdate");
+        row("golfer editor", "ageFld", "Age");
+        row("golfer editor", "teeSelection(0)", "Choice #1");
+        row("golfer editor", "UDefFld(0)", "Team");
+        row("course editor", "crsData(0)", "Course Name");
+        row("course editor", "crsData(5)", "Web Site");
+        row("course editor", "phoneFld", "Phone #");
+        row("course editor", "notesFld", "Notes");
+        row("course editor", "ratingPop", "User Rating");
+        row("course editor", "parFld(0)", "Par hole 1");
+        row("course editor", "rankFld(17)", "Rank hole 18");
+        row("event window", "EventNmFld", "Event Name");
+        row("event window", "CoursePop", "Course Name");
+        row("event window", "dateFld", "Event Date");
+        row("event window", "timeFld", "Event Start Time");
+        row("event window", "evNotesFld", "Notes");
+        row("Preferences", "dataBackupFld", "Location of Data Backup");
+        row("Preferences", "minScoresPop", "Minimum # of scores for calc handicap");
+        row("Preferences", "UDFLblFld(0)", "Name of field #2");
+        row("Preferences", "UDFValList(0)", "Team values");
+    }
+    void fieldsNamedByTheirLabels()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        std::unique_ptr<QWidget> w;
+        if (window == QLatin1String("chooser")) {
+            w = std::make_unique<OpenDBScrn>();
+            QCOMPARE(QAccessible::queryAccessibleInterface(w.get())->role(), QAccessible::Dialog);
+        } else if (window == QLatin1String("golfer editor")) {
+            w = std::make_unique<PersDataCtr>();
+        } else if (window == QLatin1String("course editor")) {
+            w = std::make_unique<CourseInfoCtr>();
+        } else if (window == QLatin1String("Preferences")) {
+            w = std::make_unique<PrefScrn>();
+        } else {
+            QVERIFY(TestSupport::freshDatabases(QStringLiteral("Fields_2026")));
+            EventScrn *events = EventScrn::instance();
+            events->openTimer->stop();   // no event is asked for
+            w.reset(events);
         }
-        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&chooser);
-        QCOMPARE(window->role(), QAccessible::Dialog);
+        auto *f = w->findChild<QWidget *>(field);
+        QVERIFY(f);
+        QCOMPARE(announcedAs(f), name);
     }
 };
 
