@@ -224,13 +224,21 @@ bool tmpResultsScrn::winningsLB_CellKeyDown(int row, int column, const QString &
     isDirty = true;
     if (!Globals2::gIsEnterKey(key) && key != QStringLiteral("\t"))
         return false;
-    const int next = row + 1 < winningsLB_->rowCount() ? row + 1 : 0;
+    const bool lastRow = row + 1 >= winningsLB_->rowCount();
+    const int next = lastRow ? 0 : row + 1;
+    // Return goes round to the first amount; Tab from the last one leaves the list for Done, so
+    // the keyboard is not held in the list.
+    const bool leave = lastRow && key == QStringLiteral("\t");
     finishEdit();
     totalsPending_ = false;
     // Checked, and the next amount opened, once the view has let go of the editor just closed;
     // an amount that cannot be read stays open instead.
-    QTimer::singleShot(0, this, [this, next] {
-        if (updateEventTotals())
+    QTimer::singleShot(0, this, [this, next, leave] {
+        if (!updateEventTotals())
+            return;
+        if (leave)
+            doneBtn_->setFocus(Qt::TabFocusReason);
+        else
             openAmount(next);
     });
     return true;

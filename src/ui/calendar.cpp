@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 
@@ -75,7 +76,8 @@ Calendar::Calendar(QWidget *parent) : QDialog(parent)
         b->setObjectName(QStringLiteral("BevelButton1(%1)").arg(i));
         b->setGeometry(13 + 27 * (i % 7), 61 + 23 * (i / 7), 24, 22);
         b->setFont(geneva());
-        b->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the days and Space picks one, as a click does.
+        b->setFocusPolicy(Qt::TabFocus);
         b->setAutoDefault(false);
         b->setStyleSheet(QStringLiteral("padding: 0px;"));
         connect(b, &QPushButton::clicked, this, [this, b] { BevelButton1_Action(b); });
@@ -151,6 +153,7 @@ void Calendar::update()
         QPushButton *b = dayButtons_.at(i);
         if (n >= 1 && n <= length) {
             b->setText(QString::number(n));
+            b->setAccessibleName(QLocale::system().toString(QDate(shown.year(), shown.month(), n), QLocale::LongFormat));
             b->setVisible(true);
         } else {
             b->setVisible(false);

@@ -144,7 +144,9 @@ private slots:
         QVERIFY(!w->isDirty);
     }
 
-    void tabAndReturnMoveDownAndWrap()
+    // Return in the last row goes round to the first; Tab there leaves the list for Done, so the
+    // keyboard is not held in the list.
+    void tabAndReturnMoveDown()
     {
         QPointer<tmpResultsScrn> w = new tmpResultsScrn(QStringLiteral("Week 3"), QStringLiteral("3"));
         w->show();
@@ -157,6 +159,13 @@ private slots:
         typeAmount(w, QStringLiteral("-5"), Qt::Key_Enter);
         QTRY_COMPARE(editedRow(w), 0);   // from the last row back to the first
         QCOMPARE(w->evTotalFld()->text(), QStringLiteral("$1,249.50"));
+        typeAmount(w, QStringLiteral("20"), Qt::Key_Tab);
+        QTRY_COMPARE(editedRow(w), 1);
+        typeAmount(w, QStringLiteral("$1,234.50"), Qt::Key_Tab);
+        QTRY_COMPARE(editedRow(w), 2);
+        typeAmount(w, QStringLiteral("-5"), Qt::Key_Tab);
+        QTRY_COMPARE(w->focusWidget(), static_cast<QWidget *>(w->doneBtn()));
+        QCOMPARE(editedRow(w), -1);
 
         TestSupport::press(w->doneBtn());
         QTRY_VERIFY(w.isNull());

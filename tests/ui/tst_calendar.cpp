@@ -1,7 +1,9 @@
 #include "testlib/testenv.h"
 #include "ui/calendar.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLocale>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -61,7 +63,7 @@ private slots:
             QCOMPARE(cal->StaticText1(0)->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x02));
             QCOMPARE(cal->StaticText1(3)->palette().color(QPalette::WindowText), QColor(0x47, 0x50, 0xFF));
             QCOMPARE(cal->findChild<QPushButton *>("PushButton1")->text(), QString(">"));
-            QCOMPARE(cal->BevelButton1(3)->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(cal->BevelButton1(3)->focusPolicy(), Qt::TabFocus);
         });
     }
 
@@ -150,6 +152,28 @@ private slots:
                     fifteen = cal->BevelButton1(i);
             QVERIFY(fifteen);
             click(fifteen);
+            QVERIFY(!cal->isVisible());
+        });
+        QCOMPARE(result, QDateTime(QDate(2025, 4, 15), kTime));
+    }
+
+    // Tab reaches the days, each announced by its whole date, and Space picks the focused one.
+    void keyboardPicksADay()
+    {
+        const QDateTime result = pick(QDateTime(QDate(2025, 4, 9), kTime), [](Calendar *cal) {
+            cal->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(cal));
+            QPushButton *fifteen = nullptr;
+            for (int i = 0; i < 60 && !fifteen; ++i) {
+                auto *b = qobject_cast<QPushButton *>(QApplication::focusWidget());
+                if (b && b->text() == "15")
+                    fifteen = b;
+                else
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : cal, Qt::Key_Tab);
+            }
+            QVERIFY(fifteen);
+            QCOMPARE(fifteen->accessibleName(), QLocale::system().toString(QDate(2025, 4, 15), QLocale::LongFormat));
+            QTest::keyClick(fifteen, Qt::Key_Space);
             QVERIFY(!cal->isVisible());
         });
         QCOMPARE(result, QDateTime(QDate(2025, 4, 15), kTime));
