@@ -50,6 +50,8 @@ indexLB::indexLB(QWidget *parent) : QTableWidget(0, 1, parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys move through the topics; Tab leaves the list like any other control.
+    setTabKeyNavigation(false);
     setDragEnabled(false);
     setWordWrap(false);
     // One line of text a row: the twenty entries fit the list without scrolling.

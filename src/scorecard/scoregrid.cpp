@@ -225,6 +225,32 @@ bool ScoreGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *even
     return QTableWidget::edit(index, trigger, event);
 }
 
+QModelIndex ScoreGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex from = currentIndex();
+    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    if (!from.isValid() || !to.isValid())
+        return to;
+    const auto place = [this](const QModelIndex &i) { return i.row() * columnCount() + i.column(); };
+    // The view goes round from the last cell to the first (and back): here the focus leaves.
+    if ((action == MoveNext && place(to) <= place(from)) || (action == MovePrevious && place(to) >= place(from)))
+        return {};
+    return to;
+}
+
+void ScoreGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    if ((next || hint == QAbstractItemDelegate::EditPreviousItem)
+        && !moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier).isValid()) {
+        // Tab from the last cell: the cell closes and the focus moves on from the grid.
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        focusNextPrevChild(next);
+        return;
+    }
+    QTableWidget::closeEditor(editor, hint);
+}
+
 void ScoreGrid::mousePressEvent(QMouseEvent *event)
 {
     event->accept();

@@ -14,6 +14,9 @@
 //                                      already holds the new text)
 //     onCellLostFocus(row, col)        the open cell was closed, whatever closed it
 //     cellEditable(row, col)           whether a cell may be opened at all (Tab skips others)
+//
+//   Tab moves from cell to cell; from the last cell (Shift+Tab: the first) it leaves the grid for
+//   the card's next control instead of going round, so the keyboard is not held in the grid.
 //     cellBackground(row, col)         fill colour of a cell; invalid: the list's own
 //
 //   CardPlayersList
@@ -62,6 +65,8 @@ public:
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

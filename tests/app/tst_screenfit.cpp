@@ -3,6 +3,23 @@
 // (1280 x 720 points), every control still within reach.
 
 #include "app/screenfit.h"
+#include "courses/courseinfoctr.h"
+#include "courses/selectcolorscrn.h"
+#include "events/finalizestartscrn.h"
+#include "events/openeventscrn.h"
+#include "golfers/rosterscrn.h"
+#include "golfers/sethdcpscrn.h"
+#include "grouping/groupingoptsscrn.h"
+#include "grouping/selectteescrn.h"
+#include "help/helpscrn2.h"
+#include "printing/getrowheadings.h"
+#include "printing/whattoprintscrn.h"
+#include "results/getsbfpointsscrn.h"
+#include "results/tmpresultsscrn.h"
+#include "settings/backupdlog.h"
+#include "support/aboutscrn.h"
+#include "support/checkversscrn.h"
+#include "support/expreporterscrn.h"
 #include "app/windowplacement.h"
 #include "courses/coursecomparescrn.h"
 #include "events/eventscrn.h"
@@ -18,7 +35,10 @@
 #include "testlib/testenv.h"
 #include "testlib/windows.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -29,7 +49,12 @@ using namespace TestSupport;
 
 namespace {
 
-enum class Window { Main, Chooser, Event, Card, EventReport, IndivReport, IndivYTD, Prefs, Compare, Players };
+enum class Window {
+    Main, Chooser, Event, Card, EventReport, IndivReport, IndivYTD, Prefs, Compare, Players,
+    // Checked for clipped texts only.
+    CourseEditor, Money, Backup, Help, SelectTee, GroupingOpts, WhatToPrint, RowHeadings, Stableford,
+    SetHandicap, FinalizeStart, OpenEvent, About, Update, ErrorReport, Colors, Roster
+};
 
 QWidget *open(Window which)
 {
@@ -48,6 +73,23 @@ QWidget *open(Window which)
     case Window::Prefs: return new PrefScrn;
     case Window::Compare: return CourseCompareScrn::instance();
     case Window::Players: return new playersListScrn;
+    case Window::CourseEditor: return new CourseInfoCtr;
+    case Window::Money: return new tmpResultsScrn(QStringLiteral("Week 3"), QStringLiteral("3"));
+    case Window::Backup: return new backUpDlog;
+    case Window::Help: return new helpScrn2(0);
+    case Window::SelectTee: return new SelectTeeScrn;
+    case Window::GroupingOpts: return new GroupingOptsScrn;
+    case Window::WhatToPrint: return new whatToPrintScrn;
+    case Window::RowHeadings: return getRowHeadings::instance();
+    case Window::Stableford: return new getSBFPointsScrn;
+    case Window::SetHandicap: return new SetHdcpScrn;
+    case Window::FinalizeStart: return new finalizeStartScrn;
+    case Window::OpenEvent: return new OpenEventScrn;
+    case Window::About: return AboutScrn::instance();
+    case Window::Update: return new checkVersScrn(QStringList{"9.0.0", "Faster printing", "&&"});
+    case Window::ErrorReport: return new expReporterScrn(QStringLiteral("Error: NilObjectException\nscoreCard::saveScore()"));
+    case Window::Colors: return SelectColorScrn::instance();
+    case Window::Roster: return RosterScrn::instance();
     }
     return nullptr;
 }
@@ -221,11 +263,12 @@ private slots:
     }
 
 
-    // At its own size, every label of the window shows its text whole (or in its tooltip).
+    // At its own size, every label, check box, radio button and push button of the window shows
+    // its text whole (or in its tooltip).
     void labelsShowWhole_data()
     {
         QTest::addColumn<int>("which");
-        for (int w = int(Window::Main); w <= int(Window::Players); ++w)
+        for (int w = int(Window::Main); w <= int(Window::Roster); ++w)
             QTest::addRow("%d", w) << w;
     }
     void labelsShowWhole()
@@ -246,6 +289,22 @@ private slots:
             if (!fits)
                 clipped << l->objectName() + QStringLiteral(" \"") + l->text() + u'"';
         }
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+            if (!b->isVisibleTo(w) || b->text().isEmpty() || b->toolTip() == b->text())
+                continue;
+            QString text = b->text();
+            text.remove(u'&');
+            // A push button's caption needs its frame's room on either side; a check box or a
+            // radio button its indicator too, as its size hint counts.
+            const bool fits = qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b)
+                                  ? b->fontMetrics().horizontalAdvance(text) + 6 <= b->width()
+                                  : b->sizeHint().width() <= b->width() + 2;
+            if (!fits)
+                clipped << b->objectName() + QStringLiteral(" \"") + text + u'"';
+        }
+        const QString shots = qEnvironmentVariable("TOLVANE_SHOTS");
+        if (!shots.isEmpty())
+            w->grab().save(shots + QStringLiteral("/window_%1_%2.png").arg(which).arg(w->objectName()));
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
     }
 };

@@ -583,6 +583,12 @@ private slots:
         QCOMPARE(list()->currentColumn(), int(teePosListBox::RatingCol));
         QVERIFY(list()->isEditingCell());
         QVERIFY(changed->count() >= 3);   // rating and slope are edits too
+        // The row holds the keyboard only while a cell is edited: after Escape, Tab leaves.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!list()->isEditingCell());
+        QVERIFY(list()->hasFocus());
+        QTest::keyClick(list(), Qt::Key_Tab);
+        QVERIFY(!list()->hasFocus());
 
         // Cancel in the system colour picker keeps the tee's colour and is no change.
         changed->clear();

@@ -334,6 +334,26 @@ private slots:
         QCOMPARE(w->myHTML->documentTitle(), QStringLiteral("List Options"));
     }
 
+    // The arrow keys move through the topics; Tab leaves the list, which holds no keyboard.
+    void tabLeavesTheIndex()
+    {
+        auto *w = new helpScrn2(0);
+        QSignalSpy pages(w, &helpScrn2::pageLoaded);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        indexLB *list = w->myIndexCtnr->myIndexLB;
+        list->setFocus(Qt::TabFocusReason);
+        list->selectRow(1);
+        QVERIFY(loaded(pages, 1));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 2);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(!list->hasFocus());
+        QCOMPARE(list->currentRow(), 2);
+        delete w;
+    }
+
     void aPageThatCannotBeLoaded_data()
     {
         QTest::addColumn<bool>("serverUp");

@@ -235,6 +235,32 @@ private slots:
         QCOMPARE(prompts.unexpected(), 0);
     }
 
+    // Tab moves from cell to cell through the card and, after the last one, on to the card's
+    // other controls: the keyboard is not held in the grid.
+    void tabLeavesTheGrid()
+    {
+        TestSupport::Prompts prompts;
+        openCard(prompts, QStringLiteral("101^1,102^2"), {10, 12}, evID, [](scoreCard *card) {
+            ScoreGrid *grid = card->mScoreBox();
+            QTRY_COMPARE(QApplication::focusWidget(), grid->openEditor());
+            QStringList visited;
+            QWidget *outside = nullptr;
+            for (int i = 0; i < 200 && !outside; ++i) {
+                QWidget *f = QApplication::focusWidget();
+                QVERIFY(f);
+                if (f != grid && !grid->isAncestorOf(f))
+                    outside = f;
+                else
+                    visited << QStringLiteral("%1:%2").arg(grid->currentRow()).arg(grid->currentColumn());
+                QTest::keyClick(f, Qt::Key_Tab);
+                QCoreApplication::processEvents();
+            }
+            QVERIFY2(outside, "Tab stays in the grid");
+            card->dataDirty = false;
+            pressCancel(card);
+        });
+    }
+
     void keysTheCellTakes()
     {
         TestSupport::Prompts prompts;
