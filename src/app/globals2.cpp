@@ -2,6 +2,7 @@
 
 #include "courses/mycourse.h"
 #include "store/prefs.h"
+#include "support/leadingnumber.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -84,7 +85,7 @@ qint64 gWholeNumber(double v)
     return qint64(std::trunc(v));
 }
 
-qint64 gItemWhole(const QString &item) { return gWholeNumber(gItemValue(item)); }
+qint64 gItemWhole(const QString &item) { return LeadingNumber::whole(item); }
 
 int gToInt(qint64 value)
 {

@@ -6,6 +6,7 @@
 #include "courses/scorehistogram.h"
 #include "help/helpscrn2.h"
 #include "store/dbctrlgui.h"
+#include "support/leadingnumber.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
 #include "ui/sandbackdrop.h"
@@ -38,12 +39,6 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     p.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(p);
     return l;
-}
-
-// The number a cell begins with, cut to a whole number.
-qint64 cellNumber(const QString &text)
-{
-    return Globals2::gItemWhole(text);
 }
 
 } // namespace
@@ -257,7 +252,7 @@ void CourseCompareScrn::setUpDrawingArray(qint64 row)
 qint64 CourseCompareScrn::currentPar() const
 {
     const int row = coursesLB_ ? coursesLB_->listIndex() : -1;
-    return row < 0 ? 72 : cellNumber(coursesLB_->cell(row, 2));
+    return row < 0 ? 72 : LeadingNumber::whole(coursesLB_->cell(row, 2));
 }
 
 // ---- handlers -----------------------------------------------------------------------------------
@@ -268,7 +263,7 @@ void CourseCompareScrn::coursesLB_Change()
         return;
     drawScores = QList<qint64>(CourseCompareStats::kSlots, 0);
     const int row = coursesLB_->listIndex();
-    if (row >= 0 && cellNumber(coursesLB_->cell(row, 1)) > 0)
+    if (row >= 0 && LeadingNumber::whole(coursesLB_->cell(row, 1)) > 0)
         setUpDrawingArray(row);
     else
         graphCnv_->update();

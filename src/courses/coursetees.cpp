@@ -2,6 +2,7 @@
 
 #include "app/globals2.h"
 #include "courses/mycourse.h"
+#include "support/leadingnumber.h"
 
 #include <QColor>
 #include <cmath>
@@ -68,7 +69,7 @@ void CourseTees::writeTo(CourseRecord &rec) const
         CourseTeeRecord &out = rec.tees[size_t(i)];
         out.color = myCourse::colorSlotToText(t.color);
         out.rating = gItemValue(t.rating);
-        out.slope = Globals2::gWholeNumber(gItemValue(t.slope));
+        out.slope = LeadingNumber::whole(t.slope);
         out.pars = t.pars.getAllValsAsStr();
         out.ranks = t.ranks.getAllValsAsStr();
     }

@@ -3,6 +3,7 @@
 
 #include "app/globals2.h"
 #include "store/courserecord.h"
+#include "support/leadingnumber.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -88,7 +89,7 @@ QList<qint64> myCourse::getRanksAsIntArray(qint64 tee) const
     const QStringList parts = teeRanks[tee].split(u',');
     out.reserve(parts.size());
     for (const QString &part : parts)
-        out << Globals2::gItemWhole(part);
+        out << LeadingNumber::whole(part);
     return out;
 }
 

@@ -1,13 +1,14 @@
 #include "events/eventtexts.h"
 
 #include "app/globals2.h"
+#include "support/leadingnumber.h"
 
 #include <cmath>
 #include <limits>
 
 namespace EventTexts {
 
-qint64 leadingWhole(const QString &text) { return Globals2::gItemWhole(text); }
+qint64 leadingWhole(const QString &text) { return LeadingNumber::whole(text); }
 
 // --- ParticList -----------------------------------------------------------------------------
 
@@ -27,7 +28,7 @@ QList<ParticipantItem> parseParticList(const QString &text)
         if (item.trimmed().isEmpty())
             continue;
         const QStringList f = item.split(u'^');
-        out.append({leadingWhole(f.at(0)), f.value(1)});
+        out.append({LeadingNumber::whole(f.at(0)), f.value(1)});
     }
     return out;
 }
@@ -50,7 +51,7 @@ GroupBox parseGroupText(const QString &text)
         if (item.trimmed().isEmpty())
             continue;
         const QStringList f = item.split(u'^');
-        box.append({leadingWhole(f.at(0)), f.value(1), f.value(2)});
+        box.append({LeadingNumber::whole(f.at(0)), f.value(1), f.value(2)});
     }
     return box;
 }
@@ -100,7 +101,7 @@ namespace {
 void splitTime(const QString &text, qint64 *hour, QString *minutes)
 {
     const QStringList f = text.split(u':');
-    *hour = leadingWhole(f.at(0));
+    *hour = LeadingNumber::whole(f.at(0));
     *minutes = f.value(1);
 }
 } // namespace

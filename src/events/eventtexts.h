@@ -40,7 +40,7 @@ struct GroupMember
 };
 using GroupBox = QList<GroupMember>;
 
-// The numeric value of a text (the number it begins with), cut toward zero; 0 for none.
+// The whole number a text begins with: LeadingNumber::whole.
 qint64 leadingWhole(const QString &text);
 
 // --- ParticList -----------------------------------------------------------------------------

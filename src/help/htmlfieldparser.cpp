@@ -1,6 +1,7 @@
 #include "help/htmlfieldparser.h"
 
 #include "app/globals2.h"
+#include "support/leadingnumber.h"
 
 #include <QHash>
 #include <algorithm>
@@ -259,8 +260,8 @@ HtmlFieldParser::Run HtmlFieldParser::readRun(const QString &entry)
 {
     const QList<QStringView> fields = QStringView(entry).split(u'\t');
     Run r;
-    r.start = Globals2::gItemWhole(fields.value(0).toString());
-    r.end = Globals2::gItemWhole(fields.value(1).toString());
+    r.start = LeadingNumber::whole(fields.value(0));
+    r.end = LeadingNumber::whole(fields.value(1));
     r.value = fields.value(2).toString();
     return r;
 }

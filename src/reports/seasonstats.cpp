@@ -3,6 +3,7 @@
 #include "app/globals2.h"
 #include "store/dbctrl.h"
 #include "store/eventstore.h"
+#include "support/leadingnumber.h"
 
 #include <QSqlDriver>
 #include <QVariant>
@@ -53,10 +54,10 @@ struct Total {
     void add(QStringView item) { value = Globals2::gWholeNumber(double(value) + itemValue(item)); }
 };
 
-// A count or stroke number held in a list item: its leading number cut to a whole number.
+// A count or stroke number held in a list item: the whole number it starts with.
 int wholeValue(QStringView item)
 {
-    return Globals2::gToInt(Globals2::gWholeNumber(itemValue(item)));
+    return Globals2::gToInt(LeadingNumber::whole(item));
 }
 
 std::optional<double> quotient(qint64 sum, qint64 divisor)
