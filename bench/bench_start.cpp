@@ -1,5 +1,5 @@
 // The program's start beside the start of a plain empty Qt Widgets program, each a fresh process,
-// taking turns. The program starts as src/app/main.cpp starts it: file types, application object
+// taking turns. The program starts as src/entry/main.cpp starts it: file types, application object
 // and its open handler, main window made, shown and painted; then its opening sequence (the
 // 400 ms opening timer left out) up to the league chooser shown and painted, and, with the chooser
 // answered at once (the choosing is the user's time, not the program's), up to the main window
@@ -10,9 +10,9 @@
 
 #include "benchcommon.h"
 
-#include "app/app.h"
 #include "app/filetypes1.h"
 #include "app/modal.h"
+#include "entry/app.h"
 #include "mainwindow/mainscrn.h"
 #include "store/opendbscrn.h"
 #include "ui/printinglb.h"

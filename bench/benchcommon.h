@@ -4,7 +4,7 @@
 // timing loops that give medians, a window shown and painted, and the printed lines of a figure
 // with its ratio to a baseline.
 
-#include "app/app.h"
+#include "entry/app.h"
 #include "testlib/coreenv.h"
 
 #include <QList>

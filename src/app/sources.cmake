@@ -9,8 +9,6 @@ target_sources(tolvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/windowplacement.h
 )
 target_sources(tolvane_gui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/app.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app.h
   ${CMAKE_CURRENT_LIST_DIR}/globals2gui.cpp
   ${CMAKE_CURRENT_LIST_DIR}/globals2gui.h
   ${CMAKE_CURRENT_LIST_DIR}/menubars.cpp

@@ -4,7 +4,7 @@
 // picked course, and printing and exporting of the list. The window only reads; closing it
 // brings the main window back (ActivityScrn).
 
-#include "mainwindow/activityscrn.h"
+#include "ui/activityscrn.h"
 
 #include <QList>
 #include <QPointer>

@@ -24,8 +24,8 @@
 #include "events/eventdraft.h"
 #include "golfers/golfer.h"
 #include "grouping/groupboxhost.h"
-#include "mainwindow/activityscrn.h"
 #include "printing/eventprinting.h"
+#include "ui/activityscrn.h"
 
 #include <QHash>
 #include <QList>

@@ -5,7 +5,7 @@
 // reads the league once, when it opens, and never writes. Closing it brings the main window back
 // (ActivityScrn).
 
-#include "mainwindow/activityscrn.h"
+#include "ui/activityscrn.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -1,15 +1,15 @@
 #include "mainwindow/mainscrn.h"
 
-#include "app/app.h"
 #include "app/globals2gui.h"
 #include "app/menubars.h"
 #include "app/modal.h"
 #include "app/resources.h"
-#include "courses/courseinfoctr.h"
 #include "courses/coursecomparescrn.h"
+#include "courses/courseinfoctr.h"
 #include "courses/impexpcourse.h"
 #include "courses/impexpcoursecmds.h"
 #include "courses/mycourse.h"
+#include "entry/app.h"
 #include "events/eventscrn.h"
 #include "golfers/persdatactr.h"
 #include "golfers/rosterscrn.h"
@@ -21,8 +21,8 @@
 #include "results/eventreportscrn.h"
 #include "settings/backupdlog.h"
 #include "settings/prefscrn.h"
-#include "store/dbctrl.h"
 #include "store/coursestore.h"
+#include "store/dbctrl.h"
 #include "store/dbctrlgui.h"
 #include "store/golferstore.h"
 #include "store/opendbscrn.h"
@@ -30,6 +30,7 @@
 #include "support/aboutscrn.h"
 #include "support/checkversscrn.h"
 #include "support/versioncheck.h"
+#include "ui/activityscrn.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
 #include "ui/printinglb.h"
@@ -175,6 +176,20 @@ mainScrn *mainScrn::instance()
     }
     return g_instance.data();
 }
+
+namespace {
+
+// The main window is the hub every activity window returns to, from the program's start on.
+[[maybe_unused]] const bool g_hubInstalled = [] {
+    ActivityScrn::setHub({[] {
+                              if (mainScrn *main = mainScrn::instance())
+                                  main->show();
+                          },
+                          []() -> QWidget * { return mainScrn::existing(); }});
+    return true;
+}();
+
+} // namespace
 
 bool mainScrn::isQuitting() { return g_quitting; }
 

@@ -2,8 +2,6 @@
 target_sources(tolvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/activityctr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/activityctr.h
-  ${CMAKE_CURRENT_LIST_DIR}/activityscrn.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/activityscrn.h
   ${CMAKE_CURRENT_LIST_DIR}/hubpage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hubpage.h
   ${CMAKE_CURRENT_LIST_DIR}/mainscrn.cpp

@@ -5,7 +5,7 @@
 // sorted by any heading, printed wide and exported as a text file or a web page. The window
 // only reads; closing it brings the main window back.
 
-#include "mainwindow/activityscrn.h"
+#include "ui/activityscrn.h"
 
 #include <QHash>
 #include <QPointer>

@@ -7,7 +7,7 @@
 // the golfer's partners in it. The rounds list prints; the window only reads; closing it brings
 // the main window back.
 
-#include "mainwindow/activityscrn.h"
+#include "ui/activityscrn.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 // Choosing an event makes its course the current course, which stays so after the window closes.
 // The window only reads.
 
-#include "mainwindow/activityscrn.h"
+#include "ui/activityscrn.h"
 
 #include <QPointer>
 

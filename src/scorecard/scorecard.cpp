@@ -19,7 +19,7 @@
 #include <QShowEvent>
 
 #ifdef TOLVANE_TEST_GESTURES
-#include "app/app.h"
+#include "entry/app.h"
 #include <QMouseEvent>
 #include <random>
 #endif

@@ -1,14 +1,14 @@
 #include "store/opendbscrn.h"
 
-#include "app/app.h"
 #include "app/globals2gui.h"
 #include "app/modal.h"
 #include "app/resources.h"
-#include "mainwindow/activityscrn.h"
+#include "entry/app.h"
 #include "store/askdbctr.h"
 #include "store/dbctrl.h"
 #include "store/dbctrlgui.h"
 #include "store/prefs.h"
+#include "ui/activityscrn.h"
 #include "ui/newmrwbtn.h"
 #include "ui/pressable.h"
 

@@ -1,7 +1,7 @@
 #include "support/aboutscrn.h"
 
-#include "app/app.h"
 #include "app/resources.h"
+#include "entry/app.h"
 
 #include <QApplication>
 #include <QLabel>

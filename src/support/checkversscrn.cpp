@@ -1,8 +1,8 @@
 #include "support/checkversscrn.h"
 
-#include "app/app.h"
 #include "app/globals2gui.h"
 #include "app/modal.h"
+#include "entry/app.h"
 #include "store/prefs.h"
 #include "support/versioncheck.h"
 

@@ -1,8 +1,8 @@
 #include "support/expreporterscrn.h"
 
-#include "app/app.h"
 #include "app/globals2gui.h"
 #include "app/modal.h"
+#include "entry/app.h"
 #include "ui/newmrwbtn.h"
 #include "ui/spellhighlighter.h"
 #include "version.h"

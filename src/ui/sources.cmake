@@ -6,6 +6,8 @@ target_sources(tolvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/listprintlayout.h
 )
 target_sources(tolvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/activityscrn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/activityscrn.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calendar.h
   ${CMAKE_CURRENT_LIST_DIR}/mrwcheckbox.cpp

@@ -2,11 +2,9 @@
 #  1. no include circle among the files of src/store: a file's header and source count as one
 #     unit (store/x.h and store/x.cpp are "x"), and no unit may reach itself through the
 #     "store/..." headers its files include;
-#  2. with CHECK_FLOOR ON: no folder but src/mainwindow and the program's entry (src/app/main.cpp,
-#     src/app/app.*) includes a "mainwindow/..." header, so the main window stays on top of what
-#     it opens.
+#  2. no folder but src/mainwindow and the program's entry (src/entry) includes a
+#     "mainwindow/..." header, so the main window stays on top of what it opens.
 #   SRC_DIR      the src folder
-#   CHECK_FLOOR  ON or OFF
 cmake_minimum_required(VERSION 3.16)
 file(GLOB store_files ${SRC_DIR}/store/*.h ${SRC_DIR}/store/*.cpp)
 set(units "")
@@ -54,21 +52,19 @@ endif()
 list(LENGTH units count)
 message(STATUS "${count} store units: no include circle")
 
-if(CHECK_FLOOR)
-  file(GLOB_RECURSE sources ${SRC_DIR}/*.h ${SRC_DIR}/*.cpp)
-  set(found "")
-  foreach(f IN LISTS sources)
-    file(RELATIVE_PATH rel ${SRC_DIR} ${f})
-    if(rel MATCHES "^mainwindow/" OR rel MATCHES "^app/(main\\.cpp|app\\.(h|cpp))$")
-      continue()
-    endif()
-    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"mainwindow/")
-    foreach(line IN LISTS lines)
-      string(APPEND found "  ${rel}: ${line}\n")
-    endforeach()
-  endforeach()
-  if(found)
-    message(FATAL_ERROR "a folder below the main window includes it:\n${found}")
+file(GLOB_RECURSE sources ${SRC_DIR}/*.h ${SRC_DIR}/*.cpp)
+set(found "")
+foreach(f IN LISTS sources)
+  file(RELATIVE_PATH rel ${SRC_DIR} ${f})
+  if(rel MATCHES "^mainwindow/" OR rel MATCHES "^entry/")
+    continue()
   endif()
-  message(STATUS "only the main window and the entry include mainwindow/ headers")
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"mainwindow/")
+  foreach(line IN LISTS lines)
+    string(APPEND found "  ${rel}: ${line}\n")
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "a folder below the main window includes it:\n${found}")
 endif()
+message(STATUS "only the main window and the entry include mainwindow/ headers")

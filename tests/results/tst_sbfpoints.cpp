@@ -3,8 +3,8 @@
 // settings file after the program quits. With TOLVANE_SHOTS set to a folder, a picture of the
 // dialog is saved there.
 
-#include "app/app.h"
 #include "app/globals2.h"
+#include "entry/app.h"
 #include "results/getsbfpointsscrn.h"
 #include "store/prefs.h"
 #include "testlib/gestures.h"

@@ -9,10 +9,10 @@
 #include "seasonfiles.h"
 #include "seasonplan.h"
 
-#include "app/app.h"
 #include "app/globals2.h"
 #include "courses/courseinfoctr.h"
 #include "courses/teelist.h"
+#include "entry/app.h"
 #include "events/eventscrn.h"
 #include "events/openeventscrn.h"
 #include "golfers/persdatactr.h"

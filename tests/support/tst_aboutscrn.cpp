@@ -1,4 +1,4 @@
-#include "app/app.h"
+#include "entry/app.h"
 #include "support/aboutscrn.h"
 #include "testlib/testenv.h"
 

@@ -4,8 +4,8 @@
 // program's App object runs its start-up and every modal prompt is answered through the
 // scripted seam (an unexpected prompt is recorded and cancelled, never left waiting).
 
-#include "app/app.h"
 #include "app/modal.h"
+#include "entry/app.h"
 #include "testlib/coreenv.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "app/app.h"
+#include "entry/app.h"
 
 #include "app/globals2gui.h"
 #include "app/modal.h"

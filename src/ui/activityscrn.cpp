@@ -1,8 +1,16 @@
-#include "mainwindow/activityscrn.h"
-
-#include "mainwindow/mainscrn.h"
+#include "ui/activityscrn.h"
 
 #include <QCloseEvent>
+
+namespace {
+
+ActivityScrn::Hub &theHub()
+{
+    static ActivityScrn::Hub hub;
+    return hub;
+}
+
+} // namespace
 
 ActivityScrn::ActivityScrn(const QString &name, const QString &title, const QSize &size, QWidget *parent)
     : QMainWindow(parent, Qt::Window)
@@ -13,13 +21,15 @@ ActivityScrn::ActivityScrn(const QString &name, const QString &title, const QSiz
     resize(size);
 }
 
+void ActivityScrn::setHub(Hub hub) { theHub() = std::move(hub); }
+
 void ActivityScrn::returnToHub()
 {
-    if (mainScrn *main = mainScrn::instance())
-        main->show();
+    if (theHub().show)
+        theHub().show();
 }
 
-QWidget *ActivityScrn::hubWindow() { return mainScrn::existing(); }
+QWidget *ActivityScrn::hubWindow() { return theHub().existing ? theHub().existing() : nullptr; }
 
 void ActivityScrn::closeEvent(QCloseEvent *event)
 {

@@ -1,4 +1,4 @@
-#include "app/app.h"
+#include "entry/app.h"
 #include "app/filetypes1.h"
 #include "mainwindow/mainscrn.h"
 

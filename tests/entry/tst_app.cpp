@@ -1,5 +1,5 @@
-#include "app/app.h"
 #include "app/globals2.h"
+#include "entry/app.h"
 #include "store/prefs.h"
 #include "support/expreporterscrn.h"
 #include "support/moderrors.h"
