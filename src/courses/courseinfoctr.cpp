@@ -284,13 +284,12 @@ bool CourseInfoCtr::eventFilter(QObject *watched, QEvent *event)
 
 void CourseInfoCtr::raiseDataChged()
 {
-    emit dataChged(!IDFld_->text().isEmpty());
+    emit dataChged(id_.has_value());
 }
 
 bool CourseInfoCtr::isStoredCourse() const
 {
-    const QString id = IDFld_->text();
-    return !id.isEmpty() && id != QLatin1String("0");
+    return id_.value_or(0) != 0;
 }
 
 // ================================================================================================
@@ -396,6 +395,7 @@ void CourseInfoCtr::clearCrsInfo()
 {
     prohibitChange = true;
     forgetTeeSelection();
+    id_.reset();
     IDFld_->clear();
     for (QLineEdit *f : crsData_)
         f->clear();
@@ -430,6 +430,7 @@ void CourseInfoCtr::setRecord(const CourseRecord &rec, bool complete)
 {
     prohibitChange = true;
     forgetTeeSelection();
+    id_ = rec.id;
     IDFld_->setText(QString::number(rec.id));
     const QString *texts[6] = {&rec.name, &rec.street, &rec.city, &rec.state, &rec.zip, &rec.webSite};
     for (int i = 0; i < 6; ++i)
@@ -522,11 +523,7 @@ bool CourseInfoCtr::updateCourse()
 CourseRecord CourseInfoCtr::record() const
 {
     CourseRecord r;
-    const QString id = IDFld_->text().trimmed();
-    bool idOk = true;
-    r.id = id.isEmpty() ? 0 : id.toLongLong(&idOk);
-    if (!idOk || r.id < 0)
-        r.id = -1;
+    r.id = id_.value_or(0);
     QString *texts[6] = {&r.name, &r.street, &r.city, &r.state, &r.zip, &r.webSite};
     for (int i = 0; i < 6; ++i)
         *texts[i] = crsData_.at(i)->text();
@@ -552,9 +549,7 @@ void CourseInfoCtr::whitenUnpickedColors()
 
 void CourseInfoCtr::showStoredTee(int tee)
 {
-    bool ok = false;
-    const qint64 id = IDFld_->text().trimmed().toLongLong(&ok);
-    const std::optional<CourseRecord> stored = ok ? CourseStore::library().course(id) : std::nullopt;
+    const std::optional<CourseRecord> stored = id_ ? CourseStore::library().course(*id_) : std::nullopt;
     if (!stored)
         return;   // nothing stored to show
     const bool muted = prohibitChange;

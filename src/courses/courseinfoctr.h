@@ -15,6 +15,7 @@
 
 #include <QVariant>
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class iPhoneField;
@@ -140,7 +141,7 @@ private:
     void duplTeeValues(int source);
     bool verifyCrsData();
     void raiseDataChged();
-    bool isStoredCourse() const;      // IDFld neither empty nor "0"
+    bool isStoredCourse() const;      // a course with an id other than 0 on show
     void forgetTeeSelection();        // after a clear or load: no tee selected, grid hidden
     void storeOpenEdits();            // an open Rating / Slope cell and a grid field reach the tees
     void setTeeColor(int tee, const QVariant &slot);
@@ -154,6 +155,7 @@ private:
     bool prohibitChange = false;
     bool deliveringKey_ = false;  // a key on its way to its field, reported after it
     CourseRecord loaded_;         // the course as the form was last filled, emptied or stored
+    std::optional<qint64> id_;    // the stored course on show (IDFld shows it); none for a new one
     int duplChoice = -1;          // the tee chosen in the Duplicate menu (-1: none yet)
 
     QLabel *Label1 = nullptr;

@@ -306,7 +306,7 @@ QLabel *PersDataCtr::label(const QString &name) const
 
 // --- events --------------------------------------------------------------------------------------
 
-bool PersDataCtr::isStored() const { return !IDFld_->text().isEmpty(); }
+bool PersDataCtr::isStored() const { return id_.has_value(); }
 
 void PersDataCtr::raiseDataChged() { emit dataChged(isStored()); }
 
@@ -420,26 +420,15 @@ void PersDataCtr::assignHdcpBtn_Action()
     raiseDataChged();
 }
 
-namespace {
-// The mask keeps its separators: what counts is how many of the eight digits are there.
-int birthdateDigits(const QLineEdit *field)
-{
-    int digits = 0;
-    for (const QChar c : field->text())
-        if (c.isDigit())
-            ++digits;
-    return digits;
-}
-} // namespace
-
 void PersDataCtr::birthdateFld_LostFocus(QLineEdit *field)
 {
     if (inLostFocus_)
         return;
-    const int digits = birthdateDigits(field);
+    // The mask keeps its separators: what counts is how many of the eight digits are there.
+    const int digits = GolferRules::birthdateDigits(field->text());
     if (digits > 0 && digits != 8) {
         inLostFocus_ = true;
-        Modal::message(QStringLiteral("Please enter 8 digits.\nmm/dd/yyyy"), window());
+        Modal::message(GolferRules::birthdateNotice().message, window());
         field->setFocus(Qt::OtherFocusReason);
         inLostFocus_ = false;
         return;
@@ -455,7 +444,7 @@ bool PersDataCtr::finishBirthdate()
 {
     // A save started without leaving the birth-date field (the Save button takes no focus) does
     // what leaving it does first: an incomplete date is refused, a complete one gives the age.
-    const int digits = birthdateDigits(birthdateFld_);
+    const int digits = GolferRules::birthdateDigits(birthdateFld_->text());
     if (birthdateFld_->hasFocus() || (digits > 0 && digits != 8)) {
         birthdateFld_LostFocus(birthdateFld_);
         if (digits > 0 && digits != 8)
@@ -503,6 +492,7 @@ void PersDataCtr::ClearAll()
     birthdateFld_->setText(QString());
     applyBirthdateMask(birthdateFld_->hasFocus());
     ageFld_->setText(QString());
+    id_.reset();
     IDFld_->setText(QString());
     for (QComboBox *p : UDefFld_)
         p->setCurrentIndex(p->count() > 0 ? 0 : -1);
@@ -525,6 +515,7 @@ void PersDataCtr::PlaceData(const GolferStore::QueryRow &rs)
 void PersDataCtr::setRecord(const GolferRecord &r)
 {
     prohibitChg_ = true;
+    id_ = r.id;
     IDFld_->setText(QString::number(r.id));
     const QString *texts[7] = {&r.firstName, &r.lastName, &r.street, &r.city, &r.state, &r.zip, &r.email};
     for (int i = 0; i < 7; ++i)
@@ -574,39 +565,22 @@ QString PersDataCtr::birthdateText() const
 
 bool PersDataCtr::HasData() const { return !dataFld_[0]->text().isEmpty() && !dataFld_[1]->text().isEmpty(); }
 
-QString PersDataCtr::nameProblem(const QString &name)
-{
-    if (name.contains(u'^') || name.contains(u',') || name.contains(u'\t'))
-        return QStringLiteral("A golfer's name may not contain \"^\", \",\" or a Tab.");
-    return {};
-}
-
-bool PersDataCtr::checkNames()
-{
-    for (int i = 0; i < 2; ++i) {
-        const QString why = nameProblem(dataFld_[i]->text());
-        if (!why.isEmpty()) {
-            Modal::message(why + QStringLiteral("\nPlease change the name before saving."), window());
-            return false;
-        }
-    }
-    return true;
-}
-
 QString PersDataCtr::genderText() const
 {
     return GenderBtn_[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
 }
 
-// The checks every save makes first: a first name, names without list separators, and a
-// complete birth date. Each refusal has told the user why.
+// The checks every save makes first (the golfer rules): a first name, names without list
+// separators, and a complete birth date. Each refusal has told the user why; an incomplete birth
+// date is told the way leaving its field tells it.
 bool PersDataCtr::readyToSave()
 {
-    if (dataFld_[0]->text().isEmpty()) {
-        Modal::message(QStringLiteral("Please add the golfer's name"), window());
+    const Notice why = GolferRules::check(record(), birthdateFld_->text());
+    if (why.isSet() && why.message != GolferRules::birthdateNotice().message) {
+        Modal::message(why.message, window());
         return false;
     }
-    return checkNames() && finishBirthdate();
+    return finishBirthdate();
 }
 
 bool PersDataCtr::confirmNewName()
@@ -634,20 +608,14 @@ bool PersDataCtr::beginAddGolfer()
 GolferRecord PersDataCtr::record() const
 {
     GolferRecord r;
-    const QString id = IDFld_->text().trimmed();
-    bool idOk = id.isEmpty();
-    r.id = idOk ? 0 : id.toLongLong(&idOk);
-    if (!idOk || r.id < 0)
-        r.id = -1;
+    r.id = id_.value_or(0);
     QString *texts[7] = {&r.firstName, &r.lastName, &r.street, &r.city, &r.state, &r.zip, &r.email};
     for (int i = 0; i < 7; ++i)
         *texts[i] = dataFld_[size_t(i)]->text();
     r.phone1 = phoneFld_[0]->text();
     r.phone2 = phoneFld_[1]->text();
     r.gender = genderText();
-    r.hdcpIndex = Globals2::gItemValue(hdcpFld_->text());
-    if (r.id == 0 && hdcpFld_->text().isEmpty())   // a new golfer without an index starts at the maximum
-        r.hdcpIndex = r.gender == QLatin1String("M") ? 36.4 : 40.4;
+    r.hdcpIndex = GolferRules::indexToStore(hdcpFld_->text(), r.id, r.gender);
     r.birthdate = birthdateText();
     r.age = ageFld_->text();
     r.teePref1 = teeSelection_[0]->currentIndex();

@@ -24,6 +24,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -64,8 +65,7 @@ public:
     void setRecord(const GolferRecord &record);
     bool HasData() const;
     // The golfer the form shows, as it would be stored: id 0 for a golfer not stored yet (who
-    // gets the starting index 36.4, or 40.4 for a woman, when none is shown), -1 when the ID
-    // label holds no id.
+    // gets the starting index 36.4, or 40.4 for a woman, when none is shown).
     GolferRecord record() const;
     // Whether the form holds edits: the golfer it shows differs from the one it was last filled
     // with (a stored golfer, or the empty form). Keys, focus moves and fills by code change nothing.
@@ -103,9 +103,6 @@ public:
     static int teamIndexIn(const QString &itemList, const QString &value);
     // The index as the editor shows it: "-#0.0".
     static QString formatIndex(double value);
-    // Why a golfer name cannot be stored ("" when it can): "^", "," and Tab separate the lists
-    // other parts of the program store names in.
-    static QString nameProblem(const QString &name);
 
     // The tee items of the two tee popups.
     static const QStringList &teeItems();
@@ -138,7 +135,6 @@ private:
     void raiseDataChged();
     QString genderText() const;
     QString birthdateText() const;
-    bool checkNames();
     bool finishBirthdate();   // false: an incomplete birth date, refused with its message
 
     QLabel *makeLabel(const QString &name, int x, int y, int w, int h, const QString &text,
@@ -148,6 +144,7 @@ private:
     bool inLostFocus_ = false;
     bool deliveringKey_ = false;      // a key on its way to its field, reported after it
     GolferRecord loaded_;             // the golfer as the form was last filled or emptied
+    std::optional<qint64> id_;        // the stored golfer on show (IDFld shows it); none for a new one
 
     std::array<QLineEdit *, 7> dataFld_{};
     std::array<iPhoneField *, 2> phoneFld_{};
