@@ -20,13 +20,13 @@ struct RoundRecord
     qint64 courseID = 0;      // plCourseID
     qint64 eventID = 0;       // EvID
     int groupID = 0;          // the group box number 1 to 30
-    QString dateOfRound;
-    QString grossScores;
-    QString netScores;
-    QString scoresByPar;
-    QString scoreDist;
-    QString weeklyHdcps;
-    QString partners;
+    QString dateOfRound{};
+    QString grossScores{};
+    QString netScores{};
+    QString scoresByPar{};
+    QString scoreDist{};
+    QString weeklyHdcps{};
+    QString partners{};
     double weeklyWinnings = 0.0;
 
     bool operator==(const RoundRecord &) const = default;

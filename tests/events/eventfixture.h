@@ -14,6 +14,7 @@
 #include "store/scorestore.h"
 #include "testlib/dbfixture.h"
 #include "testlib/gestures.h"
+#include "testlib/league.h"
 #include "testlib/testenv.h"
 #include "ui/mrwcheckbox.h"
 #include "ui/newmrwbtn.h"
@@ -32,16 +33,9 @@
 namespace EventFixture {
 
 using TestSupport::execSql;
+using TestSupport::League;
 
 inline QSqlDatabase league() { return DBCtrl::VextData(); }
-
-inline void addGolfer(qint64 id, const QString &first, const QString &last, double index, qint64 tee1, qint64 tee2,
-                      const QString &team = QString())
-{
-    execSql(league(),
-            "INSERT INTO PersData (GolferID, FName, LName, HdcpIndex, TeePref1, TeePref2, UDef1) VALUES (?,?,?,?,?,?,?)",
-            {id, first, last, index, tee1, tee2, team});
-}
 
 inline const QString kPars = QStringLiteral("4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4");
 inline const QString kRanks = QStringLiteral("1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18");
@@ -50,24 +44,29 @@ inline const QString kRanks = QStringLiteral("1,3,5,7,9,11,13,15,17,2,4,6,8,10,1
 // Course 2 "Unfinished": no tee with pars and ranks.
 inline void addCourses()
 {
-    execSql(DBCtrl::CourseData(),
-            "INSERT INTO Courses (CourseID, Name, TeePars1, TeeRanks1, TeeSlope1, TeeRating1, TeePars3, TeeRanks3, "
-            "TeeSlope3, TeeRating3, TeeSlope2, TeeSlope4, TeeSlope5) VALUES (1, 'Dunes', ?, ?, 113, 70.1, ?, ?, 120, "
-            "71.5, 0, 0, 0)",
-            {kPars, kRanks, kPars, kRanks});
-    execSql(DBCtrl::CourseData(), "INSERT INTO Courses (CourseID, Name, TeeSlope1) VALUES (2, 'Unfinished', 125)");
+    League()
+        .course({.id = 1,
+                 .name = "Dunes",
+                 .tees = {{1, {.pars = kPars, .ranks = kRanks, .rating = 70.1, .slope = 113}},
+                          {2, {.slope = 0}},
+                          {3, {.pars = kPars, .ranks = kRanks, .rating = 71.5, .slope = 120}},
+                          {4, {.slope = 0}},
+                          {5, {.slope = 0}}}})
+        .course({.id = 2, .name = "Unfinished", .tees = {{1, {.slope = 125}}}});
 }
 
 // Ann 11, Bo 13 (second tee), Cy "--", Di -1, Ed 5, Flo 24, Gus 10 at Dunes.
 inline void addRoster()
 {
-    addGolfer(1, "Ann", "Lee", 10.5, 0, 0, "Hawks");
-    addGolfer(2, "Bo", "Li", 12.3, 1, 2, "Hawks");
-    addGolfer(3, "Cy", "Young", 20, 3, 4, "Owls");
-    addGolfer(4, "Di", "Ng", -1.2, 0, 0, "Owls");
-    addGolfer(5, "Ed", "Ox", 5, 0, 0, "Hawks");
-    addGolfer(6, "Flo", "Po", 24, 0, 0, "Owls");
-    addGolfer(7, "Gus", "Ry", 9, 2, 0, "");
+    League().golfers({
+        {1, "Ann", "Lee", 10.5, 0, 0, "Hawks"},
+        {2, "Bo", "Li", 12.3, 1, 2, "Hawks"},
+        {3, "Cy", "Young", 20.0, 3, 4, "Owls"},
+        {4, "Di", "Ng", -1.2, 0, 0, "Owls"},
+        {5, "Ed", "Ox", 5.0, 0, 0, "Hawks"},
+        {6, "Flo", "Po", 24.0, 0, 0, "Owls"},
+        {7, "Gus", "Ry", 9.0, 2, 0, ""},
+    });
 }
 
 // A fresh league with the roster and courses, and settings for the teams and notices.

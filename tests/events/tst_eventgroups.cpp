@@ -53,17 +53,6 @@ int shownBoxes(EventScrn *w)
     return n;
 }
 
-void addRound(qint64 golfer, qint64 event, int group, const QString &gross, const QString &diff = "10.0")
-{
-    RoundRecord r;
-    r.golferID = golfer;
-    r.eventID = event;
-    r.groupID = group;
-    r.grossScores = gross;
-    r.weeklyHdcps = diff;
-    QVERIFY(ScoreStore(league()).insert(r));
-}
-
 // A stored event (recID 1) at Dunes with 12 participants, in manual grouping mode.
 EventScrn *manualEvent(Prompts &prompts)
 {
@@ -84,7 +73,7 @@ private slots:
         QVERIFY(freshLeague());
         // Five more golfers, all with a usable first tee: twelve in all, three boxes.
         for (int i = 8; i <= 12; ++i)
-            addGolfer(i, "Golfer", QString::number(i), 10, 0, 0, "Hawks");
+            League().golfer({i, "Golfer", QString::number(i), 10.0, 0, 0, "Hawks"});
         delete mainScrn::existing();
     }
     void cleanup() { closeWindows(); }
@@ -330,7 +319,7 @@ private slots:
     void moreThanThirtyGroupsAreRefused()
     {
         for (int i = 100; i < 220; ++i)
-            addGolfer(i, "Extra", QString::number(i), 10, 0, 0, "Owls");
+            League().golfer({i, "Extra", QString::number(i), 10.0, 0, 0, "Owls"});
         Prompts prompts;
         EventScrn *w = newEvent(prompts, "Crowd", "June 6, 2026");
         QCOMPARE(w->totalPartiFld->text(), QString("132"));
@@ -384,8 +373,9 @@ private slots:
         // The event is stored first; the missing scores stop it there.
         QCOMPARE(w->evIDFld->text(), QString("1"));
         QCOMPARE(said(prompts), QStringList{"Group #1 has no scores entered."});
-        addRound(1, 1, 1, k18);
-        addRound(2, 1, 1, k18);
+        League()
+            .round({.golferID = 1, .eventID = 1, .groupID = 1, .grossScores = k18, .weeklyHdcps = "10.0"})
+            .round({.golferID = 2, .eventID = 1, .groupID = 1, .grossScores = k18, .weeklyHdcps = "10.0"});
         press(w->viewResultsCnv);
         tmpResultsScrn *money = nullptr;
         for (QWidget *t : QApplication::topLevelWidgets())
@@ -406,10 +396,12 @@ private slots:
         QVERIFY(dropInto(w, "Di Ng", 2));
         // Older rounds: five differentials each for Ann and Di, one for Bo.
         for (int i = 0; i < 5; ++i) {
-            addRound(1, 90, 1, k18, QString::number(20 + i) + ".0");
-            addRound(4, 90, 1, k18, "3.0");
+            League()
+                .round({.golferID = 1, .eventID = 90, .groupID = 1,
+                        .grossScores = k18, .weeklyHdcps = QString::number(20 + i) + ".0"})
+                .round({.golferID = 4, .eventID = 90, .groupID = 1, .grossScores = k18, .weeklyHdcps = "3.0"});
         }
-        addRound(1, 1, 1, k18, "8.0");
+        League().round({.golferID = 1, .eventID = 1, .groupID = 1, .grossScores = k18, .weeklyHdcps = "8.0"});
 
         auto attempt = [&](const QString &expected) {
             prompts.clear();
@@ -421,10 +413,11 @@ private slots:
         // The unsaved drops are stored before the dialog.
         attempt("At least 1 golfer in Group #1 has no scores");
         QCOMPARE(eventRow(1).value("Groups").toString(), QString("1^11^1,2^13^3\t4^-1^1"));
-        addRound(2, 1, 1, "4,5,,4,4,5,3,4,4,4,5,3,4,4,5,3,4,4");
+        League().round({.golferID = 2, .eventID = 1, .groupID = 1,
+                        .grossScores = "4,5,,4,4,5,3,4,4,4,5,3,4,4,5,3,4,4", .weeklyHdcps = "10.0"});
         attempt("There are missing scores in Group #1");
         QVERIFY(prompts.seen().last().explanation == "Correct then try again to finalize");
-        addRound(2, 1, 1, k18, "");
+        League().round({.golferID = 2, .eventID = 1, .groupID = 1, .grossScores = k18, .weeklyHdcps = ""});
         attempt("Group #2 has no scores entered.");
         QVERIFY(prompts.seen().last().isStop);
 

@@ -9,36 +9,17 @@
 #include "store/scorestore.h"
 #include "testlib/dbfixture.h"
 #include "testlib/coreenv.h"
+#include "testlib/league.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 using TestSupport::execSql;
+using TestSupport::League;
 
 namespace {
 
 QSqlDatabase league() { return DBCtrl::VextData(); }
-
-void addGolfer(qint64 id, const QString &first, const QString &last, double index = 0, qint64 tee1 = 0,
-               qint64 tee2 = 0, const QString &team = QString())
-{
-    execSql(league(),
-            "INSERT INTO PersData (GolferID, FName, LName, HdcpIndex, TeePref1, TeePref2, UDef1) "
-            "VALUES (?,?,?,?,?,?,?)",
-            {id, first, last, index, tee1, tee2, team});
-}
-
-void addRound(qint64 golfer, qint64 event, int group, const QString &gross, const QString &diff = "10.0")
-{
-    RoundRecord r;
-    r.golferID = golfer;
-    r.eventID = event;
-    r.groupID = group;
-    r.grossScores = gross;
-    r.weeklyHdcps = diff;
-    const Sql::WriteOutcome out = ScoreStore(league()).insert(r);
-    QVERIFY2(out, qPrintable(out.errorText()));
-}
 
 QSqlRecord eventRow(qint64 recID)
 {
@@ -114,7 +95,7 @@ private slots:
         QCOMPARE(b.recID, 2);
         // The newest event deleted: its id is not handed out again, nor one score rows still carry.
         QVERIFY(DBCtrl::deleteEvent("2"));
-        addRound(1, 7, 1, k18);
+        League().round({.golferID = 1, .eventID = 7, .groupID = 1, .grossScores = k18, .weeklyHdcps = "10.0"});
         EventRecord c = sampleEvent();
         QVERIFY(saver.insert(c, &err));
         QCOMPARE(c.recID, 8);
@@ -207,9 +188,10 @@ private slots:
 
     void rosterForTheParticipantList()
     {
-        addGolfer(1, "Ann", "Lee", 10.5, 0, 0, "Hawks");
-        addGolfer(2, "Bo", "O'Li", -1.2, 2, 1, "Hawks'");
-        addGolfer(3, "Cy", "Young", 20, 9, 0, "Hawks");
+        League()
+            .golfer({1, "Ann", "Lee", 10.5, 0, 0, "Hawks"})
+            .golfer({2, "Bo", "O'Li", -1.2, 2, 1, "Hawks'"})
+            .golfer({3, "Cy", "Young", 20.0, 9, 0, "Hawks"});
         const auto names = [](const QList<EventRoster::Golfer> &gs) {
             QStringList out;
             for (const auto &g : gs)
@@ -297,24 +279,30 @@ private slots:
 
     void missingScoresReadTheEventsRounds()
     {
-        addRound(1, 1, 1, k18);
-        addRound(2, 2, 1, k18);   // another event
+        League()
+            .round({.golferID = 1, .eventID = 1, .groupID = 1, .grossScores = k18, .weeklyHdcps = "10.0"})
+            .round({.golferID = 2, .eventID = 2, .groupID = 1,
+                    .grossScores = k18, .weeklyHdcps = "10.0"});   // another event
         QCOMPARE(MissingScoreCheck::run(league(), 1, {{1}}, false).value(), Result{});
         QCOMPARE(MissingScoreCheck::run(league(), 1, {{1, 2}}, false).value(), (Result{Kind::GolferWithout, 1}));
     }
 
     void finalizeWritesIndexesAndTheFlagTogether()
     {
-        addGolfer(1, "Ann", "Lee", 30);
-        addGolfer(2, "Bo", "Li", 25);
-        addGolfer(3, "Cy", "Young", 20);
+        League()
+            .golfer({1, "Ann", "Lee", 30.0})
+            .golfer({2, "Bo", "Li", 25.0})
+            .golfer({3, "Cy", "Young", 20.0});
         EventRecord ev = sampleEvent();
         QVERIFY(EventSaver(league()).insert(ev));
         for (int i = 0; i < 5; ++i) {
-            addRound(1, ev.recID, 1, k18, QString::number(10 + i) + ".0");
-            addRound(3, ev.recID, 1, k18, "12.0");
+            League()
+                .round({.golferID = 1, .eventID = ev.recID, .groupID = 1,
+                        .grossScores = k18, .weeklyHdcps = QString::number(10 + i) + ".0"})
+                .round({.golferID = 3, .eventID = ev.recID, .groupID = 1, .grossScores = k18, .weeklyHdcps = "12.0"});
         }
-        addRound(2, ev.recID, 1, k18, "1.0");   // one differential: too few for an index
+        League().round({.golferID = 2, .eventID = ev.recID, .groupID = 1,
+                        .grossScores = k18, .weeklyHdcps = "1.0"});   // one differential: too few for an index
 
         const EventFinalizer finalizer(league(), 5);
         const EventFinalizer::Result res = finalizer.finalize(ev.recID, {1, 2, 44});
@@ -335,11 +323,12 @@ private slots:
 
     void aFailedFinalizeWritesNothing()
     {
-        addGolfer(1, "Ann", "Lee", 30);
+        League().golfer({1, "Ann", "Lee", 30.0});
         EventRecord ev = sampleEvent();
         QVERIFY(EventSaver(league()).insert(ev));
         for (int i = 0; i < 5; ++i)
-            addRound(1, ev.recID, 1, k18, "10.0");
+            League().round({.golferID = 1, .eventID = ev.recID, .groupID = 1,
+                            .grossScores = k18, .weeklyHdcps = "10.0"});
         execSql(league(), "CREATE TRIGGER noFinal BEFORE UPDATE OF isFinal ON Events "
                           "BEGIN SELECT RAISE(ABORT, 'locked'); END");
         const EventFinalizer::Result res = EventFinalizer(league(), 5).finalize(ev.recID, {1});
@@ -351,13 +340,15 @@ private slots:
 
     void aFailedDifferentialsReadUndoesTheIndexesBeforeIt()
     {
-        addGolfer(1, "Ann", "Lee", 30);
-        addGolfer(2, "Bo", "Li", 25);
+        League()
+            .golfer({1, "Ann", "Lee", 30.0})
+            .golfer({2, "Bo", "Li", 25.0});
         EventRecord ev = sampleEvent();
         QVERIFY(EventSaver(league()).insert(ev));
         for (int i = 0; i < 5; ++i) {
-            addRound(1, ev.recID, 1, k18, "10.0");
-            addRound(2, ev.recID, 1, k18, "12.0");
+            League()
+                .round({.golferID = 1, .eventID = ev.recID, .groupID = 1, .grossScores = k18, .weeklyHdcps = "10.0"})
+                .round({.golferID = 2, .eventID = ev.recID, .groupID = 1, .grossScores = k18, .weeklyHdcps = "12.0"});
         }
         // Golfer 2's differentials cannot be read (an integer overflow while reading them), after
         // golfer 1's new index has been written.

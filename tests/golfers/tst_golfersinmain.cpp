@@ -74,8 +74,9 @@ private slots:
         DBCtrl::closeAll();
         DBCtrl::check4CoursesDB();
         QVERIFY(freshLeague());
-        QVERIFY(addGolfer(1, "Ann", "Lee", 12.0));
-        QVERIFY(addGolfer(2, "Bo", "Ng", 20.0));
+        League()
+            .golfer({.id = 1, .first = "Ann", .last = "Lee", .index = 12.0})
+            .golfer({.id = 2, .first = "Bo", .last = "Ng", .index = 20.0});
     }
     void cleanup()
     {
@@ -257,7 +258,7 @@ private slots:
         QVERIFY(roster->isVisible());
         QCOMPARE(roster->rosterLB()->rowCount(), 2);
         // Closing the roster brings a main window back, which shows what was stored meanwhile.
-        QVERIFY(addGolfer(3, "Cy", "Day"));
+        League().golfer({.id = 3, .first = "Cy", .last = "Day"});
         roster->close();
         QTRY_VERIFY(!RosterScrn::existing());
         mainScrn *back = mainScrn::existing();

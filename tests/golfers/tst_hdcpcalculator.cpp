@@ -91,7 +91,7 @@ private slots:
 
     void writesIntoTheLeagueFile()
     {
-        QVERIFY(addGolfer(1, "Ann", "Lee", 30.0));
+        League().golfer({.id = 1, .first = "Ann", .last = "Lee", .index = 30.0});
         for (const char *v : {"12.3", "15.0", "20.1", "09.9", "18.0"})
             QVERIFY(addDifferential(1, QString::fromLatin1(v)));
         Notice problem;
@@ -106,7 +106,7 @@ private slots:
 
     void tooFewLeavesTheIndex()
     {
-        QVERIFY(addGolfer(1, "Ann", "Lee", 30.0));
+        League().golfer({.id = 1, .first = "Ann", .last = "Lee", .index = 30.0});
         for (const char *v : {"12.3", "15.0", "", "0", "18.0", "20.0"})
             QVERIFY(addDifferential(1, QString::fromLatin1(v)));
         QVERIFY(addDifferential(1, QVariant()));   // NULL
@@ -123,14 +123,14 @@ private slots:
 
     void newestRowsByDataID()
     {
-        QVERIFY(addGolfer(1, "Ann", "Lee", 30.0));
+        League().golfer({.id = 1, .first = "Ann", .last = "Lee", .index = 30.0});
         // Five old low rows, then 20 newer ones: only the newer ones count.
         for (int i = 0; i < 5; ++i)
             QVERIFY(addDifferential(1, "01.0"));
         for (const QString &v : values(30, 20))
             QVERIFY(addDifferential(1, v));
         // Another golfer's rows are not his.
-        QVERIFY(addGolfer(2, "Bo", "Ng", 20.0));
+        League().golfer({.id = 2, .first = "Bo", .last = "Ng", .index = 20.0});
         QVERIFY(addDifferential(2, "-05.0"));
         fromPrefs().calcNewIndex("1");
         QCOMPARE(golferValue(1, "HdcpIndex").toDouble(), 33.1);
@@ -174,7 +174,7 @@ private slots:
     {
         Globals2::gPrefs->prMinScores = 1;
         QVERIFY(addDifferential(7, "10.0"));   // golfer 7 has no PersData row
-        QVERIFY(addGolfer(8, "Cy", "Day", 30.0));
+        League().golfer({.id = 8, .first = "Cy", .last = "Day", .index = 30.0});
         QVERIFY(addDifferential(8, "10.0"));
         HdcpCalculator calc = fromPrefs();
         Notice problem, none;
@@ -191,7 +191,7 @@ private slots:
     void failedWriteIsReported()
     {
         Globals2::gPrefs->prMinScores = 1;
-        QVERIFY(addGolfer(1, "Ann", "Lee", 30.0));
+        League().golfer({.id = 1, .first = "Ann", .last = "Lee", .index = 30.0});
         QVERIFY(addDifferential(1, "10.0"));
         QVERIFY(exec("CREATE TRIGGER keep BEFORE UPDATE ON PersData BEGIN SELECT RAISE(ABORT, 'kept'); END"));
         Notice problem;

@@ -135,8 +135,9 @@ private slots:
         QFETCH(int, genderBtn);
         QFETCH(QString, assigned);
         QFETCH(double, stored);
-        QVERIFY(addGolfer(1, "Old", "Timer"));
-        QVERIFY(addGolfer(7, "Late", "Comer"));
+        League()
+            .golfer({.id = 1, .first = "Old", .last = "Timer"})
+            .golfer({.id = 7, .first = "Late", .last = "Comer"});
         PersDataCtr ed;
         ed.dataFld(0)->setText("Ann");
         ed.dataFld(1)->setText("O'Brien");
@@ -181,7 +182,7 @@ private slots:
 
     void duplicateName()
     {
-        QVERIFY(addGolfer(1, "Ann", "O'Brien"));
+        League().golfer({.id = 1, .first = "Ann", .last = "O'Brien"});
         PersDataCtr ed;
         ed.dataFld(0)->setText("ANN");
         ed.dataFld(1)->setText("O'Brien");
@@ -222,7 +223,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, last);
         QFETCH(QString, message);
-        QVERIFY(addGolfer(1, "Bo", "Ng", 10.0));
+        League().golfer({.id = 1, .first = "Bo", .last = "Ng", .index = 10.0});
         TestSupport::Prompts prompts;
         {
             PersDataCtr ed;
@@ -248,7 +249,7 @@ private slots:
 
     void storedGolferIsNotAddedAgain()
     {
-        QVERIFY(addGolfer(1, "Bo", "Ng"));
+        League().golfer({.id = 1, .first = "Bo", .last = "Ng"});
         PersDataCtr ed;
         ed.PlaceData(*rowOf(1));
         TestSupport::Prompts prompts;
@@ -274,7 +275,7 @@ private slots:
         QFETCH(QString, gender);
         QFETCH(QString, shownIndex);
         QFETCH(int, genderBtn);
-        QVERIFY(addGolfer(4, "Cy", "Day", index, gender));
+        League().golfer({.id = 4, .first = "Cy", .last = "Day", .index = index, .gender = gender});
         QVERIFY(exec("UPDATE PersData SET Phone2 = '(555) 123-4567', TeePref1 = 3, TeePref2 = 1, "
                      "Birthdate = '02/03/1970', Age = '55' WHERE GolferID = 4"));
         PersDataCtr ed;
@@ -309,8 +310,9 @@ private slots:
     void updateRewritesTheRow()
     {
         Globals2::gPrefs->UDFVals[0] = "Eagles^Hawks";
-        QVERIFY(addGolfer(1, "Bo", "Ng", 20.0));
-        QVERIFY(addGolfer(2, "Di", "Ek", 15.0));
+        League()
+            .golfer({.id = 1, .first = "Bo", .last = "Ng", .index = 20.0})
+            .golfer({.id = 2, .first = "Di", .last = "Ek", .index = 15.0});
         QVERIFY(exec("UPDATE PersData SET UDef1 = 'Ravens' WHERE GolferID = 1"));
         PersDataCtr ed;
         ed.PlaceData(*rowOf(1));
@@ -374,7 +376,7 @@ private slots:
 
     void clearAll()
     {
-        QVERIFY(addGolfer(1, "Eve", "Fox", 8.0, "F"));
+        League().golfer({.id = 1, .first = "Eve", .last = "Fox", .index = 8.0, .gender = "F"});
         QVERIFY(exec("UPDATE PersData SET TeePref1 = 2, TeePref2 = 4 WHERE GolferID = 1"));
         Globals2::gPrefs->UDFVals[1] = "x^y";
         PersDataCtr ed;
@@ -412,7 +414,7 @@ private slots:
 
     void editsAreReported()
     {
-        QVERIFY(addGolfer(1, "Bo", "Ng"));
+        League().golfer({.id = 1, .first = "Bo", .last = "Ng"});
         PersDataCtr ed;
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
@@ -477,7 +479,7 @@ private slots:
     void textChangedWithoutKeysIsAnEdit()
     {
         // Pasted with the mouse (no key reaches the field): reported like a typed change, once.
-        QVERIFY(addGolfer(1, "Bo", "Ng"));
+        League().golfer({.id = 1, .first = "Bo", .last = "Ng"});
         PersDataCtr ed;
         ed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
@@ -508,7 +510,7 @@ private slots:
 
     void updateUDEFsFromSettings()
     {
-        QVERIFY(addGolfer(1, "Bo", "Ng"));
+        League().golfer({.id = 1, .first = "Bo", .last = "Ng"});
         PersDataCtr ed;
         ed.PlaceData(*rowOf(1));
         Globals2::gPrefs->UDFLabel = {QStringLiteral("Flight"), QStringLiteral("Cart"), QString()};
@@ -595,7 +597,7 @@ private slots:
 
     void assignIndex()
     {
-        QVERIFY(addGolfer(1, "Bo", "Ng", 20.0));
+        League().golfer({.id = 1, .first = "Bo", .last = "Ng", .index = 20.0});
         PersDataCtr ed;
         ed.PlaceData(*rowOf(1));
         ed.setAssignBtn(true);

@@ -32,11 +32,12 @@ private slots:
 
     void choosesTheSelectedGolfer()
     {
-        QVERIFY(addGolfer(12, "Ann", "Lee"));
-        QVERIFY(addGolfer(3, "Ann", "Lee"));
-        QVERIFY(addGolfer(5, "", "Solo"));
-        QVERIFY(addGolfer(6, "Mono", ""));
-        QVERIFY(addGolfer(7, "", ""));
+        League()
+            .golfer({.id = 12, .first = "Ann", .last = "Lee"})
+            .golfer({.id = 3, .first = "Ann", .last = "Lee"})
+            .golfer({.id = 5, .first = "", .last = "Solo"})
+            .golfer({.id = 6, .first = "Mono", .last = ""})
+            .golfer({.id = 7, .first = "", .last = ""});
         QCOMPARE(pick([](playersListScrn *w) {
                      QCOMPARE(w->windowTitle(), QString("Select A Player"));
                      QCOMPARE(w->size(), QSize(300, 734));
@@ -68,7 +69,7 @@ private slots:
 
     void cancelled()
     {
-        QVERIFY(addGolfer(1, "Ann", "Lee"));
+        League().golfer({.id = 1, .first = "Ann", .last = "Lee"});
         // Cancel, also when the mouse is released outside the button.
         QCOMPARE(pick([](playersListScrn *w) {
                      newMRWBtn *b = w->newMRWBtn1();
@@ -106,7 +107,7 @@ private slots:
 
     void caretInANameNeverReachesTheAnswer()
     {
-        QVERIFY(addGolfer(9, "A^B", "Lee"));
+        League().golfer({.id = 9, .first = "A^B", .last = "Lee"});
         QCOMPARE(pick([](playersListScrn *w) { w->theList()->setListIndex(0); }), QString("A B Lee^9"));
     }
 };

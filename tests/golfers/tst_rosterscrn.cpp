@@ -77,10 +77,11 @@ class TestRosterScrn : public QObject
 
     void fillLeague()
     {
-        QVERIFY(addGolfer(1, "Ann", "Lee", QVariant(QString())));
-        QVERIFY(addGolfer(2, "Bo", "Ng", 7));
-        QVERIFY(addGolfer(3, "Cy", "Day", -1.26));
-        QVERIFY(addGolfer(4, "Di", "Ek", QVariant(QString("abc"))));
+        League()
+            .golfer({.id = 1, .first = "Ann", .last = "Lee", .index = QVariant(QString())})
+            .golfer({.id = 2, .first = "Bo", .last = "Ng", .index = 7})
+            .golfer({.id = 3, .first = "Cy", .last = "Day", .index = -1.26})
+            .golfer({.id = 4, .first = "Di", .last = "Ek", .index = QVariant(QString("abc"))});
         QVERIFY(exec("UPDATE PersData SET Street = '1 Main St', City = 'Springfield', State = 'IL', Zip = '62701', "
                      "Email = 'ann@example.org', Age = '41', UDef1 = 'Eagles' WHERE GolferID = 1"));
         QVERIFY(exec("UPDATE PersData SET Email = 'bo@example.org' WHERE GolferID = 2"));

@@ -7,6 +7,7 @@
 #include "grouping/groupboxhost.h"
 #include "store/dbctrl.h"
 #include "testlib/dbfixture.h"
+#include "testlib/league.h"
 
 #include <QList>
 #include <QStringList>
@@ -23,10 +24,7 @@ inline const QString kRanks = QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,1
 inline void addGolfer(qint64 id, const QString &first, const QString &last, const QString &index, int pref1,
                       int pref2)
 {
-    TestSupport::execSql(DBCtrl::VextData(),
-                         QStringLiteral("INSERT INTO PersData (GolferID, FName, LName, HdcpIndex, TeePref1, TeePref2) "
-                                        "VALUES (?,?,?,?,?,?)"),
-                         {id, first, last, index, pref1, pref2});
+    TestSupport::League().golfer({id, first, last, index, pref1, pref2});
     Globals2::gPartiDict.insert(id, first + u' ' + last);
 }
 

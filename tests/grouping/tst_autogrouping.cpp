@@ -66,7 +66,7 @@ private slots:
     {
         QVERIFY(freshLeague());
         for (int i = 8; i <= 14; ++i)
-            addGolfer(i, "Golfer", QString::number(i), 4.0 + i, 0, 2);
+            League().golfer({i, "Golfer", QString::number(i), 4.0 + i, 0, 2});
         delete mainScrn::existing();
     }
     void cleanup() { closeWindows(); }

@@ -9,6 +9,7 @@
 #include "store/scorestore.h"
 #include "testlib/dbfixture.h"
 #include "testlib/gestures.h"
+#include "testlib/league.h"
 #include "testlib/windows.h"
 
 #include <QApplication>
@@ -22,36 +23,24 @@ namespace SeasonFixture {
 
 inline bool fresh() { return TestSupport::freshDatabases(QStringLiteral("Reports_2026"), QStringLiteral("/MRW")); }
 
-inline void addGolfer(qint64 id, const QString &first, const QString &last, const QString &index = QStringLiteral("10.0"))
+using TestSupport::League;
+
+// A season golfer: index 10.0 unless given, both tee preferences on slot 2.
+inline League::Golfer seasonGolfer(qint64 id, const QString &first, const QString &last,
+                                   const QString &index = QStringLiteral("10.0"))
 {
-    TestSupport::execSql(DBCtrl::VextData(),
-                         QStringLiteral("INSERT INTO PersData (GolferID, FName, LName, HdcpIndex, TeePref1, TeePref2) "
-                                        "VALUES (?,?,?,?,2,2)"),
-                         {id, first, last, index});
+    return {id, first, last, index, 2, 2};
 }
 
-inline void addEvent(qint64 id, bool isFinal, const QString &name = QString())
+// Event `id` of the season, on course 1 and dated Friday, May `id`, 2026.
+inline EventRecord seasonEvent(qint64 id, bool isFinal, const QString &name = QString())
 {
     EventRecord e;
     e.eventName = name.isEmpty() ? QStringLiteral("Week %1").arg(id) : name;
     e.courseID = QStringLiteral("1");
     e.eventDate = QStringLiteral("Friday, May %1, 2026").arg(id);
     e.isFinal = isFinal;
-    const Sql::WriteOutcome out = EventStore(DBCtrl::VextData()).insert(e, id);
-    QVERIFY2(out, qPrintable(out.errorText()));
-}
-
-inline void addCourse(qint64 id, const QString &name)
-{
-    TestSupport::execSql(DBCtrl::CourseData(), QStringLiteral("INSERT INTO Courses (CourseID, Name) VALUES (?,?)"),
-                         {id, name});
-}
-
-inline qint64 addRound(RoundRecord r)
-{
-    if (const Sql::WriteOutcome out = ScoreStore(DBCtrl::VextData()).insert(r); !out)
-        qWarning() << out.errorText();
-    return r.dataID;
+    return e;
 }
 
 // 18 hole scores: `front` spread over holes 1-9, `back` over holes 10-18.

@@ -48,23 +48,26 @@ private slots:
     void init()
     {
         QVERIFY(fresh());
-        addGolfer(1, "Ann", "Lee", "12.37");
-        addGolfer(2, "Bob", "Stone");
-        addGolfer(3, "Cal", "Reyes");
-        addEvent(1, true);
-        addEvent(2, false);
-        addCourse(4, "Hollow Pines");
+        League()
+            .golfer(seasonGolfer(1, "Ann", "Lee", "12.37"))
+            .golfer(seasonGolfer(2, "Bob", "Stone"))
+            .golfer(seasonGolfer(3, "Cal", "Reyes"))
+            .event(1, seasonEvent(1, true))
+            .event(2, seasonEvent(2, false))
+            .course({4, "Hollow Pines"});
     }
     void cleanupTestCase() { DBCtrl::closeAll(); }
 
     void roundsListedInStoredOrder()
     {
         // stored out of date order, in a final and an open event, one on a course since removed
-        addRound(round(1, 2, 4, "Friday, June 5, 2026", card(45, 45), card(36, 35), 12.5, "15.1", "2,3"));
-        addRound(round(2, 1, 4, "Friday, May 1, 2026", card(40, 40), card(70)));   // another golfer
-        addRound(round(1, 1, 4, "Friday, May 1, 2026", card(43, 42), QString(), 7.5, ""));
-        addRound(round(1, 7, 99, "Friday, May 8, 2026", nine(44), card(40, 0).split(',').mid(0, 9).join(','), 0, "8.3"));
-        addRound(round(1, 8, 4, "Friday, May 15, 2026", QString(), QString()));
+        League()
+            .round(round(1, 2, 4, "Friday, June 5, 2026", card(45, 45), card(36, 35), 12.5, "15.1", "2,3"))
+            .round(round(2, 1, 4, "Friday, May 1, 2026", card(40, 40), card(70)))   // another golfer
+            .round(round(1, 1, 4, "Friday, May 1, 2026", card(43, 42), QString(), 7.5, ""))
+            .round(round(1, 7, 99, "Friday, May 8, 2026", nine(44),
+                         card(40, 0).split(',').mid(0, 9).join(','), 0, "8.3"))
+            .round(round(1, 8, 4, "Friday, May 15, 2026", QString(), QString()));
 
         QSqlError error;
         const QList<GolferRound> rounds = GolferRounds::load(DBCtrl::VextData(), DBCtrl::CourseData(), 1, &error);
@@ -177,9 +180,10 @@ private slots:
         QCOMPARE(Globals2::gCalcDblToNPlaces(*GolferRounds::storedIndex(DBCtrl::VextData(), 2), 1), QString("-0.4"));
         QVERIFY(!GolferRounds::storedIndex(DBCtrl::VextData(), 77).has_value());
 
-        addRound(round(1, 1, 4, "d", card(40, 40), QString(), 0, "", "2,3,0"));
-        addRound(round(1, 1, 4, "d", card(40, 40), QString(), 0, "", "9"));   // a second card: the first counts
-        addRound(round(1, 2, 4, "d", card(40, 40), QString(), 0, "", ""));
+        League()
+            .round(round(1, 1, 4, "d", card(40, 40), QString(), 0, "", "2,3,0"))
+            .round(round(1, 1, 4, "d", card(40, 40), QString(), 0, "", "9"))   // a second card: the first counts
+            .round(round(1, 2, 4, "d", card(40, 40), QString(), 0, "", ""));
         QCOMPARE(GolferRounds::partnersIn(DBCtrl::VextData(), 1, 1), (QStringList{"2", "3", "0"}));
         QCOMPARE(GolferRounds::partnersIn(DBCtrl::VextData(), 1, 2), QStringList{});
         QVERIFY(!GolferRounds::partnersIn(DBCtrl::VextData(), 1, 5).has_value());

@@ -51,23 +51,25 @@ RoundRecord R(qint64 golfer, qint64 event, int front, int back, const QString &b
 // Ed only plays in the open event 12.
 void seedSeason()
 {
-    addGolfer(1, "Ann", "Lee");
-    addGolfer(2, "Bob", "Stone");
-    addGolfer(3, "Cy", "Reyes");
-    addGolfer(4, "Di", "Adams");
-    addGolfer(5, "Ed", "Moss");
+    League()
+        .golfer(seasonGolfer(1, "Ann", "Lee"))
+        .golfer(seasonGolfer(2, "Bob", "Stone"))
+        .golfer(seasonGolfer(3, "Cy", "Reyes"))
+        .golfer(seasonGolfer(4, "Di", "Adams"))
+        .golfer(seasonGolfer(5, "Ed", "Moss"));
     for (int e = 1; e <= 12; ++e)
-        addEvent(e, e <= 10);
+        League().event(e, seasonEvent(e, e <= 10));
     for (int e = 1; e <= 10; ++e)
-        addRound(R(1, e, 45, 45, "4/15,10/45,4/21,", "0,1,8,6,2,1,0"));
+        League().round(R(1, e, 45, 45, "4/15,10/45,4/21,", "0,1,8,6,2,1,0"));
     for (int e = 1; e <= 9; ++e)
-        addRound(R(2, e, 40, 40, "4/13,10/42,4/20,", "1,0,9,5,3,0,0"));
-    addRound(R(3, 1, 50, 52, "4/16,10/50,4/24,", "0,0,4,6,4,2,2"));
+        League().round(R(2, e, 40, 40, "4/13,10/42,4/20,", "1,0,9,5,3,0,0"));
+    League().round(R(3, 1, 50, 52, "4/16,10/50,4/24,", "0,0,4,6,4,2,2"));
     RoundRecord notCounted = R(3, 2, 48, 50);
     notCounted.netScores.clear();
-    addRound(notCounted);
-    addRound(R(4, 3, 39, 38));
-    addRound(R(5, 12, 44, 44));
+    League()
+        .round(notCounted)
+        .round(R(4, 3, 39, 38))
+        .round(R(5, 12, 44, 44));
 }
 
 QStringList column(printingLB *lb, int c)
@@ -254,9 +256,10 @@ private slots:
 
     void emptySeason()
     {
-        addGolfer(1, "Ann", "Lee");
-        addEvent(1, false);
-        addRound(R(1, 1, 45, 45));
+        League()
+            .golfer(seasonGolfer(1, "Ann", "Lee"))
+            .event(1, seasonEvent(1, false))
+            .round(R(1, 1, 45, 45));
         Prompts prompts;
         IndivReportScrn *w = IndivReportScrn::instance();
         QCOMPARE(w->DataLB()->rowCount(), 0);
@@ -302,7 +305,7 @@ private slots:
     void closing()
     {
         QFETCH(QString, how);
-        addGolfer(1, "Ann", "Lee");
+        League().golfer(seasonGolfer(1, "Ann", "Lee"));
         IndivReportScrn *w = IndivReportScrn::instance();
         checkClosesToMainWindow(w, w->DataLB(), [&] {
             if (how == "return")

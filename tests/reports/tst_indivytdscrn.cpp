@@ -48,20 +48,21 @@ void addAnnRound(qint64 event, int front, int back, const QString &diff, double 
     r.weeklyHdcps = diff;
     r.partners = partners;
     r.weeklyWinnings = winnings;
-    addRound(r);
+    League().round(r);
 }
 
 // Ann has six rounds, one not counted toward the handicap, one on a course since removed.
 void seedSeason()
 {
-    addGolfer(1, "Ann", "Lee", "12.37");
-    addGolfer(2, "Bob", "Stone");
-    addGolfer(3, "Cal", "Reyes");
-    addGolfer(4, "Bob", "Stone", "3.0");
-    addGolfer(5, "", "Solo");
-    addCourse(4, "Hollow Pines");
+    League()
+        .golfer(seasonGolfer(1, "Ann", "Lee", "12.37"))
+        .golfer(seasonGolfer(2, "Bob", "Stone"))
+        .golfer(seasonGolfer(3, "Cal", "Reyes"))
+        .golfer(seasonGolfer(4, "Bob", "Stone", "3.0"))
+        .golfer(seasonGolfer(5, "", "Solo"))
+        .course({4, "Hollow Pines"});
     for (int e = 1; e <= 8; ++e)
-        addEvent(e, e <= 4);
+        League().event(e, seasonEvent(e, e <= 4));
     addAnnRound(1, 45, 45, "14.2", 12.5, "2,3");
     addAnnRound(2, 43, 42, "11.8", 7.5, "4,99");
     addAnnRound(3, 44, 44, "", 0, "", false);
@@ -236,8 +237,9 @@ private slots:
         QFETCH(int, rounds);
         QFETCH(int, shown);
         QFETCH(int, red);
-        addGolfer(1, "Ann", "Lee");
-        addEvent(1, true);
+        League()
+            .golfer(seasonGolfer(1, "Ann", "Lee"))
+            .event(1, seasonEvent(1, true));
         for (int i = 1; i <= rounds; ++i)
             addAnnRound(1, 40, 40, QString::number(30 - i) + ".4");
         indivYTDScrn *w = indivYTDScrn::instance();
@@ -307,7 +309,7 @@ private slots:
     void closing()
     {
         QFETCH(QString, how);
-        addGolfer(1, "Ann", "Lee");
+        League().golfer(seasonGolfer(1, "Ann", "Lee"));
         indivYTDScrn *w = indivYTDScrn::instance();
         checkClosesToMainWindow(w, w->eventsLB(), [&] {
             if (how == "return")

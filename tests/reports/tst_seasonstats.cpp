@@ -62,10 +62,10 @@ private slots:
     void init()
     {
         QVERIFY(fresh());
-        addGolfer(1, "Ann", "Lee");
+        League().golfer(seasonGolfer(1, "Ann", "Lee"));
         // events 1 to 5 final, 6 and 7 not; event 9 was deleted after its cards were saved
         for (int e = 1; e <= 7; ++e)
-            addEvent(e, e <= 5);
+            League().event(e, seasonEvent(e, e <= 5));
     }
     void cleanupTestCase() { DBCtrl::closeAll(); }
 
@@ -120,7 +120,7 @@ private slots:
         QFETCH(QList<RoundRecord>, rounds);
         QFETCH(QStringList, cells);
         for (const RoundRecord &r : rounds)
-            QVERIFY(addRound(r) > 0);
+            League().round(r);
         const QList<SeasonRow> rows = table();
         if (cells.isEmpty()) {
             QVERIFY(rows.isEmpty());
@@ -133,17 +133,18 @@ private slots:
 
     void rowsInGolferOrderForTheRoster()
     {
-        addGolfer(7, "Zed", "Adams");
-        addGolfer(3, "Bea", "Young");
-        addGolfer(12, "Cy", "Moss");   // no finalised round
+        League()
+            .golfer(seasonGolfer(7, "Zed", "Adams"))
+            .golfer(seasonGolfer(3, "Bea", "Young"))
+            .golfer(seasonGolfer(12, "Cy", "Moss"));   // no finalised round
         for (qint64 golfer : {7, 3, 1, 12, 40}) {   // 40 was deleted from the roster
             RoundRecord r = R(golfer == 12 ? 6 : 1, card(40, 40));
             r.golferID = golfer;
-            QVERIFY(addRound(r) > 0);
+            League().round(r);
         }
         RoundRecord again = R(2, card(41, 41));
         again.golferID = 7;
-        QVERIFY(addRound(again) > 0);
+        League().round(again);
 
         const QList<SeasonRow> rows = table();
         QStringList names;
@@ -160,7 +161,7 @@ private slots:
 
     void unreadableLeagueIsAnError()
     {
-        QVERIFY(addRound(R(1, card(40, 40))) > 0);
+        League().round(R(1, card(40, 40)));
         TestSupport::execSql(DBCtrl::VextData(), "ALTER TABLE PersScores RENAME TO OldScores");
         QSqlError error;
         const QHash<qint64, bool> evDict = SeasonStats::finalFlags(DBCtrl::VextData(), &error);

@@ -10,6 +10,7 @@
 #include "store/writeerrors.h"
 #include "testlib/dbfixture.h"
 #include "testlib/coreenv.h"
+#include "testlib/league.h"
 #include "testlib/unwritable.h"
 
 #include <QDir>
@@ -25,17 +26,10 @@ using namespace DBCtrl;
 namespace {
 
 using TestSupport::execSql;
+using TestSupport::League;
 
 QString vextDir() { return TestSupport::env().dataHome() + QStringLiteral("/MRW/Vext"); }
 QString leagueDir() { return vextDir() + QStringLiteral("/DBFiles"); }
-
-void addGolfer(qint64 id, const QString &first, const QString &last, const QVariant &index, int tee1, int tee2,
-               const QString &team = QString())
-{
-    execSql(VextData(),
-         "INSERT INTO PersData (GolferID, FName, LName, HdcpIndex, TeePref1, TeePref2, UDef1) VALUES (?,?,?,?,?,?,?)",
-         {id, first, last, index, tee1, tee2, team});
-}
 
 void addRound(qint64 golfer, qint64 event, int group, const QString &gross, const QString &partners,
               qint64 course = 1)
@@ -276,7 +270,7 @@ private slots:
     {
         check4DataDB();
         QVERIFY(createNewDBFile(QStringLiteral("Club_2026")));
-        addGolfer(1, "Ann", "Lee", 5.0, 0, 1);
+        League().golfer({1, "Ann", "Lee", 5.0, 0, 1});
         QVERIFY(leagueFileExists(QStringLiteral("Club_2026")));
         QVERIFY(leagueFileExists(QStringLiteral("Club_2026.sqlite")));
         Notice told;
@@ -329,7 +323,7 @@ private slots:
         QFETCH(QString, start);
         freshLeague();
         for (int i = 0; i < 300; ++i)
-            addGolfer(i + 1, QStringLiteral("First%1").arg(i), QString(200, u'x'), 1.5, 0, 1);
+            League().golfer({i + 1, QStringLiteral("First%1").arg(i), QString(200, u'x'), 1.5, 0, 1});
         const QString good = leagueDir() + QStringLiteral("/Test_2026.sqlite");
         closeAll();
         QFile in(good);
@@ -383,7 +377,7 @@ private slots:
     void readOnlyFilesAreTold()
     {
         freshLeague();
-        addGolfer(3, "Bo", "Ray", 7.5, 1, 2);
+        League().golfer({3, "Bo", "Ray", 7.5, 1, 2});
         QVERIFY(isWritableDB(VextData()));
         QVERIFY(isWritableDB(CourseData()));
         Notice told;
@@ -438,7 +432,7 @@ private slots:
         QFETCH(QString, file);
         freshLeague();
         for (int id = 1; id <= 3; ++id) {
-            addGolfer(id, QStringLiteral("First%1").arg(id), QStringLiteral("Last"), 9.5, 0, 1);
+            League().golfer({id, QStringLiteral("First%1").arg(id), QStringLiteral("Last"), 9.5, 0, 1});
             addCourse(id, QStringLiteral("Course %1").arg(id), QStringLiteral("4,4,3"));
         }
         closeAll();
@@ -479,7 +473,7 @@ private slots:
     void aCrashLeftInAReadOnlyLeagueIsTold()
     {
         freshLeague();
-        addGolfer(1, "Bo", "Ray", 7.5, 1, 2);
+        League().golfer({1, "Bo", "Ray", 7.5, 1, 2});
         closeAll();
         const QString path = leagueDir() + QStringLiteral("/Test_2026.sqlite");
         QVERIFY(TestSupport::leaveHotJournal(path, {
@@ -503,7 +497,7 @@ private slots:
     void openingAnExistingLeague()
     {
         freshLeague();
-        addGolfer(3, "Bo", "Ray", 7.5, 1, 2);
+        League().golfer({3, "Bo", "Ray", 7.5, 1, 2});
         const QStringList names = check4DataDB();
         QVERIFY(!isVextDataOpen());
         QCOMPARE(names, QStringList{"Test_2026.sqlite"});
@@ -514,10 +508,11 @@ private slots:
     void golferLookups()
     {
         freshLeague();
-        addGolfer(1, "Ann", "O'Neil", 12.4, 2, 3, "Red");
-        addGolfer(2, "Ben", "Smith", "8.1", 0, 1);
-        addGolfer(3, "Cara", "Smith", QVariant(), 4, 0);
-        addGolfer(4, "", "", 0.0, 9, 9);
+        League()
+            .golfer({1, "Ann", "O'Neil", 12.4, 2, 3, "Red"})
+            .golfer({2, "Ben", "Smith", "8.1", 0, 1})
+            .golfer({3, "Cara", "Smith", QVariant(), 4, 0})
+            .golfer({4, "", "", 0.0, 9, 9});
 
         QVERIFY(getPersRec("1").has_value());
         QCOMPARE(getPersRec("1")->value("LName").toString(), QStringLiteral("O'Neil"));
@@ -563,13 +558,14 @@ private slots:
     void recordsByIdFollowTheOpenLeague()
     {
         freshLeague();
-        addGolfer(1, "Ann", "O'Neil", 12.4, 2, 3, "Red");
+        League().golfer({1, "Ann", "O'Neil", 12.4, 2, 3, "Red"});
         addCourse(1, "Pine Hills", "4,4,3,5");
         QCOMPARE(getPersRec("1")->value("FName").toString(), QStringLiteral("Ann"));
         QVERIFY(createNewDBFile(QStringLiteral("Other_2026")));
         QVERIFY(!getPersRec("1").has_value());
-        addGolfer(1, "Bob", "Ray", 3.0, 1, 1);
-        addGolfer(2, "Cy", "Diaz", 4.0, 1, 1);
+        League()
+            .golfer({1, "Bob", "Ray", 3.0, 1, 1})
+            .golfer({2, "Cy", "Diaz", 4.0, 1, 1});
         QCOMPARE(getPersRec("1")->value("FName").toString(), QStringLiteral("Bob"));
         QVERIFY(openLeagueDB(QStringLiteral("Test_2026.sqlite")));
         QCOMPARE(getPersRec("1")->value("FName").toString(), QStringLiteral("Ann"));
@@ -643,11 +639,12 @@ private slots:
     void teePreference()
     {
         freshLeague();
-        addGolfer(1, "A", "One", 1.0, 0, 1);   // slot 0 has no pars, slot 1 has
-        addGolfer(2, "B", "Two", 1.0, 1, 0);
-        addGolfer(3, "C", "Three", 1.0, 0, 2); // neither
-        addGolfer(4, "D", "Four", 1.0, 7, 1);  // stored slot outside 0..4
-        addGolfer(6, "F", "Six", 1.0, 3, 1);   // slot 3 has pars but no slope
+        League()
+            .golfer({1, "A", "One", 1.0, 0, 1})   // slot 0 has no pars, slot 1 has
+            .golfer({2, "B", "Two", 1.0, 1, 0})
+            .golfer({3, "C", "Three", 1.0, 0, 2}) // neither
+            .golfer({4, "D", "Four", 1.0, 7, 1})  // stored slot outside 0..4
+            .golfer({6, "F", "Six", 1.0, 3, 1});   // slot 3 has pars but no slope
         auto course = std::make_shared<myCourse>();
         course->teePars = {QString(), QStringLiteral("4,4,3"), QStringLiteral("0"), QStringLiteral("4,4,3"), QString()};
         course->teeSlopes = {120, 125, 130, 0, 0};
@@ -663,7 +660,7 @@ private slots:
     void roundsAndEvents()
     {
         freshLeague();
-        addGolfer(1, "A", "One", 1.0, 0, 0);
+        League().golfer({1, "A", "One", 1.0, 0, 0});
         addEvent(1, "3", 1);
         addEvent(2, "3", 0);
         addEvent(3, "12", 1);
@@ -741,7 +738,7 @@ private slots:
     void newIdsAreNeverReused()
     {
         freshLeague();
-        addGolfer(2, "A", "One", 1.0, 0, 0);
+        League().golfer({2, "A", "One", 1.0, 0, 0});
         QCOMPARE(nextGolferID(), 3);
         addRound(6, 1, 1, "", "2");         // a deleted golfer's rounds
         QCOMPARE(nextGolferID(), 7);
@@ -940,7 +937,7 @@ private slots:
     void rollOverCopiesByColumnNames()
     {
         freshLeague();
-        addGolfer(5, "Ann", "O'Neil", 9.9, 1, 2, "Eagles");
+        League().golfer({5, "Ann", "O'Neil", 9.9, 1, 2, "Eagles"});
         QVERIFY(createNewDBFile(QStringLiteral("Next_2027")));
         // a failed attach (here: its name is taken) is reported and leaves nothing behind
         QVERIFY(QSqlQuery(VextData()).exec(QStringLiteral("ATTACH DATABASE ':memory:' AS attachDB")));
@@ -971,7 +968,7 @@ private slots:
         QCOMPARE(crsFol(), home + QStringLiteral("/MRW/Vext/VextCourses.sqlite"));
         QVERIFY(check4DataDB().isEmpty());
         QVERIFY(createNewDBFile(QStringLiteral("Ligan V\u00E4st_2026")));
-        addGolfer(4, QStringLiteral("\u00C5sa"), QStringLiteral("Str\u00F6m"), 3.2, 0, 1);
+        League().golfer({4, QStringLiteral("\u00C5sa"), QStringLiteral("Str\u00F6m"), 3.2, 0, 1});
         QVERIFY(createNewDBFile(QStringLiteral("Ligan V\u00E4st_2027")));
         QCOMPARE(transferGolfers(QStringLiteral("Ligan V\u00E4st_2026.sqlite")), TransferResult::Copied);
         QCOMPARE(check4DataDB(), QStringList({QStringLiteral("Ligan V\u00E4st_2026.sqlite"),
@@ -988,8 +985,9 @@ private slots:
     {
         Globals2::gPartiDict.insert(42, QStringLiteral("Old League"));
         freshLeague();
-        addGolfer(7, "Ann", "", 1.0, 0, 0);
-        addGolfer(9, "Ben", "Hall", 1.0, 0, 0);
+        League()
+            .golfer({7, "Ann", "", 1.0, 0, 0})
+            .golfer({9, "Ben", "Hall", 1.0, 0, 0});
         Globals2::gCreatePartiDict();
         QCOMPARE(Globals2::gPartiDict.size(), 2);
         QCOMPARE(Globals2::gPartiDict.value(7), QStringLiteral("Ann "));
@@ -1003,7 +1001,7 @@ private slots:
     void keptStatementsSurviveAReopenedConnection()
     {
         freshLeague();
-        addGolfer(1, "A", "One", 4.5, 0, 0);
+        League().golfer({1, "A", "One", 4.5, 0, 0});
         QCOMPARE(getHdcpIndex("1"), 4.5);
         QSqlDatabase db = VextData();
         db.close();
@@ -1017,12 +1015,12 @@ private slots:
         {
             Transaction t(VextData());
             QVERIFY(t.isActive());
-            addGolfer(1, "A", "One", 1.0, 0, 0);
+            League().golfer({1, "A", "One", 1.0, 0, 0});
         } // not committed
         QCOMPARE(getGolferNameFromIdx("1"), QString());
         {
             Transaction t(VextData());
-            addGolfer(1, "A", "One", 1.0, 0, 0);
+            League().golfer({1, "A", "One", 1.0, 0, 0});
             QVERIFY(t.commit());
         }
         QCOMPARE(getGolferNameFromIdx("1"), QStringLiteral("A One"));

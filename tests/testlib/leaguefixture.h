@@ -1,9 +1,10 @@
 #pragma once
-// A real league file for tests: a fresh league database made through DBCtrl, with
-// helpers to put golfers and score rows into it.
+// A real league file for tests: a fresh league database made through DBCtrl (golfers go in
+// through TestSupport::League), with helpers to put score rows into it and read golfers back.
 
 #include "store/dbctrl.h"
 #include "testlib/coreenv.h"
+#include "testlib/league.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QVariant>
 
 namespace GolferFixture {
+
+using TestSupport::League;
 
 // Makes (or remakes) the league file `name` and connects VextData to it.
 inline bool freshLeague(const QString &name = QStringLiteral("Golfers_2026"))
@@ -34,14 +37,6 @@ inline bool exec(const QString &sql, const QVariantList &values = {})
         return false;
     }
     return true;
-}
-
-inline bool addGolfer(qint64 id, const QString &first, const QString &last, const QVariant &index = 0.0,
-                      const QString &gender = QStringLiteral("M"))
-{
-    return exec(QStringLiteral("INSERT INTO PersData (GolferID, FName, LName, HdcpIndex, Gender, TeePref1, "
-                               "TeePref2) VALUES (?,?,?,?,?,0,0)"),
-                {id, first, last, index, gender});
 }
 
 inline bool addDifferential(qint64 golferID, const QVariant &weeklyHdcp)
