@@ -8,7 +8,11 @@
 #include "events/eventscrn.h"
 #include "golfers/persdatactr.h"
 #include "mainwindow/mainscrn.h"
+#include "help/helpscrn2.h"
+#include "results/tmpresultsscrn.h"
+#include "settings/backupdlog.h"
 #include "settings/prefscrn.h"
+#include "support/checkversscrn.h"
 #include "store/opendbscrn.h"
 #include "testlib/dbfixture.h"
 #include "testlib/testenv.h"
@@ -249,6 +253,35 @@ private slots:
         QVERIFY(events);
         QVERIFY(tabTo(events, 80));
         TestSupport::closeEverything();
+    }
+
+    // The program's plain windows are announced as windows, with their titles.
+    void windowsAnnounced_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("money totals") << "money totals";
+        QTest::newRow("backup") << "backup";
+        QTest::newRow("help") << "help";
+        QTest::newRow("update") << "update";
+    }
+    void windowsAnnounced()
+    {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> w;
+        if (window == QLatin1String("money totals")) {
+            QVERIFY(TestSupport::freshDatabases(QStringLiteral("Windows_2026")));
+            w = std::make_unique<tmpResultsScrn>(QStringLiteral("Week 3"), QStringLiteral("3"));
+        } else if (window == QLatin1String("backup"))
+            w = std::make_unique<backUpDlog>();
+        else if (window == QLatin1String("help"))
+            w = std::make_unique<helpScrn2>(0);
+        else
+            w = std::make_unique<checkVersScrn>(QStringList{"9.0.0", "Faster printing", "&&"});
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(!w->windowTitle().isEmpty());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w.get());
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QCOMPARE(iface->text(QAccessible::Name), w->windowTitle());
     }
 
     // Text fields and popups are announced by their labels, not by a group's title or nothing.
