@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDialog>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -82,6 +83,10 @@ QAccessibleInterface *programAccessibleFactory(const QString &, QObject *object)
 {
     if (auto *control = qobject_cast<Pressable *>(object))
         return new PressableAccessible(control);
+    // A plain line between parts of a form is a separator, not a frame.
+    if (auto *line = qobject_cast<QFrame *>(object); line && line->metaObject() == &QFrame::staticMetaObject
+        && (line->frameShape() == QFrame::HLine || line->frameShape() == QFrame::VLine))
+        return new QAccessibleWidget(line, QAccessible::Separator);
     if (object && object->isWidgetType()) {
         auto *w = static_cast<QWidget *>(object);
         const Qt::WindowType type = w->windowType();

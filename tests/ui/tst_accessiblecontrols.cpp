@@ -25,6 +25,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTextEdit>
@@ -282,6 +283,15 @@ private slots:
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w.get());
         QCOMPARE(iface->role(), QAccessible::Window);
         QCOMPARE(iface->text(QAccessible::Name), w->windowTitle());
+    }
+
+    // The line across the golfer editor is a separator, not an unnamed frame.
+    void linesAreSeparators()
+    {
+        PersDataCtr editor;
+        auto *line = editor.findChild<QFrame *>(QStringLiteral("Separator1"));
+        QVERIFY(line);
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Separator);
     }
 
     // Text fields and popups are announced by their labels, not by a group's title or nothing.
