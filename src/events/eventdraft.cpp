@@ -217,6 +217,14 @@ void EventDraft::recomputeHandicaps(bool boxesToo)
         }
 }
 
+void EventDraft::refreshMemberHandicaps()
+{
+    for (Box &b : boxes_)
+        for (Member &m : b)
+            if (!keepsStoredHandicap(m.crsHdcp))
+                m.crsHdcp = memberHandicap(m.id, m.tee);
+}
+
 // --- participants --------------------------------------------------------------------------------
 
 void EventDraft::offer(const QList<EventRoster::Golfer> &golfers, bool restoreTicks)
@@ -340,6 +348,35 @@ QList<QList<qint64>> EventDraft::placedIDs() const
     return out;
 }
 
+bool EventDraft::reorderBox(int number, const QList<qint64> &ids)
+{
+    if (number < 1 || number > kMaxBoxes)
+        return false;
+    const Box &b = box(number);
+    QList<qint64> have;
+    for (const Member &m : b)
+        have << m.id;
+    QList<qint64> sortedIds = ids, sortedHave = have;
+    std::sort(sortedIds.begin(), sortedIds.end());
+    std::sort(sortedHave.begin(), sortedHave.end());
+    if (sortedIds != sortedHave)
+        return false;
+    Box reordered;
+    for (qint64 id : ids)
+        reordered << b.at(have.indexOf(id));
+    boxAt(number) = reordered;
+    return true;
+}
+
+std::optional<std::pair<int, int>> EventDraft::placeOf(qint64 id) const
+{
+    for (int n = 1; n <= kMaxBoxes; ++n)
+        for (int r = 0; r < box(n).size(); ++r)
+            if (box(n).at(r).id == id)
+                return std::make_pair(n, r);
+    return std::nullopt;
+}
+
 bool EventDraft::canDrag(int row) const
 {
     return manual_ && !final_ && row >= 0 && row < participants_.size() && participants_.at(row).ticked;
@@ -376,6 +413,20 @@ bool EventDraft::applyAutoGroups(const QList<Box> &groups)
     if (groups.size() > kMaxBoxes)
         return false;
     participants_.clear();
+    return placeGroups(groups);
+}
+
+void EventDraft::clearBoxes()
+{
+    for (Box &b : boxes_)
+        b.clear();
+    move_.reset();
+}
+
+bool EventDraft::placeGroups(const QList<Box> &groups)
+{
+    if (groups.size() > kMaxBoxes)
+        return false;
     move_.reset();
     QList<Participant> overflow;
     for (int i = 0; i < groups.size(); ++i) {

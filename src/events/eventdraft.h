@@ -30,6 +30,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class myCourse;
 
@@ -116,6 +117,9 @@ public:
     // Every participant's handicap, and (when asked) every box member's from his own tee. A
     // finalised event's members keep the handicaps their rounds were scored with.
     void recomputeHandicaps(bool boxesToo);
+    // Every box member's handicap from the tee he has, no tee changed (an event just loaded); a
+    // finalised event's members keep readable stored handicaps.
+    void refreshMemberHandicaps();
     // The one tee rule (CourseHandicap): a tee is usable when the event's course has its pars and
     // its slope is above 0.
     // A participant's handicap: on his first usable preferred tee; "--" with none.
@@ -145,6 +149,9 @@ public:
     bool hideUnticked();
     // The remembered tick of a golfer (ticked when none is remembered).
     bool rememberedTick(qint64 id) const { return ticks_.value(id, true); }
+    // Every remembered tick, by golfer: those offered, ticked, re-added or given back since the
+    // list was last offered afresh.
+    const QHash<qint64, bool> &ticks() const { return ticks_; }
 
     // --- counts and shown boxes ----------------------------------------------------------------
     int tickedCount() const;                  // ticked rows of the list
@@ -166,6 +173,11 @@ public:
     QList<QList<qint64>> placedIDs() const;
     bool manualMode() const { return manual_; }
     void setManualMode(bool on) { manual_ = on; }
+    // Box `number` now holds its members in the order of `ids` (the organiser dragged them into
+    // another order); false, and nothing changes, unless `ids` are exactly its members.
+    bool reorderBox(int number, const QList<qint64> &ids);
+    // The box (1 to 30) holding golfer `id` and his row there; none when no box holds him.
+    std::optional<std::pair<int, int>> placeOf(qint64 id) const;
     // Whether row `row` may be dragged into a box: grouping by hand, not final, ticked.
     bool canDrag(int row) const;
     // Moves ticked participant `id` into box `number` on tee `tee` and remembers the move. False
@@ -179,6 +191,11 @@ public:
     // others go back to the list), the list is emptied, the move forgotten, the filled boxes
     // shown. False (nothing changes) for more than 30 groups.
     bool applyAutoGroups(const QList<Box> &groups);
+    // Groups into boxes 1 to n as applyAutoGroups places them, the participant list kept (stored
+    // groups shown again). False (nothing changes) for more than 30 groups.
+    bool placeGroups(const QList<Box> &groups);
+    // Empties every box and forgets the move; the list stays as it is.
+    void clearBoxes();
 
     // --- undo --------------------------------------------------------------------------------------
     const std::optional<Move> &move() const { return move_; }

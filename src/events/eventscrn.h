@@ -5,14 +5,17 @@
 // automatic grouping; notes; the save button; print options, the money totals picture and
 // finalising.
 //
-// The window draws the event and forwards the user's gestures; the rules live in plain classes:
-// EventTexts (stored texts, handicaps, box counts), EventRoster (roster and slopes), EventSaver
-// (check, insert, update), EventLoader (reading a stored event), MissingScoreCheck and
-// EventFinalizer (closing the books).
+// The window is a view of an EventDraft (events/eventdraft.h), which holds the event: its record
+// and id, its course, the participants with their ticks, the boxes and the move Undo Move takes
+// back. The controls show the draft; the organiser's gestures go to the draft's rules and the
+// window shows the result. The other rules live in plain classes too: EventTexts (stored texts),
+// EventRoster (roster and slopes), EventSaver (check, insert, update), EventLoader (reading a
+// stored event), MissingScoreCheck and EventFinalizer (closing the books). The form itself is
+// built in eventscrnform.cpp.
 //
 // 300 ms after the window is made the Open Event dialog asks for an event to open or "0" for a
 // new one. The window keeps an unsaved-changes flag (isDirty), set only while the event on screen
-// would store something other than what was loaded, stored or started (EventBaseline): the save
+// would store something other than what was loaded, stored or started (EventDraft::differs): the save
 // button shows while it is set, and closing, New and Open ask first; a save that fails answers
 // "Cancel" everywhere.
 // A finalised event is locked: it is never saved again from the window.
@@ -20,7 +23,6 @@
 // The boxes in use are the shown ones, always boxes 1 to n; a box holding golfers is never hidden
 // by a recount, so every golfer in a box is counted, saved, checked and finalised.
 
-#include "events/eventbaseline.h"
 #include "events/eventdraft.h"
 #include "golfers/golfer.h"
 #include "grouping/groupboxhost.h"
@@ -51,7 +53,6 @@ class groupCtr;
 class newMRWBtn;
 class printingLB;
 struct EventRecord;
-struct LoadedEvent;
 
 class EventScrn : public ActivityScrn, public GroupBoxHost, public EventPrintHost
 {
@@ -104,7 +105,7 @@ public:
     QAction *menuItem(const QString &name) const;
 
     // --- GroupBoxHost ---------------------------------------------------------------------------
-    QList<qint64> crsTeeSlopes() const override { return crsTeeSlopes_; }
+    QList<qint64> crsTeeSlopes() const override { return draft_.slopes(); }
     // The event's course: the course chosen in CoursePop once it was found complete; none otherwise.
     std::shared_ptr<const myCourse> course() const override { return draft_.course(); }
     void removeDraggedRow(int boxNumber) override;
@@ -116,6 +117,7 @@ public:
     qint64 getEvID() const override;
     void openScoreCard(const QString &players, const QList<int> &crsHdcps, int groupNumber,
                        bool resultsFinal) override;
+    void boxReordered(int boxNumber) override;
 
     // --- EventPrintHost --------------------------------------------------------------------------
     bool isDirty() const override { return isDirty_; }
@@ -124,16 +126,20 @@ public:
     PrintedEvent printedEvent() const override;
     void printParticipants(const QString &title) override;
 
+    // The event as the window holds it.
+    const EventDraft &draft() const { return draft_; }
+
     // --- state, read by tests and neighbours ----------------------------------------------------
     // Whether closing, New or Open has something to ask about: the flag is set and the event on
     // screen still differs from the stored one.
     bool hasUnsavedChanges() const;
-    bool resultsFinal() const { return resultsFinal_; }
-    bool createGroupsON() const { return createGroupsON_; }
+    bool resultsFinal() const { return draft_.isFinal(); }
+    bool createGroupsON() const { return draft_.manualMode(); }
     // The golfer remembered for "Undo Move" and the box he was dropped in.
-    std::optional<golfer> myGolfer() const { return myGolfer_; }
-    int lastGroupDrop() const { return lastGroupDrop_; }
-    const QHash<QString, bool> &isSelDict() const { return isSelDict_; }
+    std::optional<golfer> myGolfer() const;
+    int lastGroupDrop() const { return draft_.move() ? draft_.move()->box : 0; }
+    // The remembered ticks, by golfer id as text.
+    QHash<QString, bool> isSelDict() const;
     bool is9Holes() const;
 
     // --- event record ----------------------------------------------------------------------------
@@ -224,18 +230,24 @@ private:
     bool ensureStored();
     // A new or changed event is saved first; false when that save failed.
     bool storeChanges();
-    // Appends a ticked participant row.
-    int appendParticipant(qint64 golferID, const QString &name, const QString &crsHdcp);
-    void applyLoadedEvent(const LoadedEvent &ev);
+    // Shows the draft: the record's fields, the participant list, one box, every box.
+    void showRecord();
+    void showParticipants();
+    void showBox(int number);
+    void showBoxes();
+    void applyLoadedEvent(const EventDraft &loaded);
     void selectCourseRow(const QString &courseID);
+    // Reads the slopes of the event's course and the golfers' tees and indexes into the draft.
+    void refreshHandicapFacts();
     // Recomputes the course handicaps of the list and (when asked) of the boxes.
     void recomputeHandicaps(bool boxesToo);
     // Forgets the golfer remembered for "Undo Move".
     void forgetMove();
     // Ends manual grouping: the toggle released, the total shown again.
     void releaseManualMode();
-    QList<QList<qint64>> boxGolferIDs() const;
-    int lastFilledBoxNumber() const;
+    // A golfer placed by the automatic grouping: his name, tee (the chooser asks when neither
+    // preferred tee is usable) and handicap; none for a golfer no longer on the roster.
+    std::optional<EventDraft::Member> placedMember(qint64 id);
     void placeGroupBoxes();
     void showFinalState();
     // The event on screen is now what is stored (loaded, saved) or started: no unsaved changes.
@@ -247,15 +259,8 @@ private:
 
     std::unique_ptr<groupCreator> myGroups;
     int mDragRow = -1;
-    std::optional<golfer> myGolfer_;
-    int lastGroupDrop_ = 0;
-    bool createGroupsON_ = false;
     bool isDirty_ = false;
-    EventDraft draft_;       // the event on screen
-    EventBaseline stored_;   // the event as loaded, stored or started
     bool prohibitChg = false;
-    QList<qint64> crsTeeSlopes_;
-    bool resultsFinal_ = false;
-    QHash<QString, bool> isSelDict_;
-    QString notesText_;   // the notes as last set or seen: only a change of text is an edit
+    bool loading_ = false;   // a stored event is being shown: its boxes keep their tees
+    EventDraft draft_;       // the event on screen
 };

@@ -1,7 +1,5 @@
 # Sources of src/events: plain classes (no widgets) in tolvane_core, windows and controls in tolvane_gui.
 target_sources(tolvane_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/eventbaseline.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/eventbaseline.h
   ${CMAKE_CURRENT_LIST_DIR}/eventdraft.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eventdraft.h
   ${CMAKE_CURRENT_LIST_DIR}/eventfinalizer.cpp
@@ -18,6 +16,9 @@ target_sources(tolvane_core PRIVATE
 target_sources(tolvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/eventscrn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eventscrn.h
+  ${CMAKE_CURRENT_LIST_DIR}/eventscrncommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/eventscrnform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/eventscrnrecord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/finalizestartscrn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/finalizestartscrn.h
   ${CMAKE_CURRENT_LIST_DIR}/openeventscrn.cpp

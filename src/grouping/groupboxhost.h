@@ -42,4 +42,6 @@ public:
     // opens nothing when that fails.
     virtual void openScoreCard(const QString &players, const QList<int> &crsHdcps, int groupNumber,
                                bool resultsFinal) = 0;
+    // The organiser dragged the golfers of box `boxNumber` into another order; the box shows it.
+    virtual void boxReordered(int boxNumber) { Q_UNUSED(boxNumber); }
 };

@@ -79,6 +79,7 @@ protected:
     {
         if (event->source() == this) {
             printingLB::dropEvent(event);
+            box_->groupLB_Reordered();
             return;
         }
         const std::optional<groupCtr::DroppedGolfer> golfer = groupCtr::golferFromMime(event->mimeData());
@@ -402,6 +403,20 @@ void groupCtr::updateMyHdcps()
 }
 
 void groupCtr::reinitLB() { list_->deleteAllRows(); }
+
+void groupCtr::showMembers(const QList<Shown> &rows)
+{
+    list_->deleteAllRows();
+    for (const Shown &r : rows)
+        appendRow(r.name, r.golferID, r.tee, r.crsHdcp);
+    groupLB_Change();
+}
+
+void groupCtr::groupLB_Reordered()
+{
+    if (host_)
+        host_->boxReordered(index);
+}
 
 void groupCtr::removeLastAdded()
 {

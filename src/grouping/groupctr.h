@@ -69,6 +69,17 @@ public:
     bool groupLB_DropObject(const QString &name, const QString &golferID);
 
     // --- what the event window calls ---------------------------------------------------------
+    // One row as the box shows it.
+    struct Shown {
+        QString name;
+        QString golferID;   // decimal text
+        QString crsHdcp;
+        QString tee;        // "1".."5"
+    };
+    // Shows exactly these rows (the event window's draft of this box).
+    void showMembers(const QList<Shown> &rows);
+    // The rows were dragged into another order: the host learns of it.
+    void groupLB_Reordered();
     void removeLastAdded();
     // Removes the row of golfer `golferID` (what "Undo Move" puts back); false when he is not here.
     bool removeGolfer(const QString &golferID);

@@ -68,6 +68,8 @@ QList<qint64> ids(const QString &list)
 //   undo            "Undo Move"         recount   the boxes to show recounted
 //   auto:1,2|3,4    the automatic grouping's result, one group per "|", every golfer on tee 1
 //   final           the event marked final
+//   order:B=2,1     box B's golfers in that order          clear     every box emptied
+//   place:1,2|3     stored groups shown again (as auto, the list kept)
 void play(EventDraft &d, const QString &script)
 {
     for (const QString &word : script.split(u' ', Qt::SkipEmptyParts)) {
@@ -103,7 +105,11 @@ void play(EventDraft &d, const QString &script)
             d.undo();
         else if (verb == u"recount")
             d.recount();
-        else if (verb == u"auto") {
+        else if (verb == u"order")
+            d.reorderBox(arg.section(u'=', 0, 0).toInt(), ids(arg.section(u'=', 1)));
+        else if (verb == u"clear")
+            d.clearBoxes();
+        else if (verb == u"auto" || verb == u"place") {
             QList<EventDraft::Box> groups;
             for (const QString &g : arg.split(u'|')) {
                 EventDraft::Box b;
@@ -112,7 +118,10 @@ void play(EventDraft &d, const QString &script)
                               QStringLiteral("1")});
                 groups << b;
             }
-            d.applyAutoGroups(groups);
+            if (verb == u"auto")
+                d.applyAutoGroups(groups);
+            else
+                d.placeGroups(groups);
         } else if (verb == u"final")
             d.setFinal(true);
         else
@@ -185,6 +194,14 @@ private slots:
             << "offer hdcp auto:1,2,3,4,5" << "5^11" << "1^1^1,2^2^1,3^3^1,4^4^1" << 1 << 5 << 0;
         QTest::newRow("automatic groups forget the move")
             << "offer manual drop:1>1@1 auto:1,2,3|4,5 undo" << "" << "1^^1,2^^1,3^^1\t4^^1,5^^1" << 2 << 5 << 0;
+        QTest::newRow("a box in another order")
+            << "offer manual drop:1>1@1 drop:2>1@1 order:1=2,1" << "3^,4^,5^" << "2^^1,1^^1" << 1 << 5 << 1;
+        QTest::newRow("another order naming a golfer not in the box is refused")
+            << "offer manual drop:1>1@1 drop:2>1@1 order:1=2,3" << "3^,4^,5^" << "1^^1,2^^1" << 1 << 5 << 1;
+        QTest::newRow("emptied boxes leave the list")
+            << "offer manual drop:1>1@1 clear" << "2^,3^,4^,5^" << "" << 1 << 4 << 0;
+        QTest::newRow("stored groups shown again keep the list")
+            << "offer untick:0 hide place:1" << "2^,3^,4^,5^" << "1^^1" << 1 << 5 << 0;
     }
     void gestures()
     {
@@ -438,6 +455,38 @@ private slots:
         d.setCourse(1, courseWithPars());
         d.setHandicapFacts(kSlopes, facts());
         d.recomputeHandicaps(true);
+        QCOMPARE(d.record().groups, groupsBack);
+    }
+
+    // An event just loaded shows every golfer on the tee he was stored with; a change of course
+    // moves a golfer whose tee cannot be played to his first usable preferred tee.
+    void justLoadedKeepsTees_data()
+    {
+        QTest::addColumn<bool>("final");
+        QTest::addColumn<bool>("courseChanged");
+        QTest::addColumn<QString>("groupsBack");
+        QTest::newRow("loaded") << false << false << "1^1^1,4^--^3";
+        QTest::newRow("course changed") << false << true << "1^1^1,4^4^1";
+        QTest::newRow("final, loaded") << true << false << "1^9^1,4^0^3";
+        QTest::newRow("final, course changed") << true << true << "1^9^1,4^0^3";
+    }
+    void justLoadedKeepsTees()
+    {
+        QFETCH(bool, final);
+        QFETCH(bool, courseChanged);
+        QFETCH(QString, groupsBack);
+        EventRecord rec;
+        rec.recID = 8;
+        rec.groups = QStringLiteral("1^9^1,4^0^3");   // tee 3 has no slope
+        rec.isFinal = final;
+        EventDraft d;
+        QVERIFY(d.load(rec, rosterNames()));
+        d.setCourse(1, courseWithPars());
+        d.setHandicapFacts(kSlopes, facts());
+        if (courseChanged)
+            d.recomputeHandicaps(true);
+        else
+            d.refreshMemberHandicaps();
         QCOMPARE(d.record().groups, groupsBack);
     }
 

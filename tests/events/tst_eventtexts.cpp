@@ -1,6 +1,6 @@
 // The stored texts of an event and the small rules around them, as tables.
 
-#include "events/eventbaseline.h"
+#include "events/eventdraft.h"
 #include "events/eventtexts.h"
 #include "testlib/coreenv.h"
 
@@ -191,7 +191,7 @@ private slots:
     {
         QFETCH(EventRecord, shown);
         QFETCH(bool, differs);
-        QCOMPARE(EventBaseline(storedEvent()).differs(shown), differs);
+        QCOMPARE(EventDraft::differs(storedEvent(), shown), differs);
     }
 
 private:
