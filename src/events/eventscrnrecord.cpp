@@ -354,8 +354,9 @@ void EventScrn::CoursePop_Change()
     if (prohibitChg)
         return;
     const int row = CoursePop->currentIndex();
-    CrsIDFld->setText(row >= 1 ? CoursePop->currentData().toString() : QString());
-    const qint64 courseID = LeadingNumber::whole(CrsIDFld->text());
+    const QString chosenID = row >= 1 ? CoursePop->currentData().toString() : QString();
+    CrsIDFld->setText(chosenID);
+    const qint64 courseID = LeadingNumber::whole(chosenID);
     if (const std::optional<CourseRecord> rec = CourseStore::library().course(courseID)) {
         auto chosen = std::make_shared<myCourse>(*rec);
         if (chosen->verifyCrsData()) {
