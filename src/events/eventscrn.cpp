@@ -333,10 +333,10 @@ void EventScrn::removeDraggedRow(int boxNumber)
     groupCtr *box = cc.at(boxNumber - 1);
     bool moved = false;
     if (row >= 0 && row < draft_.participants().size()) {
-        const QString id = QString::number(draft_.participants().at(row).id);
+        const qint64 id = draft_.participants().at(row).id;
         for (int r = box->countMyGolfers() - 1; r >= 0 && !moved; --r)
-            if (box->rowGolferID(r) == id)
-                moved = draft_.drop(id.toLongLong(), boxNumber, box->rowTee(r));
+            if (box->rowGolferID(r) == QString::number(id))
+                moved = draft_.drop(id, boxNumber, box->rowTee(r));
     }
     showBox(boxNumber);
     if (!moved)
