@@ -7,7 +7,11 @@
 // GroupBoxHost (grouping/groupboxhost.h):
 //
 //     auto *box = new groupCtr(n, this, page);   // objectName "cc(n - 1)"
+//     box->showMembers(rows);                     // the window shows its event's box n
 //
+// The event window keeps the event's groups itself and shows them with showMembers; a drop, a
+// golfer taken out and a new order of the rows are reported to it (removeDraggedRow,
+// setParticipants, boxReordered), and it shows the box again as its event now holds it.
 // Golfers arrive by a drop from the participant list (MIME type GroupBoxHost::kGolferMimeType:
 // name, NUL, id; anything else is refused), from the automatic grouping (setMyPlayers) or from
 // a stored event (loadMyPlayers). The tee of a dropped golfer is his first preferred tee that is
