@@ -348,23 +348,26 @@ QList<QList<qint64>> EventDraft::placedIDs() const
     return out;
 }
 
-bool EventDraft::reorderBox(int number, const QList<qint64> &ids)
+bool EventDraft::setBox(int number, const Box &members)
 {
     if (number < 1 || number > kMaxBoxes)
         return false;
-    const Box &b = box(number);
-    QList<qint64> have;
-    for (const Member &m : b)
-        have << m.id;
-    QList<qint64> sortedIds = ids, sortedHave = have;
-    std::sort(sortedIds.begin(), sortedIds.end());
-    std::sort(sortedHave.begin(), sortedHave.end());
-    if (sortedIds != sortedHave)
-        return false;
-    Box reordered;
-    for (qint64 id : ids)
-        reordered << b.at(have.indexOf(id));
-    boxAt(number) = reordered;
+    Box kept;
+    QSet<qint64> taken;
+    for (const Member &m : members) {
+        if (taken.contains(m.id) || kept.size() >= kBoxSize)
+            continue;
+        taken.insert(m.id);
+        kept.append(m);
+    }
+    // Every golfer is in one place only: those the box takes leave the list and the other boxes.
+    for (int n = 1; n <= kMaxBoxes; ++n)
+        if (n != number)
+            boxAt(n).removeIf([&taken](const Member &m) { return taken.contains(m.id); });
+    participants_.removeIf([&taken](const Participant &p) { return taken.contains(p.id); });
+    boxAt(number) = kept;
+    if (!kept.isEmpty())
+        shown_ = qMax(shown_, number);
     return true;
 }
 

@@ -173,9 +173,10 @@ public:
     QList<QList<qint64>> placedIDs() const;
     bool manualMode() const { return manual_; }
     void setManualMode(bool on) { manual_ = on; }
-    // Box `number` now holds its members in the order of `ids` (the organiser dragged them into
-    // another order); false, and nothing changes, unless `ids` are exactly its members.
-    bool reorderBox(int number, const QList<qint64> &ids);
+    // Box `number` now holds `members` (the box's rows were put in another order, or filled,
+    // by the box itself): the first four, each golfer once; a golfer it takes leaves the list and
+    // every other box. The remembered move stays. False for a box outside 1 to 30.
+    bool setBox(int number, const Box &members);
     // The box (1 to 30) holding golfer `id` and his row there; none when no box holds him.
     std::optional<std::pair<int, int>> placeOf(qint64 id) const;
     // Whether row `row` may be dragged into a box: grouping by hand, not final, ticked.

@@ -350,16 +350,18 @@ void EventScrn::removeDraggedRow(int boxNumber)
     Event_EnableMenuItems();
 }
 
-void EventScrn::boxReordered(int boxNumber)
+void EventScrn::boxChanged(int boxNumber)
 {
     if (boxNumber < 1 || boxNumber > cc.size())
         return;
-    QList<qint64> ids;
+    // The box's rows as it shows them now become the event's box.
+    EventDraft::Box members;
     const groupCtr *box = cc.at(boxNumber - 1);
     for (int r = 0; r < box->countMyGolfers(); ++r)
-        ids << LeadingNumber::whole(box->rowGolferID(r));
-    if (!draft_.reorderBox(boxNumber, ids))
-        showBox(boxNumber);
+        members.append({LeadingNumber::whole(box->rowGolferID(r)), box->rowName(r), box->rowCrsHdcp(r), box->rowTee(r)});
+    draft_.setBox(boxNumber, members);
+    showBoxes();
+    showParticipants();
     setDirty(true);
 }
 

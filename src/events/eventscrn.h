@@ -117,7 +117,7 @@ public:
     qint64 getEvID() const override;
     void openScoreCard(const QString &players, const QList<int> &crsHdcps, int groupNumber,
                        bool resultsFinal) override;
-    void boxReordered(int boxNumber) override;
+    void boxChanged(int boxNumber) override;
 
     // --- EventPrintHost --------------------------------------------------------------------------
     bool isDirty() const override { return isDirty_; }

@@ -253,15 +253,22 @@ void EventScrn::CreateControls()
     for (int i = 0; i < 3; ++i)
         dataLbl_ << makeLabel(c, indexedName("dataLbl", i), labels.at(i), QRect(380, labelTops[i], 100, 20));
 
-    // The fields show the draft and hand every change of their text to it; a typed change is an edit.
+    // The fields show the draft and hand every change of their text to it (a typed change, which
+    // is an edit, arrives before the change of text).
     EventNmFld = makeField(c, QStringLiteral("EventNmFld"), QRect(492, 10, 440, 22));
     EventNmFld->installEventFilter(this);
     connect(EventNmFld, &QLineEdit::textChanged, this, [this](const QString &t) { draft_.setName(t); });
-    connect(EventNmFld, &QLineEdit::textEdited, this, [this] { setDirty(true); });
+    connect(EventNmFld, &QLineEdit::textEdited, this, [this](const QString &t) {
+        draft_.setName(t);
+        setDirty(true);
+    });
 
     dateFld = makeField(c, QStringLiteral("dateFld"), QRect(492, 72, 240, 22));
     connect(dateFld, &QLineEdit::textChanged, this, [this](const QString &t) { draft_.setDate(t); });
-    connect(dateFld, &QLineEdit::textEdited, this, [this] { setDirty(true); });
+    connect(dateFld, &QLineEdit::textEdited, this, [this](const QString &t) {
+        draft_.setDate(t);
+        setDirty(true);
+    });
 
     CoursePop = new QComboBox(c);
     CoursePop->setObjectName(QStringLiteral("CoursePop"));
@@ -287,7 +294,10 @@ void EventScrn::CreateControls()
     timeFld = makeField(c, QStringLiteral("timeFld"), QRect(903, 72, 58, 22));
     timeFld->setPlaceholderText(QStringLiteral("10:15"));
     connect(timeFld, &QLineEdit::textChanged, this, [this](const QString &t) { draft_.setTime(t, draft_.pm()); });
-    connect(timeFld, &QLineEdit::textEdited, this, [this] { setDirty(true); });
+    connect(timeFld, &QLineEdit::textEdited, this, [this](const QString &t) {
+        draft_.setTime(t, draft_.pm());
+        setDirty(true);
+    });
 
     amPmPop = new QComboBox(c);
     amPmPop->setObjectName(QStringLiteral("amPmPop"));
@@ -295,7 +305,10 @@ void EventScrn::CreateControls()
     amPmPop->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
     amPmPop->setCurrentIndex(0);
     connect(amPmPop, &QComboBox::currentIndexChanged, this, [this](int i) { draft_.setTime(draft_.time(), i >= 1); });
-    connect(amPmPop, &QComboBox::activated, this, [this] { setDirty(true); });
+    connect(amPmPop, &QComboBox::activated, this, [this](int i) {
+        draft_.setTime(draft_.time(), i >= 1);
+        setDirty(true);
+    });
 
     evIDFld = makeLabel(c, QStringLiteral("evIDFld"), QString(), QRect(937, 10, 37, 20), Qt::AlignLeft, 10);
 
@@ -408,7 +421,10 @@ void EventScrn::CreateControls()
         b->setGeometry(holeRects[i]);
         b->setAttribute(Qt::WA_TranslucentBackground);
         connect(b, &QRadioButton::toggled, this, [this] { draft_.setNineHoles(is9Holes()); });
-        connect(b, &QRadioButton::clicked, this, [this] { setDirty(true); });
+        connect(b, &QRadioButton::clicked, this, [this] {
+            draft_.setNineHoles(is9Holes());
+            setDirty(true);
+        });
         totalHolesBtn_ << b;
     }
     totalHolesBtn_.at(0)->setChecked(true);

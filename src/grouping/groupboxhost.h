@@ -42,6 +42,8 @@ public:
     // opens nothing when that fails.
     virtual void openScoreCard(const QString &players, const QList<int> &crsHdcps, int groupNumber,
                                bool resultsFinal) = 0;
-    // The organiser dragged the golfers of box `boxNumber` into another order; the box shows it.
-    virtual void boxReordered(int boxNumber) { Q_UNUSED(boxNumber); }
+    // Box `boxNumber` changed its rows itself (the organiser dragged them into another order, or
+    // setMyPlayers, loadMyPlayers, reinitLB, removeLastAdded or removeGolfer was called on it);
+    // the box shows them.
+    virtual void boxChanged(int boxNumber) { Q_UNUSED(boxNumber); }
 };

@@ -79,7 +79,7 @@ protected:
     {
         if (event->source() == this) {
             printingLB::dropEvent(event);
-            box_->groupLB_Reordered();
+            box_->reportRows();
             return;
         }
         const std::optional<groupCtr::DroppedGolfer> golfer = groupCtr::golferFromMime(event->mimeData());
@@ -315,6 +315,7 @@ void groupCtr::setMyPlayers(const QString &golferIDs)
         }
         placeNewGolfer(name, golferID);
     }
+    reportRows();
     giveBack(overflow);
 }
 
@@ -342,6 +343,7 @@ void groupCtr::loadMyPlayers(const QString &playerInfo)
         else
             appendRow(name, golferID, tee, hdcp);
     }
+    reportRows();
     giveBack(overflow);
 }
 
@@ -402,7 +404,11 @@ void groupCtr::updateMyHdcps()
     }
 }
 
-void groupCtr::reinitLB() { list_->deleteAllRows(); }
+void groupCtr::reinitLB()
+{
+    list_->deleteAllRows();
+    reportRows();
+}
 
 void groupCtr::showMembers(const QList<Shown> &rows)
 {
@@ -412,16 +418,18 @@ void groupCtr::showMembers(const QList<Shown> &rows)
     groupLB_Change();
 }
 
-void groupCtr::groupLB_Reordered()
+void groupCtr::reportRows()
 {
     if (host_)
-        host_->boxReordered(index);
+        host_->boxChanged(index);
 }
 
 void groupCtr::removeLastAdded()
 {
-    if (list_->rowCount() > 0)
-        list_->removeRow(list_->rowCount() - 1);
+    if (list_->rowCount() == 0)
+        return;
+    list_->removeRow(list_->rowCount() - 1);
+    reportRows();
 }
 
 bool groupCtr::removeGolfer(const QString &golferID)
@@ -429,6 +437,7 @@ bool groupCtr::removeGolfer(const QString &golferID)
     for (int r = 0; r < list_->rowCount(); ++r)
         if (rowGolferID(r) == golferID) {
             list_->removeRow(r);
+            reportRows();
             return true;
         }
     return false;

@@ -11,7 +11,8 @@
 //
 // The event window keeps the event's groups itself and shows them with showMembers; a drop, a
 // golfer taken out and a new order of the rows are reported to it (removeDraggedRow,
-// setParticipants, boxReordered), and it shows the box again as its event now holds it.
+// setParticipants; boxChanged for a new order of the rows and for the fills and removals called on
+// the box itself), and it shows the box again as its event now holds it.
 // Golfers arrive by a drop from the participant list (MIME type GroupBoxHost::kGolferMimeType:
 // name, NUL, id; anything else is refused), from the automatic grouping (setMyPlayers) or from
 // a stored event (loadMyPlayers). The tee of a dropped golfer is his first preferred tee that is
@@ -82,8 +83,8 @@ public:
     };
     // Shows exactly these rows (the event window's draft of this box).
     void showMembers(const QList<Shown> &rows);
-    // The rows were dragged into another order: the host learns of it.
-    void groupLB_Reordered();
+    // The box changed its rows itself (a new order, a fill, a removal): the host learns of it.
+    void reportRows();
     void removeLastAdded();
     // Removes the row of golfer `golferID` (what "Undo Move" puts back); false when he is not here.
     bool removeGolfer(const QString &golferID);

@@ -68,7 +68,7 @@ QList<qint64> ids(const QString &list)
 //   undo            "Undo Move"         recount   the boxes to show recounted
 //   auto:1,2|3,4    the automatic grouping's result, one group per "|", every golfer on tee 1
 //   final           the event marked final
-//   order:B=2,1     box B's golfers in that order          clear     every box emptied
+//   set:B=2,1       box B shows golfers 2 and 1 on tee 1    clear     every box emptied
 //   place:1,2|3     stored groups shown again (as auto, the list kept)
 void play(EventDraft &d, const QString &script)
 {
@@ -105,9 +105,12 @@ void play(EventDraft &d, const QString &script)
             d.undo();
         else if (verb == u"recount")
             d.recount();
-        else if (verb == u"order")
-            d.reorderBox(arg.section(u'=', 0, 0).toInt(), ids(arg.section(u'=', 1)));
-        else if (verb == u"clear")
+        else if (verb == u"set") {
+            EventDraft::Box b;
+            for (qint64 id : ids(arg.section(u'=', 1)))
+                b.append({id, QStringLiteral("G%1").arg(id), QString(), QStringLiteral("1")});
+            d.setBox(arg.section(u'=', 0, 0).toInt(), b);
+        } else if (verb == u"clear")
             d.clearBoxes();
         else if (verb == u"auto" || verb == u"place") {
             QList<EventDraft::Box> groups;
@@ -195,9 +198,11 @@ private slots:
         QTest::newRow("automatic groups forget the move")
             << "offer manual drop:1>1@1 auto:1,2,3|4,5 undo" << "" << "1^^1,2^^1,3^^1\t4^^1,5^^1" << 2 << 5 << 0;
         QTest::newRow("a box in another order")
-            << "offer manual drop:1>1@1 drop:2>1@1 order:1=2,1" << "3^,4^,5^" << "2^^1,1^^1" << 1 << 5 << 1;
-        QTest::newRow("another order naming a golfer not in the box is refused")
-            << "offer manual drop:1>1@1 drop:2>1@1 order:1=2,3" << "3^,4^,5^" << "1^^1,2^^1" << 1 << 5 << 1;
+            << "offer manual drop:1>1@1 drop:2>1@1 set:1=2,1" << "3^,4^,5^" << "2^^1,1^^1" << 1 << 5 << 1;
+        QTest::newRow("a box filled by itself takes its golfers from the list and the other boxes")
+            << "offer manual drop:1>1@1 set:2=1,3,3,4,5,2" << "2^" << "\t1^^1,3^^1,4^^1,5^^1" << 2 << 5 << 1;
+        QTest::newRow("undo finds the golfer in his box filled again")
+            << "offer manual drop:2>1@1 set:1=2 undo" << "1^,3^,4^,5^,2^" << "" << 1 << 5 << 0;
         QTest::newRow("emptied boxes leave the list")
             << "offer manual drop:1>1@1 clear" << "2^,3^,4^,5^" << "" << 1 << 4 << 0;
         QTest::newRow("stored groups shown again keep the list")
