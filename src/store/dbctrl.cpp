@@ -2,6 +2,7 @@
 
 #include "courses/mycourse.h"
 #include "store/eventstore.h"
+#include "store/golferstore.h"
 #include "store/nextids.h"
 #include "store/schema.h"
 #include "store/scorestore.h"
@@ -12,6 +13,7 @@
 #include <QSqlDriver>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 
@@ -349,11 +351,7 @@ std::optional<QSqlQuery> getPlayRecFromGolferID(const QString &golferID)
 
 bool checkForDuplName(const QString &firstName, const QString &lastName)
 {
-    Stmt s(kVextDataName, QStringLiteral("SELECT FName FROM PersData WHERE LName = ?"), {lastName});
-    while (s.next())
-        if (s.value(0).toString().compare(firstName, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return GolferStore::league().hasName(firstName, lastName);
 }
 
 qint64 getTeePos(const QString &golferID, int which)
@@ -508,10 +506,9 @@ std::optional<QStringList> getGrossScsByEvID(const QString &eventID, int groupNu
 
 std::optional<QStringList> getAllGolfersFullName()
 {
-    Stmt s(kVextDataName, QStringLiteral("SELECT GolferID, FName, LName FROM PersData"), {});
     QStringList out;
-    while (s.next())
-        out << s.value(1).toString() + u'\t' + s.value(2).toString() + u'\t' + s.value(0).toString();
+    for (const GolferStore::ListEntry &g : GolferStore::league().list())
+        out << g.firstName + u'\t' + g.lastName + u'\t' + QString::number(g.id);
     if (out.isEmpty())
         return std::nullopt;
     return out;
@@ -525,12 +522,8 @@ QString getCourseName(const QString &courseID)
 
 int countFinalEvents()
 {
-    Stmt s(kVextDataName, QStringLiteral("SELECT isFinal FROM Events"), {});
-    int n = 0;
-    while (s.next())
-        if (sqlBool(s.value(0)))
-            ++n;
-    return n;
+    const QList<EventRecord> events = EventStore::league().all();
+    return int(std::count_if(events.cbegin(), events.cend(), [](const EventRecord &e) { return e.isFinal; }));
 }
 
 // --- identifiers for new rows ------------------------------------------------------------------
