@@ -10,8 +10,10 @@
 // back. The controls show the draft; the organiser's gestures go to the draft's rules and the
 // window shows the result. The other rules live in plain classes too: EventTexts (stored texts),
 // EventRoster (roster and slopes), EventSaver (check, insert, update), EventLoader (reading a
-// stored event), MissingScoreCheck and EventFinalizer (closing the books). The form itself is
-// built in eventscrnform.cpp.
+// stored event), MissingScoreCheck and EventFinalizer (closing the books). The window's code:
+// eventscrnform.cpp (the form, its boxes, window events), eventscrnrecord.cpp (dirty flag, save,
+// open, course), eventscrn.cpp (showing the draft, participants, groups) and eventscrncommands.cpp
+// (new event, finalising, results, printing, menus).
 //
 // 300 ms after the window is made the Open Event dialog asks for an event to open or "0" for a
 // new one. The window keeps an unsaved-changes flag (isDirty), set only while the event on screen
@@ -125,9 +127,6 @@ public:
     int participantCount() const override;
     PrintedEvent printedEvent() const override;
     void printParticipants(const QString &title) override;
-
-    // The event as the window holds it.
-    const EventDraft &draft() const { return draft_; }
 
     // --- state, read by tests and neighbours ----------------------------------------------------
     // Whether closing, New or Open has something to ask about: the flag is set and the event on
