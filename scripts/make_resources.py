@@ -174,17 +174,6 @@ def ball_logo():
 
 # --- backgrounds --------------------------------------------------------------------------------
 
-def msg_box_bkg():
-    w, h = 458, 184
-    defs = lin("g", [(0, "#FBF8EC"), (1, "#E8E2CB")])
-    body = f'<rect width="{w}" height="{h}" fill="url(#g)"/>\n'
-    body += f'<rect x="0" y="0" width="{w}" height="5" fill="#2E7D3E"/>\n'
-    body += speckle(w, h, 500, ["#B9AE85", "#FFFFFF"], 11, opacity=0.3)
-    body += (f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" fill="none" '
-             'stroke="#9C9170" stroke-width="1"/>\n')
-    return svg(w, h, body, defs)
-
-
 def rgb(colour):
     return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
 
@@ -235,6 +224,23 @@ class Raster:
         m = width / 2
         self.shape(min(x1, x2) - m, min(y1, y2) - m, max(x1, x2) + m, max(y1, y2) + m, inside, colour, alpha)
 
+    def box(self, x0, y0, x1, y1, colour, alpha):
+        """Blends `colour` at `alpha` over the whole pixels from (x0, y0) up to (x1, y1)."""
+        colour = rgb(colour)
+        for py in range(max(0, y0), min(self.h, y1)):
+            for px in range(max(0, x0), min(self.w, x1)):
+                self.blend(px, py, colour, alpha)
+
+    def frame(self, colour):
+        """A line one pixel wide along the picture's edge."""
+        colour = rgb(colour)
+        for px in range(self.w):
+            self.pixels[0][px] = colour
+            self.pixels[self.h - 1][px] = colour
+        for py in range(self.h):
+            self.pixels[py][0] = colour
+            self.pixels[py][self.w - 1] = colour
+
     def speckle(self, n, colours, seed, rmin=0.4, rmax=1.2, opacity=0.35):
         """The specks speckle() draws for SVG, from the same random sequence."""
         rnd = random.Random(seed)
@@ -257,6 +263,16 @@ class Raster:
 
         return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
                 + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def msg_box_bkg():
+    """The notice box's paper: a green edge at the top, 500 specks and a thin frame."""
+    w, h = 458, 184
+    pic = Raster(w, h, "#FBF8EC", "#E8E2CB")
+    pic.box(0, 0, w, 5, "#2E7D3E", 1.0)
+    pic.speckle(500, ["#B9AE85", "#FFFFFF"], 11, opacity=0.3)
+    pic.frame("#9C9170")
+    return pic.png()
 
 
 def main_scrn_bkg():
@@ -447,7 +463,6 @@ PICTURES = {
     "calIcon": cal_icon,
     "SCBkg": sc_bkg,
     "RemoveIcon": remove_icon,
-    "msgBoxBkg": msg_box_bkg,
     "ActivTitle": activ_title,
     "BallLogo": ball_logo,
     "rowHeadingsBkg": row_headings_bkg,
@@ -487,6 +502,7 @@ def ding(path):
 
 # Pictures written as PNG.
 RASTERS = {
+    "msgBoxBkg": msg_box_bkg,
     "mainScrnBkg": main_scrn_bkg,
     "texBkg3": tex_bkg3,
 }

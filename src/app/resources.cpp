@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSoundEffect>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QUrl>
 
 namespace Resources {
@@ -29,31 +30,72 @@ bool looksLikeWave(const QString &path)
 }
 } // namespace
 
-QPixmap loadPictureFile(const QString &path)
+QImage loadPictureImage(const QString &path)
 {
     if (!QFileInfo::exists(path))
-        return QPixmap();
+        return QImage();
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer renderer(path);
         if (!renderer.isValid() || renderer.defaultSize().isEmpty())
-            return QPixmap();
+            return QImage();
         QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         renderer.render(&p);
         p.end();
-        return QPixmap::fromImage(image);
+        return image;
     }
-    return QPixmap(path);
+    return QImage(path);
 }
+
+QPixmap loadPictureFile(const QString &path) { return QPixmap::fromImage(loadPictureImage(path)); }
+
+QImage stretchPicture(const QImage &picture, const QSize &deviceSize)
+{
+    if (picture.isNull() || deviceSize.isEmpty())
+        return QImage();
+    if (picture.size() == deviceSize)
+        return picture;
+    const bool opaque = !picture.hasAlphaChannel();
+    QImage image(deviceSize, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (!opaque)
+        image.fill(Qt::transparent);   // an opaque picture covers every pixel anyway
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QRect(QPoint(0, 0), deviceSize), picture);
+    p.end();
+    return image;
+}
+
+namespace {
+QSize deviceSize(const QSize &size, qreal ratio) { return (QSizeF(size) * ratio).toSize(); }
+
+QString stretchedKey(const QString &name, const QSize &device)
+{
+    return name + u'@' + QString::number(device.width()) + u'x' + QString::number(device.height());
+}
+} // namespace
 
 Cache::Cache(const QString &root) : root_(root) {}
 
 Cache::~Cache()
 {
+    finishPreload();
     qDeleteAll(pictures_);
+    qDeleteAll(stretched_);
     delete permaSound_.data();
+}
+
+QImage Cache::readPicture(const QString &name) const
+{
+    const QString base = childPath(childPath(root_, QStringLiteral("pictures")), name);
+    for (const char *ext : {".svg", ".png"}) {
+        QImage image = loadPictureImage(base + QLatin1String(ext));
+        if (!image.isNull())
+            return image;
+    }
+    return QImage();
 }
 
 const QPixmap *Cache::picture(const QString &name)
@@ -61,16 +103,110 @@ const QPixmap *Cache::picture(const QString &name)
     if (QPixmap *slot = pictures_.value(name))
         return slot;
     ++pictureLookups_;
-    const QString base = childPath(childPath(root_, QStringLiteral("pictures")), name);
-    for (const char *ext : {".svg", ".png"}) {
-        QPixmap pix = loadPictureFile(base + QLatin1String(ext));
-        if (!pix.isNull()) {
-            auto *slot = new QPixmap(pix);
-            pictures_.insert(name, slot);
-            return slot;
+    QImage image;
+    if (!takePreloaded(name, &image))
+        image = readPicture(name);
+    if (image.isNull())
+        return nullptr;   // not remembered as missing: the next call looks again
+    auto *slot = new QPixmap(QPixmap::fromImage(std::move(image)));
+    pictures_.insert(name, slot);
+    return slot;
+}
+
+const QPixmap *Cache::pictureAt(const QString &name, const QSize &size, qreal ratio)
+{
+    const QSize device = deviceSize(size, ratio);
+    const QString key = stretchedKey(name, device);
+    if (QPixmap *slot = stretched_.value(key))
+        return slot;
+    QImage image;
+    if (!takePreloaded(key, &image)) {
+        const QPixmap *source = picture(name);
+        if (!source)
+            return nullptr;
+        image = stretchPicture(source->toImage(), device);
+    }
+    if (image.isNull())
+        return nullptr;
+    auto *slot = new QPixmap(QPixmap::fromImage(std::move(image)));
+    slot->setDevicePixelRatio(ratio);
+    stretched_.insert(key, slot);
+    return slot;
+}
+
+void Cache::preload(const QList<Wanted> &pictures)
+{
+    // What the worker makes: (key, name, device size); an empty size is the picture as it is.
+    struct Job {
+        QString key;
+        QString name;
+        QSize device;
+    };
+    QList<Job> jobs;
+    QStringList keys;
+    {
+        QMutexLocker lock(&preloadMutex_);
+        auto wanted = [&](const QString &key) {
+            return !keys.contains(key) && !preloading_.contains(key) && !preloaded_.contains(key);
+        };
+        for (const Wanted &w : pictures) {
+            if (!pictures_.contains(w.name) && wanted(w.name)) {
+                jobs.append({w.name, w.name, QSize()});
+                keys << w.name;
+            }
+            if (w.size.isEmpty())
+                continue;
+            const QSize device = deviceSize(w.size, w.ratio);
+            const QString key = stretchedKey(w.name, device);
+            if (!stretched_.contains(key) && wanted(key)) {
+                jobs.append({key, w.name, device});
+                keys << key;
+            }
         }
     }
-    return nullptr;   // not remembered as missing: the next call looks again
+    if (jobs.isEmpty())
+        return;
+    finishPreload();   // one worker at a time; what it made stays ready to be taken
+    {
+        QMutexLocker lock(&preloadMutex_);
+        preloading_ = keys;
+    }
+    preloader_ = QThread::create([this, jobs] {
+        QHash<QString, QImage> read;   // each picture read once, whatever it is stretched to
+        for (const Job &job : jobs) {
+            if (!read.contains(job.name))
+                read.insert(job.name, readPicture(job.name));
+            const QImage image = job.device.isEmpty() ? read.value(job.name)
+                                                      : stretchPicture(read.value(job.name), job.device);
+            QMutexLocker lock(&preloadMutex_);
+            preloaded_.insert(job.key, image);   // a null image: not found, looked up again when asked
+            preloading_.removeOne(job.key);
+            preloadDone_.wakeAll();
+        }
+    });
+    preloader_->start();
+}
+
+void Cache::finishPreload()
+{
+    if (!preloader_)
+        return;
+    preloader_->wait();
+    delete preloader_;
+    preloader_ = nullptr;
+}
+
+bool Cache::takePreloaded(const QString &key, QImage *image)
+{
+    QMutexLocker lock(&preloadMutex_);
+    while (preloading_.contains(key))
+        preloadDone_.wait(&preloadMutex_);
+    const auto it = preloaded_.find(key);
+    if (it == preloaded_.end())
+        return false;
+    *image = std::move(*it);
+    preloaded_.erase(it);
+    return !image->isNull();
 }
 
 QSoundEffect *Cache::ding()
@@ -111,8 +247,12 @@ QString Cache::htmlTemplate()
 
 Cache &shared()
 {
-    // Kept until the process ends: nothing is released while windows may still paint.
-    static Cache *cache = new Cache(QStringLiteral(":/"));
+    // Kept until the process ends: nothing is released while windows may still paint. A worker
+    // thread still reading ahead is waited for when the application object goes.
+    static Cache *cache = [] {
+        qAddPostRoutine([] { shared().finishPreload(); });
+        return new Cache(QStringLiteral(":/"));
+    }();
     return *cache;
 }
 

@@ -8,13 +8,27 @@
 //
 //     if (const QPixmap *face = Resources::CancelBtn())
 //         painter.drawPixmap(rect(), *face);
+//
+// A picture drawn stretched over a place is best taken already stretched, made once per size:
+//
+//     if (const QPixmap *bkg = Resources::shared().pictureAt("msgBoxBkg", size(), devicePixelRatioF()))
+//         painter.drawPixmap(0, 0, *bkg);
+//
+// The pictures a window shows first can be read (and stretched) ahead on a worker thread
+// (`preload`) while the window is being built.
 
 #include <QHash>
+#include <QImage>
+#include <QMutex>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QWaitCondition>
+
+#include <memory>
 
 class QSoundEffect;
+class QThread;
 
 namespace Resources {
 
@@ -23,6 +37,13 @@ namespace Resources {
 class Cache
 {
 public:
+    // A picture to read ahead; with a size, also stretched to it as `pictureAt` hands it out.
+    struct Wanted {
+        QString name;
+        QSize size;
+        qreal ratio = 1.0;
+    };
+
     // `root`: the resources folder, ":/" for the built-in resources. Pictures live in
     // <root>/pictures/<name>.svg (or .png), the sound is <root>/Ding.wav, the template
     // <root>/HTMLTmpl.txt.
@@ -32,6 +53,16 @@ public:
     Cache &operator=(const Cache &) = delete;
 
     const QPixmap *picture(const QString &name);
+    // The picture `name` stretched to `size` (in pixels of a screen with `ratio` device pixels
+    // per pixel), exactly as a painter stretches it to that rectangle without smoothing; made at
+    // the first call for that size and kept. nullptr when the picture is missing.
+    const QPixmap *pictureAt(const QString &name, const QSize &size, qreal ratio = 1.0);
+    // Starts reading the wanted pictures on a worker thread; `picture` and `pictureAt` then take
+    // each one from there (waiting for it if it is not ready yet). What is already made or being
+    // made is skipped.
+    void preload(const QList<Wanted> &pictures);
+    // Waits until the worker thread has read everything it was given.
+    void finishPreload();
     QSoundEffect *ding();
     QString htmlTemplate();
 
@@ -41,9 +72,22 @@ public:
     int textLookups() const { return textLookups_; }
 
 private:
+    QImage readPicture(const QString &name) const;
+    // Takes the picture under `key` (a name, or a name and size) from the worker thread; false
+    // when the worker was not given it or did not find it.
+    bool takePreloaded(const QString &key, QImage *image);
+
     QString root_;
     QHash<QString, QPixmap *> pictures_;
+    QHash<QString, QPixmap *> stretched_;   // by name and device size
     int pictureLookups_ = 0;
+
+    // Pictures read ahead: the keys still being made and the ones made, guarded by the mutex.
+    QThread *preloader_ = nullptr;
+    QMutex preloadMutex_;
+    QWaitCondition preloadDone_;
+    QStringList preloading_;
+    QHash<QString, QImage> preloaded_;
 
     // Owned by the application object, so it goes when the application does (null after that).
     QPointer<QSoundEffect> permaSound_;
@@ -60,6 +104,11 @@ Cache &shared();
 // Reads a picture file (SVG drawn at its own size, or any image format Qt reads);
 // a null pixmap when the file is missing or unreadable.
 QPixmap loadPictureFile(const QString &path);
+// The same as an image; safe on any thread.
+QImage loadPictureImage(const QString &path);
+// `picture` stretched to `deviceSize` pixels as a painter stretches it to a rectangle without
+// smoothing, pixel for pixel; safe on any thread.
+QImage stretchPicture(const QImage &picture, const QSize &deviceSize);
 
 // --- pictures -----------------------------------------------------------------------------------
 const QPixmap *CancelBtn();

@@ -43,7 +43,7 @@ ActivityCtr::activityBtn::activityBtn(int index, QWidget *parent) : newMRWBtn(pa
 ActivityCtr::ActivityCtr(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ActivityCtr"));
-    setFixedSize(160, 440);
+    setFixedSize(kSize);
     setFocusPolicy(Qt::NoFocus);
 
     // Button 0 first, then the title, then the other buttons: the column's creation order.
@@ -60,7 +60,7 @@ ActivityCtr::ActivityCtr(QWidget *parent) : QWidget(parent)
 void ActivityCtr::addButton(int index)
 {
     auto *btn = new activityBtn(index, this);
-    btn->setGeometry(12, 65 + 50 * index, 132, 30);
+    btn->setGeometry(QRect(QPoint(12, 65 + 50 * index), kButtonSize));
     btn->setCaption(captions().at(index), false);
     connect(btn, &newMRWBtn::MouseUp, this, [this, btn](int, int) { activityBtn_MouseUp(btn); });
     buttons_.append(btn);

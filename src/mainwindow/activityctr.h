@@ -6,6 +6,7 @@
 #include "ui/newmrwbtn.h"
 
 #include <QList>
+#include <QSize>
 #include <QWidget>
 
 class QLabel;
@@ -23,6 +24,9 @@ public:
     };
 
     explicit ActivityCtr(QWidget *parent = nullptr);
+
+    static constexpr QSize kSize{160, 440};
+    static constexpr QSize kButtonSize{132, 30};
 
     activityBtn *activityBtnAt(int index) const { return buttons_.value(index); }
     QWidget *titleCnv() const { return titleCnv_; }

@@ -59,6 +59,8 @@ bool g_quitting = false;
 bool g_updateCheckArmed = false;   // the automatic update check runs once per launch
 
 const QString kAllTeams = QStringLiteral("All Teams");
+constexpr QSize kBackdropSize{1190, 760};
+constexpr QRect kLogoRect{1044, 510, 100, 100};
 
 // The window's backdrop: the picture mainScrnBkg behind every control.
 class Backdrop : public QWidget
@@ -69,10 +71,12 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (const QPixmap *pic = Resources::mainScrnBkg()) {
-            QPainter g(this);
-            g.drawPixmap(rect(), *pic);
-        }
+        QPainter g(this);
+        const qreal ratio = devicePixelRatioF();
+        if (const QPixmap *pic = Resources::shared().pictureAt(QStringLiteral("mainScrnBkg"), size(), ratio))
+            g.drawPixmap(0, 0, *pic);
+        else
+            g.fillRect(rect(), palette().window());
     }
 };
 
@@ -268,6 +272,14 @@ CappedFetch::Limits &mainScrn::versionCheckLimits()
 
 mainScrn::mainScrn(QWidget *parent) : QMainWindow(parent)
 {
+    // The pictures of the first paint and of the league chooser shown next are made meanwhile.
+    const qreal ratio = devicePixelRatioF();
+    Resources::shared().preload(QList<Resources::Cache::Wanted>{
+                                    {QStringLiteral("mainScrnBkg"), kBackdropSize, ratio},
+                                    {QStringLiteral("texBkg3"), ActivityCtr::kSize, ratio},
+                                    {QStringLiteral("CancelBtn"), ActivityCtr::kButtonSize, ratio},
+                                    {QStringLiteral("BallLogo"), kLogoRect.size(), ratio}} +
+                                OpenDBScrn::pictures(ratio));
     inert_ = g_quitting;
     watchQuitItems();
     Layout();
@@ -303,7 +315,8 @@ void mainScrn::Layout()
     setMenuBar(menuBar1);
     auto *backdrop = new Backdrop(this);
     backdrop->setObjectName(QStringLiteral("mainScrnBackdrop"));
-    backdrop->setFixedSize(1190, 760);
+    backdrop->setFixedSize(kBackdropSize);
+    backdrop->setAttribute(Qt::WA_OpaquePaintEvent);   // the picture covers it: the window's own fill is spared
     setCentralWidget(backdrop);
 }
 
@@ -405,7 +418,7 @@ void mainScrn::CreateControls()
 
     Canvas1 = new PaintCanvas(w, [this](QPainter *g) { Canvas1_Paint(g); });
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(1044, 510, 100, 100);
+    Canvas1->setGeometry(kLogoRect);
     Canvas1->setFocusPolicy(Qt::NoFocus);
 
     checkVersSocket = new QNetworkAccessManager(this);
@@ -498,15 +511,16 @@ void mainScrn::setVisible(bool visible)
 
 void mainScrn::myActivitiesCtr_Paint(QPainter *g)
 {
-    if (const QPixmap *pic = Resources::texBkg3())
-        g->drawPixmap(QRectF(0, 0, myActivitiesCtr->width(), myActivitiesCtr->height()), *pic,
-                      QRectF(0, 0, pic->width(), pic->height()));
+    if (const QPixmap *pic = Resources::shared().pictureAt(QStringLiteral("texBkg3"), myActivitiesCtr->size(),
+                                                          myActivitiesCtr->devicePixelRatioF()))
+        g->drawPixmap(0, 0, *pic);
 }
 
 void mainScrn::Canvas1_Paint(QPainter *g)
 {
-    if (const QPixmap *pic = Resources::BallLogo())
-        g->drawPixmap(QRect(0, 0, Canvas1->width(), Canvas1->height()), *pic);
+    if (const QPixmap *pic = Resources::shared().pictureAt(QStringLiteral("BallLogo"), Canvas1->size(),
+                                                          Canvas1->devicePixelRatioF()))
+        g->drawPixmap(0, 0, *pic);
 }
 
 // ================================================================================================

@@ -22,6 +22,8 @@
 #include <QPainter>
 
 namespace {
+constexpr QSize kSheetSize{540, 358};
+constexpr QRect kContinueRect{206, 308, 128, 30};
 const char *const kCaptions[3] = {"Use the data from:", "Open data set:", "Create new data set:"};
 const int kTops[3] = {45, 90, 214};
 // Controls inside the group box are placed in window coordinates less the box's corner.
@@ -44,7 +46,8 @@ OpenDBScrn::OpenDBScrn(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("OpenDBScrn"));
     setWindowTitle(QStringLiteral("Select DB"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(540, 358);
+    setFixedSize(kSheetSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);   // the paper covers the whole sheet
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
 
     newYearFld = new QGroupBox(QStringLiteral("Select A Data Set"), this);
@@ -118,7 +121,7 @@ OpenDBScrn::OpenDBScrn(QWidget *parent) : QDialog(parent)
 
     ContBtn = new newMRWBtn(this);
     ContBtn->setObjectName(QStringLiteral("ContBtn"));
-    ContBtn->setGeometry(206, 308, 128, 30);
+    ContBtn->setGeometry(kContinueRect);
     ContBtn->setCaption(QStringLiteral("Continue"), true);
     ContBtn->isDepressed = false;
     connect(ContBtn, &newMRWBtn::MouseUp, this, [this](int, int) { ContBtn_MouseUp(); });
@@ -265,10 +268,17 @@ void OpenDBScrn::ContBtn_MouseUp()
 
 void OpenDBScrn::paintEvent(QPaintEvent *)
 {
-    if (const QPixmap *bkg = Resources::msgBoxBkg()) {
-        QPainter p(this);
-        p.drawPixmap(rect(), *bkg);
-    }
+    QPainter p(this);
+    const qreal ratio = devicePixelRatioF();
+    if (const QPixmap *bkg = Resources::shared().pictureAt(QStringLiteral("msgBoxBkg"), size(), ratio))
+        p.drawPixmap(0, 0, *bkg);
+    else
+        p.fillRect(rect(), palette().window());
+}
+
+QList<Resources::Cache::Wanted> OpenDBScrn::pictures(qreal ratio)
+{
+    return {{QStringLiteral("msgBoxBkg"), kSheetSize, ratio}, {QStringLiteral("DefaultBtn"), kContinueRect.size(), ratio}};
 }
 
 void OpenDBScrn::keyPressEvent(QKeyEvent *event)

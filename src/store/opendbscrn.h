@@ -9,6 +9,8 @@
 // After a create the answer is the new file's name (league + "_" + year + ".sqlite"), and the
 // new file is already connected as DBCtrl::VextData.
 
+#include "app/resources.h"
+
 #include <QDialog>
 #include <QRadioButton>
 
@@ -62,6 +64,9 @@ public:
 
     // The answer of the sheet once it has closed.
     QString result() const;
+
+    // The pictures the sheet draws, at their sizes on a screen of `ratio` device pixels per pixel.
+    static QList<Resources::Cache::Wanted> pictures(qreal ratio);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

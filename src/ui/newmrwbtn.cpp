@@ -65,11 +65,12 @@ void newMRWBtn::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (!isEnabled())
         p.setOpacity(0.5);
-    const QPixmap *face = isDepressed ? Resources::DepressBtn()
-                          : isDefault ? Resources::DefaultBtn()
-                                      : Resources::CancelBtn();
-    if (face)   // a missing face draws nothing; the caption still shows
-        p.drawPixmap(QRect(0, 0, width(), height()), *face, face->rect());
+    const QString faceName = isDepressed ? QStringLiteral("DepressBtn")
+                             : isDefault ? QStringLiteral("DefaultBtn")
+                                         : QStringLiteral("CancelBtn");
+    // A missing face draws nothing; the caption still shows.
+    if (const QPixmap *face = Resources::shared().pictureAt(faceName, size(), devicePixelRatioF()))
+        p.drawPixmap(0, 0, *face);
     if (myCaption.isEmpty())
         return;
     p.setFont(captionFont());

@@ -79,6 +79,88 @@ private slots:
         QVERIFY(!cache.picture("Broken"));
     }
 
+    // A picture stretched to a place is made once per size, pixel for pixel as a painter
+    // stretches it without smoothing, transparent where the picture is, and sized for the screen.
+    void stretchedPictureIsMadeOncePerSize()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("pictures");
+        QFile f(dir.path() + "/pictures/Half.svg");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='6'>"
+                "<rect width='5' height='6' fill='#ff0000'/><rect x='5' width='5' height='3' fill='#0000ff'/></svg>");
+        f.close();
+        Resources::Cache cache(dir.path());
+        const QPixmap *wide = cache.pictureAt("Half", QSize(20, 6));
+        QVERIFY(wide);
+        QCOMPARE(wide->size(), QSize(20, 6));
+        QCOMPARE(cache.pictureAt("Half", QSize(20, 6)), wide);
+        const QImage w = wide->toImage();
+        QCOMPARE(w.pixelColor(9, 5), QColor(255, 0, 0));
+        QCOMPARE(w.pixelColor(10, 0), QColor(0, 0, 255));
+        QCOMPARE(w.pixelColor(19, 2), QColor(0, 0, 255));
+        QCOMPARE(w.pixelColor(10, 3).alpha(), 0);   // the empty quarter stays see-through
+        QCOMPARE(w.pixelColor(19, 5).alpha(), 0);
+
+        // a screen of two device pixels per pixel gets twice the pixels, drawn at the same size
+        const QPixmap *sharp = cache.pictureAt("Half", QSize(20, 6), 2.0);
+        QVERIFY(sharp && sharp != wide);
+        QCOMPARE(sharp->size(), QSize(40, 12));
+        QCOMPARE(sharp->deviceIndependentSize(), QSizeF(20, 6));
+        QCOMPARE(sharp->toImage().pixelColor(19, 11), QColor(255, 0, 0));
+        QCOMPARE(sharp->toImage().pixelColor(20, 0), QColor(0, 0, 255));
+
+        // at its own size it is the picture itself
+        QCOMPARE(cache.pictureAt("Half", QSize(10, 6))->toImage(), cache.picture("Half")->toImage());
+        QCOMPARE(cache.pictureLookups(), 1);
+        QVERIFY(!cache.pictureAt("Nowhere", QSize(20, 6)));
+        QVERIFY(!cache.pictureAt("Half", QSize(0, 6)));
+    }
+
+    // Pictures read and stretched ahead on the worker thread are the ones handed out later,
+    // made once; a name with no picture is looked up again when asked.
+    void preloadedPicturesAreHandedOut()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("pictures");
+        QFile f(dir.path() + "/pictures/Face.svg");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<svg xmlns='http://www.w3.org/2000/svg' width='12' height='4'>"
+                "<rect width='6' height='4' fill='#00ff00'/><rect x='6' width='6' height='4' fill='#0000ff'/></svg>");
+        f.close();
+        QVERIFY(QFile::copy(":/pictures/texBkg3.png", dir.path() + "/pictures/Turf.png"));
+        Resources::Cache cache(dir.path());
+        cache.preload({{"Face", QSize(24, 4), 1.0}, {"Turf", QSize(), 1.0}, {"Later", QSize(), 1.0}});
+        cache.preload({{"Face", QSize(), 1.0}, {"Turf", QSize(), 1.0}});   // already on the way: nothing more is read
+        cache.finishPreload();
+        QFile::remove(f.fileName());
+        QFile::remove(dir.path() + "/pictures/Turf.png");
+
+        // read before the files went
+        const QPixmap *wide = cache.pictureAt("Face", QSize(24, 4));
+        QVERIFY(wide);
+        QCOMPARE(wide->size(), QSize(24, 4));
+        QCOMPARE(wide->toImage().pixelColor(11, 2), QColor(0, 255, 0));
+        QCOMPARE(wide->toImage().pixelColor(12, 2), QColor(0, 0, 255));
+        const QPixmap *face = cache.picture("Face");
+        QVERIFY(face);
+        QCOMPARE(face->size(), QSize(12, 4));
+        QCOMPARE(cache.picture("Turf")->toImage(), Resources::texBkg3()->toImage());
+        QCOMPARE(cache.picture("Face"), face);
+        QCOMPARE(cache.pictureAt("Face", QSize(24, 4)), wide);
+
+        QVERIFY(!cache.picture("Later"));
+        QVERIFY(QFile::copy(":/pictures/texBkg3.png", dir.path() + "/pictures/Later.png"));
+        QVERIFY(cache.picture("Later"));
+
+        // a cache may go while its worker still reads
+        Resources::Cache busy(":/");
+        QList<Resources::Cache::Wanted> all;
+        for (const QString &name : Resources::pictureNames())
+            all.append({name, QSize(300, 200), 1.0});
+        busy.preload(all);
+    }
+
     void dingIsTriedOnce()
     {
         QTemporaryDir dir;
