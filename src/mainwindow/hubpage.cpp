@@ -179,14 +179,15 @@ int GolferPage::leagueGolferCount()
 // Courses
 // ================================================================================================
 
-CoursePage::CoursePage(printingLB *list, newPlus_MinusCtr *plusMinus, CourseInfoCtr *editor, QWidget *hub)
-    : list_(list), plusMinus_(plusMinus), editor_(editor), hub_(hub)
+CoursePage::CoursePage(printingLB *list, newPlus_MinusCtr *plusMinus, std::function<CourseInfoCtr *()> editor,
+                       QWidget *hub)
+    : list_(list), plusMinus_(plusMinus), editor_(std::move(editor)), hub_(hub)
 {
 }
 
-QWidget *CoursePage::editor() const { return editor_; }
+QWidget *CoursePage::editor() const { return ed(); }
 
-QString CoursePage::editorID() const { return editor_->IDFld()->text().trimmed(); }
+QString CoursePage::editorID() const { return ed()->IDFld()->text().trimmed(); }
 
 void CoursePage::fillList()
 {
@@ -196,13 +197,13 @@ void CoursePage::fillList()
     fillRows(list_, courses, [](const CourseStore::ListEntry &c) { return QStringList{c.name}; });
 }
 
-bool CoursePage::hasEdits() const { return editor_->hasEdits(); }
+bool CoursePage::hasEdits() const { return ed()->hasEdits(); }
 
-void CoursePage::clearEditor() { editor_->clearCrsInfo(); }
+void CoursePage::clearEditor() { ed()->clearCrsInfo(); }
 
-void CoursePage::focusEditor() { editor_->initFocus(); }
+void CoursePage::focusEditor() { ed()->initFocus(); }
 
-bool CoursePage::showStored(const QString &id) { return showCourse(editor_, id); }
+bool CoursePage::showStored(const QString &id) { return showCourse(ed(), id); }
 
 QString CoursePage::notFoundMessage() const { return QStringLiteral("Unable to find the course's data."); }
 
@@ -225,9 +226,9 @@ void CoursePage::pageShown()
 
 bool CoursePage::save()
 {
-    if (!editor_->readyToStore())
+    if (!ed()->readyToStore())
         return false;
-    CourseRecord r = editor_->record();
+    CourseRecord r = ed()->record();
     return DBCtrl::saveRecord(CourseStore::library(), r, hub_);
 }
 
@@ -235,12 +236,12 @@ void CoursePage::saved(bool wasNew)
 {
     // An updated course stays on show, now as stored; a new one joins the list and the form is emptied.
     if (!wasNew) {
-        editor_->markSaved();
+        ed()->markSaved();
         return;
     }
     fillList();
     list_->setListIndex(-1);
-    editor_->clearCrsInfo();
+    ed()->clearCrsInfo();
 }
 
 bool CoursePage::mayRemove(const QString &id)

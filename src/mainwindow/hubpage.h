@@ -10,6 +10,7 @@
 
 #include <QSqlError>
 #include <QString>
+#include <functional>
 
 class CourseInfoCtr;
 class PersDataCtr;
@@ -116,7 +117,8 @@ private:
 class CoursePage : public HubPage
 {
 public:
-    CoursePage(printingLB *list, newPlus_MinusCtr *plusMinus, CourseInfoCtr *editor, QWidget *hub);
+    // `editor` hands out the course editor (made at its first use).
+    CoursePage(printingLB *list, newPlus_MinusCtr *plusMinus, std::function<CourseInfoCtr *()> editor, QWidget *hub);
 
     printingLB *list() const override { return list_; }
     newPlus_MinusCtr *plusMinus() const override { return plusMinus_; }
@@ -139,8 +141,10 @@ public:
     QString printTitle() const override;
 
 private:
+    CourseInfoCtr *ed() const { return editor_(); }
+
     printingLB *list_;
     newPlus_MinusCtr *plusMinus_;
-    CourseInfoCtr *editor_;
+    std::function<CourseInfoCtr *()> editor_;
     QWidget *hub_;
 };

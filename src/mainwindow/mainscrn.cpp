@@ -297,7 +297,7 @@ mainScrn::~mainScrn()
     // The controls go after this: no handler may run on a half-destroyed window.
     prohibitChg_ = true;
     for (QObject *control : std::initializer_list<QObject *>{TabPanel1, golfersList, courseList, selectTeamPop,
-                                                             myPersDataCtr, myCrsInfoCtr, checkVersSocket})
+                                                             myPersDataCtr, myCrsInfoCtr.ifMade(), checkVersSocket})
         if (control)
             control->disconnect(this);
     if (versionFetch_)
@@ -397,13 +397,6 @@ void mainScrn::CreateControls()
     connect(myPersDataCtr, &PersDataCtr::returnPressed, this, [this] { myPersDataCtr_returnPressed(); });
     connect(myPersDataCtr, &PersDataCtr::saveImportedData, this, [this] { myPersDataCtr_saveImportedData(); });
 
-    myCrsInfoCtr = new CourseInfoCtr(w);
-    myCrsInfoCtr->setObjectName(QStringLiteral("myCrsInfoCtr"));
-    myCrsInfoCtr->setGeometry(314, 30, 672, 640);
-    myCrsInfoCtr->setVisible(false);
-    connect(myCrsInfoCtr, &CourseInfoCtr::dataChged, this, [this](bool b) { myCrsInfoCtr_dataChged(b); });
-    connect(myCrsInfoCtr, &CourseInfoCtr::returnPressed, this, [this] { myCrsInfoCtr_returnPressed(); });
-
     saveBtn = new newMRWBtn(w);
     saveBtn->setObjectName(QStringLiteral("saveBtn"));
     saveBtn->setGeometry(804, 700, 120, 30);
@@ -434,14 +427,27 @@ void mainScrn::CreateControls()
     setTabOrder(TabPanel1, golfersList);
     setTabOrder(golfersList, selectTeamPop);
     setTabOrder(selectTeamPop, myPersDataCtr);
-    setTabOrder(myPersDataCtr, myCrsInfoCtr);
 
     golferPage_ = std::make_unique<GolferPage>(golfersList, golferPlusMinus, myPersDataCtr, selectTeamPop,
                                                totGolferFld, this);
-    coursePage_ = std::make_unique<CoursePage>(courseList, coursePlusMinus, myCrsInfoCtr, this);
+    coursePage_ = std::make_unique<CoursePage>(courseList, coursePlusMinus, [this] { return myCrsInfoCtr.get(); },
+                                               this);
 
     shownPage_ = 0;
     setFixedSize(sizeHint());
+}
+
+CourseInfoCtr *mainScrn::makeCourseEditor()
+{
+    auto *editor = new CourseInfoCtr(centralWidget());
+    editor->setObjectName(QStringLiteral("myCrsInfoCtr"));
+    editor->setGeometry(314, 30, 672, 640);
+    editor->setVisible(false);
+    editor->stackUnder(saveBtn);   // where it would lie had it been made with the window
+    connect(editor, &CourseInfoCtr::dataChged, this, [this](bool b) { myCrsInfoCtr_dataChged(b); });
+    connect(editor, &CourseInfoCtr::returnPressed, this, [this] { myCrsInfoCtr_returnPressed(); });
+    setTabOrder(myPersDataCtr, editor);   // the course editor follows the golfer editor
+    return editor;
 }
 
 HubPage *mainScrn::page(int index) const
@@ -673,7 +679,8 @@ void mainScrn::TabPanel1_Change()
     }
     shownPage_ = page;
     myPersDataCtr->setVisible(page == 0);
-    myCrsInfoCtr->setVisible(page == 1);
+    if (page == 1 || myCrsInfoCtr.ifMade())
+        myCrsInfoCtr->setVisible(page == 1);
     currentPage()->pageShown();
     Event_EnableMenuItems();
 }

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 class ActivityCtr;
@@ -33,6 +34,31 @@ class QTimer;
 class newMRWBtn;
 class newPlus_MinusCtr;
 class printingLB;
+
+// A control made the first time it is used, for a page not shown at start; reads like a
+// pointer to it.
+template <typename T>
+class MadeOnUse
+{
+public:
+    explicit MadeOnUse(std::function<T *()> make) : make_(std::move(make)) {}
+    MadeOnUse(const MadeOnUse &) = delete;
+    MadeOnUse &operator=(const MadeOnUse &) = delete;
+
+    T *get() const
+    {
+        if (!made_)
+            made_ = make_();
+        return made_;
+    }
+    T *ifMade() const { return made_; }   // nullptr while it was never used
+    T *operator->() const { return get(); }
+    operator T *() const { return get(); }
+
+private:
+    std::function<T *()> make_;
+    mutable T *made_ = nullptr;
+};
 
 class mainScrn : public QMainWindow
 {
@@ -74,7 +100,8 @@ public:
     QComboBox *selectTeamPop = nullptr;
     QTimer *openTimer = nullptr;
     PersDataCtr *myPersDataCtr = nullptr;
-    CourseInfoCtr *myCrsInfoCtr = nullptr;
+    // The course editor is made when the course page first needs it.
+    MadeOnUse<CourseInfoCtr> myCrsInfoCtr{[this] { return makeCourseEditor(); }};
     newMRWBtn *saveBtn = nullptr;
     ActivityCtr *myActivitiesCtr = nullptr;
     QWidget *Canvas1 = nullptr;
@@ -158,6 +185,7 @@ protected:
 private:
     void Layout();
     void CreateControls();
+    CourseInfoCtr *makeCourseEditor();
     void AddMenuHandlers();
     void Event_Open();
     // Drops the edits of the page shown: the editor shows its stored record again, or is emptied.
