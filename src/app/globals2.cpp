@@ -2,7 +2,6 @@
 
 #include "courses/mycourse.h"
 #include "store/prefs.h"
-#include "support/leadingnumber.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -85,7 +84,6 @@ qint64 gWholeNumber(double v)
     return qint64(std::trunc(v));
 }
 
-qint64 gItemWhole(const QString &item) { return LeadingNumber::whole(item); }
 
 int gToInt(qint64 value)
 {

@@ -31,8 +31,6 @@ QString RTrim(const QString &s, const QString &chars);
 double gItemValue(const QString &item);   // the number an item begins with; 0 when none
 // A number cut toward zero to a whole number; beyond the 64-bit range the nearest end of it.
 qint64 gWholeNumber(double value);
-// The whole number an item begins with: LeadingNumber::whole.
-qint64 gItemWhole(const QString &item);
 // A whole number held within the range of int: beyond it, the nearest end.
 int gToInt(qint64 value);
 // a + b; a sum beyond the 64-bit range is held at its nearest end.

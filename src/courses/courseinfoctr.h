@@ -74,6 +74,8 @@ public:
     QLineEdit *outTotFld() const { return grid_->outTotFld(); }
     QLineEdit *inTotFld() const { return grid_->inTotFld(); }
     QLabel *IDFld() const { return IDFld_; }
+    // The stored course on show; none while a new one is being entered.
+    std::optional<qint64> shownID() const { return id_; }
     QTextEdit *notesFld() const { return notesFld_; }
     QPushButton *goToWebBtn() const { return goToWebBtn_; }
     teePosListBox *teePosList() const { return teePosList_; }

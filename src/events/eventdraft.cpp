@@ -70,7 +70,7 @@ bool EventDraft::load(const EventRecord &rec, const QHash<qint64, QString> &rost
     startNew();
     id_ = rec.recID;
     name_ = rec.eventName;
-    courseID_ = rec.courseID.isEmpty() ? 0 : EventTexts::leadingWhole(rec.courseID);
+    courseID_ = rec.courseID.isEmpty() ? 0 : LeadingNumber::whole(rec.courseID);
     date_ = rec.eventDate;
     const EventTexts::ShownTime t = EventTexts::shownTime(rec.eventTime);
     time_ = t.text;

@@ -8,8 +8,6 @@
 
 namespace EventTexts {
 
-qint64 leadingWhole(const QString &text) { return LeadingNumber::whole(text); }
-
 // --- ParticList -----------------------------------------------------------------------------
 
 QString particListText(const QList<ParticipantItem> &items)

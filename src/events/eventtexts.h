@@ -40,9 +40,6 @@ struct GroupMember
 };
 using GroupBox = QList<GroupMember>;
 
-// The whole number a text begins with: LeadingNumber::whole.
-qint64 leadingWhole(const QString &text);
-
 // --- ParticList -----------------------------------------------------------------------------
 QString particListText(const QList<ParticipantItem> &items);
 // Every item, in order: the id is the numeric value of the text before the first "^", the

@@ -50,6 +50,8 @@ public:
     QLineEdit *birthdateFld() const { return birthdateFld_; }
     QLineEdit *ageFld() const { return ageFld_; }
     QLabel *IDFld() const { return IDFld_; }
+    // The stored golfer on show; none while a new one is being entered.
+    std::optional<qint64> shownID() const { return id_; }
     QLabel *hdcpFld() const { return hdcpFld_; }
     QPushButton *assignHdcpBtn() const { return assignHdcpBtn_; }
     QFrame *Separator1() const { return Separator1_; }

@@ -12,7 +12,6 @@
 #include "ui/printinglb.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -25,10 +24,6 @@ bool removed(const Sql::WriteOutcome &out, QSqlError *error)
     return out.ok();
 }
 
-} // namespace
-
-namespace {
-
 // A list row's or an editor's id as a stored id; 0 for "" or text that is no id.
 qint64 storedId(const QString &id)
 {
@@ -36,6 +31,9 @@ qint64 storedId(const QString &id)
     const qint64 n = id.trimmed().toLongLong(&ok);
     return ok && n > 0 ? n : 0;
 }
+
+// An editor's stored id as the hub's pages compare it with list tags; "" for a new record.
+QString idText(std::optional<qint64> id) { return id ? QString::number(*id) : QString(); }
 
 // Fills a list with rows of cell texts, each tagged with its record's id.
 template <class Entries, class Cells>
@@ -87,7 +85,7 @@ GolferPage::GolferPage(printingLB *list, newPlus_MinusCtr *plusMinus, PersDataCt
 
 QWidget *GolferPage::editor() const { return editor_; }
 
-QString GolferPage::editorID() const { return editor_->IDFld()->text().trimmed(); }
+QString GolferPage::editorID() const { return idText(editor_->shownID()); }
 
 void GolferPage::showTotal() { total_->setText(QString::number(list_->rowCount())); }
 
@@ -187,7 +185,7 @@ CoursePage::CoursePage(printingLB *list, newPlus_MinusCtr *plusMinus, std::funct
 
 QWidget *CoursePage::editor() const { return ed(); }
 
-QString CoursePage::editorID() const { return ed()->IDFld()->text().trimmed(); }
+QString CoursePage::editorID() const { return idText(ed()->shownID()); }
 
 void CoursePage::fillList()
 {

@@ -3,6 +3,7 @@
 #include "app/globals2.h"
 #include "courses/mycourse.h"
 #include "scorecard/roundcalc.h"
+#include "support/leadingnumber.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ void put(PrintSheet &sheet, int x, int y, const QString &text, int size = ScoreC
 
 int leadingWhole(const QString &text)
 {
-    return Globals2::gToInt(Globals2::gItemWhole(text));
+    return Globals2::gToInt(LeadingNumber::whole(text));
 }
 
 } // namespace

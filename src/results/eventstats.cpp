@@ -2,6 +2,7 @@
 
 #include "app/globals2.h"
 #include "courses/mycourse.h"
+#include "support/leadingnumber.h"
 
 #include <cmath>
 
@@ -10,7 +11,7 @@ namespace EventStats {
 namespace {
 
 // The whole number a list field begins with (cut toward zero); 0 when it begins with none.
-int fieldValue(const QString &field) { return Globals2::gToInt(Globals2::gItemWhole(field)); }
+int fieldValue(const QString &field) { return Globals2::gToInt(LeadingNumber::whole(field)); }
 
 // Splits a list text on ","; an empty text has no fields.
 QStringList fields(const QString &text) { return text.isEmpty() ? QStringList() : text.split(u','); }

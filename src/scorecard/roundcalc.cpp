@@ -3,6 +3,7 @@
 #include "app/globals2.h"
 #include "courses/mycourse.h"
 #include "results/money.h"
+#include "support/leadingnumber.h"
 
 #include <QLocale>
 #include <array>
@@ -12,7 +13,7 @@ using Globals2::gItemValue;
 
 namespace {
 
-qint64 truncValue(const QString &text) { return Globals2::gItemWhole(text); }
+qint64 truncValue(const QString &text) { return LeadingNumber::whole(text); }
 
 QString cellAt(const QStringList &row, int column) { return column < row.size() ? row.at(column) : QString(); }
 

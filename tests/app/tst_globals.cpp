@@ -1,4 +1,5 @@
 #include "app/globals2gui.h"
+#include "support/leadingnumber.h"
 #include "testlib/testenv.h"
 
 #include <QApplication>
@@ -154,8 +155,8 @@ private slots:
         QCOMPARE(gAddWhole(top, 12), top);
         QCOMPARE(gAddWhole(bottom, -1), bottom);
         QCOMPARE(gAddWhole(top, bottom), qint64(-1));
-        QCOMPARE(gItemWhole("99999999999999999999:00"), top);
-        QCOMPARE(gItemWhole("-1e400"), qint64(-1));   // the leading number only
+        QCOMPARE(LeadingNumber::whole(u"99999999999999999999:00"), top);
+        QCOMPARE(LeadingNumber::whole(u"-1e400"), qint64(-1));   // the leading number only
         QCOMPARE(gToInt(top), std::numeric_limits<int>::max());
         QCOMPARE(gToInt(-5), -5);
         QCOMPARE(gLimitValueRange(-2, 0, 6), 0);
