@@ -1,6 +1,7 @@
 #include "app/resources.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -229,6 +230,15 @@ QSoundEffect *Cache::ding()
     return permaSound_;
 }
 
+void Cache::settleSound(int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (permaSound_ && permaSound_->status() == QSoundEffect::Loading && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+}
+
 QString Cache::htmlTemplate()
 {
     if (textLoaded_)
@@ -311,6 +321,8 @@ void playDing()
     if (QSoundEffect *s = Ding())
         s->play();
 }
+
+void settleSound() { shared().settleSound(2000); }
 
 QString HTMLTmpl() { return shared().htmlTemplate(); }
 

@@ -64,6 +64,10 @@ public:
     // Waits until the worker thread has read everything it was given.
     void finishPreload();
     QSoundEffect *ding();
+    // Lets a notice sound that is still loading finish, for at most `ms`: its loading hands the
+    // sample back to this thread, and a sound released half-loaded can leave the multimedia
+    // library's loader waiting for that hand-over at the end of the process.
+    void settleSound(int ms);
     QString htmlTemplate();
 
     // How often the folder was asked (for tests of the caching rules).
@@ -149,6 +153,8 @@ const QStringList &pictureNames();
 QSoundEffect *Ding();
 // Plays the notice sound once when there is one.
 void playDing();
+// Before the application goes: a notice sound still loading is let finish (two seconds at most).
+void settleSound();
 // The head of every exported web page; "" when the template is missing or unreadable.
 QString HTMLTmpl();
 

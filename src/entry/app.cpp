@@ -2,6 +2,7 @@
 
 #include "app/globals2gui.h"
 #include "app/modal.h"
+#include "app/resources.h"
 #include "app/screenfit.h"
 #include "store/prefs.h"
 #include "support/expreporterscrn.h"
@@ -30,6 +31,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 
 App::~App()
 {
+    Resources::settleSound();
     delete r;
 }
 
