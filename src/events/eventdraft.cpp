@@ -22,6 +22,30 @@ QList<EventTexts::ParticipantItem> participantSet(const QString &particList)
 
 } // namespace
 
+PrintedEvent EventDraft::printed(const QString &courseName) const
+{
+    PrintedEvent ev;
+    ev.eventName = name();
+    ev.courseName = courseName;
+    ev.date = date();
+    ev.time = time();
+    for (int n = 1; n <= shownBoxes(); ++n) {
+        if (box(n).isEmpty())
+            continue;
+        GolferInfo info;
+        QList<qint64> tees;
+        for (const Member &m : box(n)) {
+            const int tee = m.tee.toInt();
+            info.append(m.name, tee, m.crsHdcp);
+            tees << tee;
+        }
+        info.mostCommTee = course_ ? course_->getMostCommonTee(tees).toInt() : 1;
+        ev.groups << info;
+        ev.boxNumbers << n;
+    }
+    return ev;
+}
+
 const QString &EventDraft::newNotes()
 {
     static const QString notes = QStringLiteral("Notes:");

@@ -22,6 +22,7 @@
 #include "events/eventroster.h"
 #include "events/eventtexts.h"
 #include "grouping/coursehandicap.h"
+#include "printing/printedevent.h"
 #include "store/eventrecord.h"
 
 #include <QHash>
@@ -204,6 +205,13 @@ public:
     // box he was dropped in; the move is forgotten either way. True when he was put back.
     bool undo();
     void forgetMove() { move_.reset(); }
+
+    // --- printing -----------------------------------------------------------------------------
+    // What the printouts read: the name, date and time as typed, `courseName` as shown, and each
+    // filled box in use in box order with its number (an empty box between filled ones is no
+    // group), its golfers' names, tees and handicaps, and the course's most common tee of the
+    // group (1 without a course).
+    PrintedEvent printed(const QString &courseName) const;
 
     // The first text of a new event's notes.
     static const QString &newNotes();

@@ -152,28 +152,8 @@ int EventScrn::participantCount() const { return int(draft_.participants().size(
 
 PrintedEvent EventScrn::printedEvent() const
 {
-    PrintedEvent ev;
-    ev.eventName = draft_.name();
     // The first entry of the course list only invites a choice.
-    ev.courseName = CoursePop->currentIndex() >= 1 ? CoursePop->currentText() : QString();
-    ev.date = draft_.date();
-    ev.time = draft_.time();
-    // An empty box (one left between filled ones) is no group: it gets no card and no line.
-    for (int n = 1; n <= draft_.shownBoxes(); ++n) {
-        if (draft_.box(n).isEmpty())
-            continue;
-        GolferInfo info;
-        QList<qint64> tees;
-        for (const EventDraft::Member &m : draft_.box(n)) {
-            const int tee = m.tee.toInt();
-            info.append(m.name, tee, m.crsHdcp);
-            tees << tee;
-        }
-        info.mostCommTee = course() ? course()->getMostCommonTee(tees).toInt() : 1;
-        ev.groups << info;
-        ev.boxNumbers << n;
-    }
-    return ev;
+    return draft_.printed(CoursePop->currentIndex() >= 1 ? CoursePop->currentText() : QString());
 }
 
 void EventScrn::printParticipants(const QString &title) { partiList->printMe(title, 0); }

@@ -209,15 +209,13 @@ void CoursePage::pageShown()
 {
     // A blank course (white tees) for a course being entered; a stored course on show keeps its
     // own model, so its tee colours are never replaced by white ones.
-    const QString shownID = editorID();
-    if (!shownID.isEmpty()) {
-        if (Globals2::gCurCourse && QString::number(Globals2::gCurCourse->CrsID) == shownID)
+    if (const std::optional<qint64> shown = ed()->shownID()) {
+        if (Globals2::gCurCourse && Globals2::gCurCourse->CrsID == *shown)
             return;
-        if (const qint64 n = storedId(shownID))
-            if (auto course = CourseStore::library().course(n)) {
-                Globals2::gCurCourse = std::make_shared<myCourse>(*course);
-                return;
-            }
+        if (auto course = CourseStore::library().course(*shown)) {
+            Globals2::gCurCourse = std::make_shared<myCourse>(*course);
+            return;
+        }
     }
     Globals2::gCurCourse = std::make_shared<myCourse>();
 }

@@ -13,8 +13,6 @@ using Globals2::gItemValue;
 
 namespace {
 
-qint64 truncValue(const QString &text) { return LeadingNumber::whole(text); }
-
 QString cellAt(const QStringList &row, int column) { return column < row.size() ? row.at(column) : QString(); }
 
 int truncatingSum(const QStringList &row, int first, int last)
@@ -122,7 +120,7 @@ RoundCalc::NetResult RoundCalc::CalcNetScores(const QStringList &holes, int cour
     NetResult out;
     QStringList fields;
     for (int i = 0; i < holes.size(); ++i) {
-        const qint64 g = truncValue(holes.at(i));
+        const qint64 g = LeadingNumber::whole(holes.at(i));
         if (g <= 0)
             continue;
         const qint64 k = i < ranks.size() ? ranks.at(i) : 0;
@@ -162,7 +160,7 @@ QStringList RoundCalc::adjustGrossByESC(const QStringList &holes, int courseHdcp
     for (int i = 0; i < out.size(); ++i) {
         const double par = gItemValue(cellAt(pars, i));
         const int cap = escCap(courseHdcp, par);
-        qint64 score = truncValue(out.at(i));
+        qint64 score = LeadingNumber::whole(out.at(i));
         if (score <= 0 && !is9) {
             // A hole the player did not finish counts as par plus the strokes received on it.
             const qint64 rank = i < ranks.size() ? ranks.at(i) : 0;
@@ -289,9 +287,9 @@ QString RoundCalc::moneyText(double amount)
 
 // ---- the row to store ------------------------------------------------------------------------
 
-int RoundCalc::teeNumber(const QString &tee) { return static_cast<int>(truncValue(tee)); }
+int RoundCalc::teeNumber(const QString &tee) { return static_cast<int>(LeadingNumber::whole(tee)); }
 
-int RoundCalc::courseHdcp(const QString &cell) { return static_cast<int>(truncValue(cell)); }
+int RoundCalc::courseHdcp(const QString &cell) { return static_cast<int>(LeadingNumber::whole(cell)); }
 
 QList<qint64> RoundCalc::teeRanks(const myCourse *course, int tee)
 {
@@ -317,7 +315,7 @@ RoundCalc::RowResult RoundCalc::roundRecord(const CardSheet &sheet, int row)
     RowResult out;
     const QStringList cells = sheet.rows.value(row);
     RoundRecord &rec = out.record;
-    rec.golferID = truncValue(sheet.playerIDs.value(row));
+    rec.golferID = LeadingNumber::whole(sheet.playerIDs.value(row));
     rec.courseID = sheet.courseID;
     rec.eventID = sheet.eventID;
     rec.groupID = sheet.groupID;

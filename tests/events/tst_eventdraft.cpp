@@ -359,6 +359,42 @@ private slots:
         QCOMPARE(d.record(), expected);
     }
 
+    // The printouts get the filled boxes in use in box order with their own numbers; each group's
+    // card takes the course's most common tee of the group, tee 1 without a course.
+    void printed()
+    {
+        EventRecord rec;
+        rec.eventName = QStringLiteral("Spring Open");
+        rec.eventDate = QStringLiteral("Saturday, April 4, 2026");
+        rec.eventTime = QStringLiteral("8:30");
+        rec.groups = QStringLiteral("1^5^2,2^7^2,3^9^1\t\t4^11^3");
+        EventDraft d;
+        QString error;
+        QVERIFY2(d.load(rec, rosterNames(), &error), qPrintable(error));
+        d.setCourse(1, courseWithPars());
+
+        PrintedEvent ev = d.printed(QStringLiteral("Merrowind Links"));
+        QCOMPARE(ev.eventName, QStringLiteral("Spring Open"));
+        QCOMPARE(ev.courseName, QStringLiteral("Merrowind Links"));
+        QCOMPARE(ev.date, QStringLiteral("Saturday, April 4, 2026"));
+        QCOMPARE(ev.time, QStringLiteral("8:30"));
+        QCOMPARE(ev.boxNumbers, (QList<int>{1, 3}));
+        QCOMPARE(ev.groups.size(), 2);
+        const QHash<qint64, QString> names = rosterNames();
+        QCOMPARE(ev.groups.at(0).mNames, (QStringList{names.value(1), names.value(2), names.value(3)}));
+        QCOMPARE(ev.groups.at(0).mTees, (QList<int>{2, 2, 1}));
+        QCOMPARE(ev.groups.at(0).mCrsHdcp, (QStringList{"5", "7", "9"}));
+        QCOMPARE(ev.groups.at(0).mostCommTee, 2);
+        QCOMPARE(ev.groups.at(1).mNames, QStringList{names.value(4)});
+        QCOMPARE(ev.groups.at(1).mostCommTee, 3);
+
+        d.setCourse(0, nullptr);
+        ev = d.printed(QString());
+        QCOMPARE(ev.groups.at(0).mostCommTee, 1);
+        QCOMPARE(ev.groups.at(1).mostCommTee, 1);
+        QVERIFY(ev.courseName.isEmpty());
+    }
+
     void loadRefused_data()
     {
         QTest::addColumn<int>("holeTot");
