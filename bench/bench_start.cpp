@@ -4,7 +4,9 @@
 // 400 ms opening timer left out) up to the league chooser shown and painted, and, with the chooser
 // answered at once (the choosing is the user's time, not the program's), up to the main window
 // with both lists filled and painted. The baseline, tolvane_bench_plainwindow, is a program of its
-// own linked to Qt alone that shows and paints an empty window of the main window's size.
+// own linked to Qt alone that shows and paints an empty window of the main window's size; the same
+// program with a menu bar, tabs, a label and a field (the least any window of the program shows)
+// is timed beside them, to show how much of the difference is Qt's own first text and controls.
 //
 //   build/bench/tolvane_bench_start [golfers] [courses] [runs]
 
@@ -144,21 +146,25 @@ int main(int argc, char **argv)
     // One start of each first, so the files they read are in the system's cache.
     timeStart(plain, {});
     timeStart(self, childArgs);
-    QList<double> plainReady, plainMain, chooser, chooserMain, ready, readyMain;
-    QList<double> chooserRatio, chooserMainRatio, readyRatio, readyMainRatio;
+    const QStringList controlsArgs{QStringLiteral("--controls")};
+    timeStart(plain, controlsArgs);
+    QList<double> plainReady, plainMain, chooser, chooserMain, ready, readyMain, controls, controlsMain;
+    QList<double> chooserRatio, chooserMainRatio, readyRatio, readyMainRatio, controlsRatio, controlsMainRatio;
     QList<QByteArray> stepNames;
     QHash<QByteArray, QList<double>> stepTimes;
     for (int run = 0; run < runs; ++run) {
         // Neighbours in time see alike load on a shared machine; the order alternates.
-        Start p, e;
+        Start p, e, c;
         if (run % 2) {
             p = timeStart(self, childArgs);
+            c = timeStart(plain, controlsArgs);
             e = timeStart(plain, {});
         } else {
             e = timeStart(plain, {});
+            c = timeStart(plain, controlsArgs);
             p = timeStart(self, childArgs);
         }
-        if (e.ready <= 0 || e.readySinceMain <= 0 || p.chooser <= 0 || p.ready <= 0) {
+        if (e.ready <= 0 || e.readySinceMain <= 0 || c.ready <= 0 || p.chooser <= 0 || p.ready <= 0) {
             std::fprintf(stderr, "a child did not start\n");
             return 1;
         }
@@ -177,15 +183,21 @@ int main(int argc, char **argv)
         chooserMainRatio << p.chooserSinceMain / e.readySinceMain;
         readyRatio << p.ready / e.ready;
         readyMainRatio << p.readySinceMain / e.readySinceMain;
+        controls << c.ready;
+        controlsMain << c.readySinceMain;
+        controlsRatio << c.ready / e.ready;
+        controlsMainRatio << c.readySinceMain / e.readySinceMain;
     }
     std::printf("start, %d golfers / %d courses, %d starts of each taking turns (median):\n", golfers, courses,
                 runs);
     std::printf(" from the process's start:\n");
     figure("plain empty Qt window painted", plainReady, QList<double>(runs, 1.0));
+    figure("plain window, menu bar, tabs, label, field", controls, controlsRatio);
     figure("program: chooser painted", chooser, chooserRatio);
     figure("program: main window filled and painted", ready, readyRatio);
     std::printf(" from main():\n");
     figure("plain empty Qt window painted", plainMain, QList<double>(runs, 1.0));
+    figure("plain window, menu bar, tabs, label, field", controlsMain, controlsMainRatio);
     figure("program: chooser painted", chooserMain, chooserMainRatio);
     figure("program: main window filled and painted", readyMain, readyMainRatio);
     std::printf(" the program's steps, from main() to the end of each (median):\n");
