@@ -1,13 +1,16 @@
 #include "app/resources.h"
 
+#include "modules/moduleloader.h"
+#include "modules/soundmodule.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMetaProperty>
 #include <QPainter>
-#include <QSoundEffect>
 #include <QSvgRenderer>
 #include <QThread>
 #include <QUrl>
@@ -28,6 +31,17 @@ bool looksLikeWave(const QString &path)
         return false;
     const QByteArray head = f.read(12);
     return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+// Whether the player's "status" property says "Loading".
+bool stillLoading(const QObject *sound)
+{
+    const QMetaObject *meta = sound->metaObject();
+    const QMetaProperty status = meta->property(meta->indexOfProperty("status"));
+    if (!status.isValid() || !status.isEnumType())
+        return false;
+    const char *key = status.enumerator().valueToKey(status.read(sound).toInt());
+    return key && qstrcmp(key, "Loading") == 0;
 }
 } // namespace
 
@@ -78,7 +92,9 @@ QString stretchedKey(const QString &name, const QSize &device)
 }
 } // namespace
 
-Cache::Cache(const QString &root) : root_(root) {}
+Cache::Cache(const QString &root, const QString &soundModule) : root_(root), soundModule_(soundModule) {}
+
+QString Cache::defaultSoundModule() { return Modules::besideLibraries(QStringLiteral(TOLVANE_SOUND_MODULE)); }
 
 Cache::~Cache()
 {
@@ -210,7 +226,7 @@ bool Cache::takePreloaded(const QString &key, QImage *image)
     return !image->isNull();
 }
 
-QSoundEffect *Cache::ding()
+QObject *Cache::ding()
 {
     if (soundLoaded_)
         return permaSound_;
@@ -221,19 +237,22 @@ QSoundEffect *Cache::ding()
     const QString path = childPath(root_, QStringLiteral("Ding.wav"));
     if (!looksLikeWave(path))
         return nullptr;
+    const auto makeSound = reinterpret_cast<SoundModule::MakeSound>(
+        Modules::resolve(soundModule_, SoundModule::makeSoundSymbol));
+    if (!makeSound)
+        return nullptr;   // no sound, and nothing to tell: the notice itself still shows
     // A child of the application: the sound and the sample it holds are released while the
     // application still runs its shutdown, never after the multimedia library's own globals
     // are gone.
-    permaSound_ = new QSoundEffect(QCoreApplication::instance());
-    permaSound_->setSource(path.startsWith(u':') ? QUrl(QStringLiteral("qrc") + path)
-                                                 : QUrl::fromLocalFile(path));
+    permaSound_ = makeSound(path.startsWith(u':') ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path),
+                            QCoreApplication::instance());
     return permaSound_;
 }
 
 void Cache::settleSound(int ms)
 {
     const QDeadlineTimer deadline(ms);
-    while (permaSound_ && permaSound_->status() == QSoundEffect::Loading && !deadline.hasExpired()) {
+    while (permaSound_ && stillLoading(permaSound_) && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(1);
     }
@@ -314,12 +333,12 @@ TOLVANE_PICTURE(BUPic_Vext)
 
 #undef TOLVANE_PICTURE
 
-QSoundEffect *Ding() { return shared().ding(); }
+QObject *Ding() { return shared().ding(); }
 
 void playDing()
 {
-    if (QSoundEffect *s = Ding())
-        s->play();
+    if (QObject *s = Ding())
+        QMetaObject::invokeMethod(s, "play");
 }
 
 void settleSound() { shared().settleSound(2000); }

@@ -27,7 +27,6 @@
 
 #include <memory>
 
-class QSoundEffect;
 class QThread;
 
 namespace Resources {
@@ -46,8 +45,8 @@ public:
 
     // `root`: the resources folder, ":/" for the built-in resources. Pictures live in
     // <root>/pictures/<name>.svg (or .png), the sound is <root>/Ding.wav, the template
-    // <root>/HTMLTmpl.txt.
-    explicit Cache(const QString &root);
+    // <root>/HTMLTmpl.txt. `soundModule`: the module that plays the sound (see `ding`).
+    explicit Cache(const QString &root, const QString &soundModule = defaultSoundModule());
     ~Cache();
     Cache(const Cache &) = delete;
     Cache &operator=(const Cache &) = delete;
@@ -63,7 +62,10 @@ public:
     void preload(const QList<Wanted> &pictures);
     // Waits until the worker thread has read everything it was given.
     void finishPreload();
-    QSoundEffect *ding();
+    // The notice sound's player (a QSoundEffect seen as a QObject: its "source" and "status"
+    // properties, its play() slot), made by the sound module, which is loaded here at the first
+    // call; nullptr when the sound or the module is missing or unusable.
+    QObject *ding();
     // Lets a notice sound that is still loading finish, for at most `ms`: its loading hands the
     // sample back to this thread, and a sound released half-loaded can leave the multimedia
     // library's loader waiting for that hand-over at the end of the process.
@@ -74,6 +76,9 @@ public:
     int pictureLookups() const { return pictureLookups_; }
     int soundLookups() const { return soundLookups_; }
     int textLookups() const { return textLookups_; }
+
+    // The sound module beside the program's libraries.
+    static QString defaultSoundModule();
 
 private:
     QImage readPicture(const QString &name) const;
@@ -94,7 +99,8 @@ private:
     QHash<QString, QImage> preloaded_;
 
     // Owned by the application object, so it goes when the application does (null after that).
-    QPointer<QSoundEffect> permaSound_;
+    QString soundModule_;
+    QPointer<QObject> permaSound_;
     bool soundLoaded_ = false;
     int soundLookups_ = 0;
 
@@ -147,10 +153,11 @@ const QPixmap *BUPic_Vext();
 const QStringList &pictureNames();
 
 // --- sound and template -------------------------------------------------------------------------
-// The notice sound, or nullptr when it cannot be loaded. Silent without an audio device.
+// The notice sound's player (see `Cache::ding`), or nullptr when it cannot be loaded. Silent
+// without an audio device. The multimedia libraries are loaded only here, at the first sound.
 // It lives no longer than the application object: its player and the loading behind it are
 // shut down with the application, not left to the end of the process.
-QSoundEffect *Ding();
+QObject *Ding();
 // Plays the notice sound once when there is one.
 void playDing();
 // Before the application goes: a notice sound still loading is let finish (two seconds at most).

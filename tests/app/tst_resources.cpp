@@ -1,11 +1,30 @@
 #include "app/resources.h"
+#include "modules/moduleloader.h"
 #include "testlib/testenv.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMetaProperty>
 #include <QPointer>
-#include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <cstdio>
+
+namespace {
+// Whether the process has the multimedia library loaded.
+bool multimediaLoaded()
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+// The name of the player's status ("Null", "Loading", "Ready", "Error").
+QByteArray statusName(const QObject *sound)
+{
+    const QMetaProperty status = sound->metaObject()->property(sound->metaObject()->indexOfProperty("status"));
+    return status.enumerator().valueToKey(status.read(sound).toInt());
+}
+} // namespace
 
 class TestResources : public QObject
 {
@@ -185,13 +204,48 @@ private slots:
         QVERIFY(none.htmlTemplate().isEmpty());
     }
 
+    void dingWithoutItsModule_data()
+    {
+        QTest::addColumn<QString>("module");      // a file name in a temporary folder, or a path
+        QTest::addColumn<QByteArray>("content");  // written there unless null
+        QTest::newRow("missing") << QStringLiteral("libmissing.so") << QByteArray();
+        QTest::newRow("not a library") << QStringLiteral("libjunk.so") << QByteArray("\x7f" "ELF and nothing after it");
+        QTest::newRow("no entry point") << Modules::besideLibraries(QStringLiteral("libtolvane_core.so")) << QByteArray();
+    }
+
+    // A missing or broken sound module means no sound, quietly.
+    void dingWithoutItsModule()
+    {
+        QFETCH(QString, module);
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = QFileInfo(module).isAbsolute() ? module : dir.filePath(module);
+        QVERIFY(content.isNull() || !QFileInfo(module).isAbsolute());
+        if (QFileInfo(module).isAbsolute())
+            QVERIFY(QFileInfo::exists(path));
+        if (!content.isNull()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        Resources::Cache cache(":/", path);
+        QVERIFY(!cache.ding());
+        QVERIFY(!cache.ding());
+        QCOMPARE(cache.soundLookups(), 1);
+    }
+
+    // The multimedia libraries come with the first sound, not with the program.
     void shippedDingIsASound()
     {
-        QSoundEffect *s = Resources::Ding();
+        QVERIFY(!multimediaLoaded());
+        QObject *s = Resources::Ding();
         QVERIFY(s);
+        QVERIFY(multimediaLoaded());
         QCOMPARE(Resources::Ding(), s);
-        QCOMPARE(s->source(), QUrl("qrc:/Ding.wav"));
+        QCOMPARE(s->property("source").toUrl(), QUrl("qrc:/Ding.wav"));
         Resources::playDing();   // silent without an audio device, never fails
+        Resources::settleSound();
+        QCOMPARE(statusName(s), QByteArray("Ready"));
     }
 
     void templateRules()
@@ -230,7 +284,7 @@ private slots:
 int main(int argc, char **argv)
 {
     TestSupport::env();
-    QPointer<QSoundEffect> sound;
+    QPointer<QObject> sound;
     int rc = 0;
     {
         App app(argc, argv);

@@ -1,0 +1,10 @@
+# Sources of src/modules: the loader of the program's modules (in tolvane_gui) and the modules it
+# loads, shared libraries of their own that the program loads only when it first needs them.
+target_sources(tolvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/moduleloader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/moduleloader.h
+)
+target_sources(tolvane_sound PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/soundmodule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/soundmodule.h
+)
