@@ -9,7 +9,7 @@ target=("${@:2}")
 packages=(qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-svg-dev qt6-tools-dev
           libgl-dev cmake ninja-build pkg-config g++ libsqlite3-dev
           fonts-dejavu-core libbenchmark-dev xvfb xauth imagemagick poppler-utils
-          libhunspell-dev hunspell-en-us sqlite3
+          libhunspell-dev hunspell-en-us libfontconfig-dev sqlite3
           python3-pyatspi at-spi2-core dbus-daemon)
 missing=()
 for p in "${packages[@]}"; do

@@ -12,8 +12,47 @@
 #include "version.h"
 
 #include <QThread>
+#include <clocale>
+#include <thread>
 
-App::App(int &argc, char **argv) : QApplication(argc, argv)
+#ifdef TOLVANE_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace {
+
+// The system's font configuration, which the first text measured or drawn needs (its files
+// parsed and the font caches loaded: several milliseconds), is read on a thread of its own
+// while the application object is made; the first window built finds it ready. The thread is
+// never destroyed unjoined: a process that ends without the application object's end just
+// ends it.
+std::thread *g_fontConfigReader = nullptr;
+
+int &readFontConfigMeanwhile(int &argc)
+{
+#ifdef TOLVANE_HAVE_FONTCONFIG
+    if (!g_fontConfigReader) {
+        // The application object sets the locale from the environment too: set here first,
+        // it does not change while the reader parses the configuration's numbers.
+        std::setlocale(LC_ALL, "");
+        g_fontConfigReader = new std::thread([] { FcInit(); });
+    }
+#endif
+    return argc;
+}
+
+void fontConfigRead()
+{
+    if (g_fontConfigReader) {
+        g_fontConfigReader->join();
+        delete g_fontConfigReader;
+        g_fontConfigReader = nullptr;
+    }
+}
+
+} // namespace
+
+App::App(int &argc, char **argv) : QApplication(readFontConfigMeanwhile(argc), argv)
 {
     setApplicationName(QStringLiteral("Tolvane"));
     setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
@@ -31,6 +70,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 
 App::~App()
 {
+    fontConfigRead();
     Resources::settleSound();
     delete r;
 }
