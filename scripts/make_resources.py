@@ -2,7 +2,8 @@
 """Draws the program's pictures (SVG, or PNG for a large fine-grained one) and its notice sound (WAV).
 
 Run from anywhere:  python3 scripts/make_resources.py
-Writes resources/pictures/<Name>.svg (or .png) and resources/Ding.wav. The output is committed, so the
+Writes resources/pictures/<Name>.svg (or .png; some also as <Name>@<w>x<h>.png at the size a window
+draws them) and resources/Ding.wav. The output is committed, so the
 build never needs Python; run this again after changing a drawing. Everything is plain
 Python (no third-party modules) and deterministic: the same script gives the same files.
 """
@@ -249,6 +250,29 @@ class Raster:
             r = rnd.uniform(rmin, rmax)
             self.circle(x, y, r, rnd.choice(colours), opacity)
 
+    def stretched(self, w, h):
+        """The picture stretched to w x h pixels pixel for pixel as the program's painter stretches
+        it without smoothing: each pixel takes the picture's pixel under its centre, found in
+        16.16 fixed point, the start of each run of 1,024 pixels of a row found afresh."""
+        out = Raster.__new__(Raster)
+        out.w, out.h = w, h
+        sx, sy = w / self.w, h / self.h
+        fixed = 65536
+        m11, m22 = 1.0 / sx, 1.0 / sy
+        dx, dy = -((1 / fixed) * sx) / sx, -((1 / fixed) * sy) / sy
+        step = int(m11 * fixed)
+        out.pixels = []
+        for y in range(h):
+            row = self.pixels[min(max(int((m22 * (y + 0.5) + dy) * fixed) >> 16, 0), self.h - 1)]
+            line = []
+            for x0 in range(0, w, 1024):
+                fx = int((m11 * (x0 + 0.5) + dx) * fixed)
+                for _ in range(min(1024, w - x0)):
+                    line.append(row[min(max(fx >> 16, 0), self.w - 1)])
+                    fx += step
+            out.pixels.append(line)
+        return out
+
     def png(self):
         """An 8-bit RGB PNG."""
         raw = bytearray()
@@ -272,7 +296,7 @@ def msg_box_bkg():
     pic.box(0, 0, w, 5, "#2E7D3E", 1.0)
     pic.speckle(500, ["#B9AE85", "#FFFFFF"], 11, opacity=0.3)
     pic.frame("#9C9170")
-    return pic.png()
+    return pic
 
 
 def main_scrn_bkg():
@@ -284,7 +308,7 @@ def main_scrn_bkg():
             for x in range(x0, min(w, x0 + 40)):
                 pic.blend(x, y, (255, 255, 255), 0.07)
     pic.speckle(2500, ["#6FA65E", "#E6F3DD"], 3, opacity=0.25)
-    return pic.png()
+    return pic
 
 
 def activ_title():
@@ -311,7 +335,7 @@ def tex_bkg3():
         a = rnd.uniform(-0.4, 0.4)
         pic.line(x, y, x + l * math.sin(a), y - l * math.cos(a), 1, "#8FD08A", 0.18)
     pic.speckle(700, ["#0E2A13", "#A7E0A0"], 8, opacity=0.22)
-    return pic.png()
+    return pic
 
 
 def row_headings_bkg():
@@ -507,6 +531,12 @@ RASTERS = {
     "texBkg3": tex_bkg3,
 }
 
+# Pictures also stored at the size a window draws them (<name>@<w>x<h>.png), which the program
+# then reads as they are instead of stretching the picture at every start.
+STORED_SIZES = {
+    "mainScrnBkg": [(1190, 760)],
+}
+
 
 def main():
     os.makedirs(PICS, exist_ok=True)
@@ -514,13 +544,18 @@ def main():
         with open(os.path.join(PICS, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
             f.write(make())
     for name, make in RASTERS.items():
+        pic = make()
         with open(os.path.join(PICS, name + ".png"), "wb") as f:
-            f.write(make())
+            f.write(pic.png())
+        for w, h in STORED_SIZES.get(name, []):
+            with open(os.path.join(PICS, f"{name}@{w}x{h}.png"), "wb") as f:
+                f.write(pic.stretched(w, h).png())
         svg_twin = os.path.join(PICS, name + ".svg")
         if os.path.exists(svg_twin):
             os.remove(svg_twin)   # it would be found first
     ding(os.path.join(ROOT, "resources", "Ding.wav"))
-    print(f"wrote {len(PICTURES) + len(RASTERS)} pictures and Ding.wav")
+    stored = sum(len(sizes) for sizes in STORED_SIZES.values())
+    print(f"wrote {len(PICTURES) + len(RASTERS)} pictures, {stored} of them also at a drawn size, and Ding.wav")
 
 
 if __name__ == "__main__":

@@ -115,6 +115,19 @@ QImage Cache::readPicture(const QString &name) const
     return QImage();
 }
 
+QImage Cache::readStretched(const QString &name, const QSize &device) const
+{
+    // A large picture is also stored at the size its window draws it (<name>@<w>x<h>.png, the
+    // same pixels as stretchPicture gives): read as it is, it needs no full-size picture of its
+    // own size first nor a second full-size copy.
+    const QString stored = childPath(childPath(root_, QStringLiteral("pictures")), stretchedKey(name, device))
+                           + QStringLiteral(".png");
+    QImage image = loadPictureImage(stored);
+    if (image.size() == device)
+        return image;
+    return QImage();
+}
+
 const QPixmap *Cache::picture(const QString &name)
 {
     if (QPixmap *slot = pictures_.value(name))
@@ -137,7 +150,7 @@ const QPixmap *Cache::pictureAt(const QString &name, const QSize &size, qreal ra
     if (QPixmap *slot = stretched_.value(key))
         return slot;
     QImage image;
-    if (!takePreloaded(key, &image)) {
+    if (!takePreloaded(key, &image) && (image = readStretched(name, device)).isNull()) {
         const QPixmap *source = picture(name);
         if (!source)
             return nullptr;
@@ -167,12 +180,13 @@ void Cache::preload(const QList<Wanted> &pictures)
             return !keys.contains(key) && !preloading_.contains(key) && !preloaded_.contains(key);
         };
         for (const Wanted &w : pictures) {
-            if (!pictures_.contains(w.name) && wanted(w.name)) {
-                jobs.append({w.name, w.name, QSize()});
-                keys << w.name;
-            }
-            if (w.size.isEmpty())
+            if (w.size.isEmpty()) {
+                if (!pictures_.contains(w.name) && wanted(w.name)) {
+                    jobs.append({w.name, w.name, QSize()});
+                    keys << w.name;
+                }
                 continue;
+            }
             const QSize device = deviceSize(w.size, w.ratio);
             const QString key = stretchedKey(w.name, device);
             if (!stretched_.contains(key) && wanted(key)) {
@@ -191,12 +205,14 @@ void Cache::preload(const QList<Wanted> &pictures)
     preloader_ = QThread::create([this, jobs] {
         QHash<QString, QImage> read;   // each picture read once, whatever it is stretched to
         for (const Job &job : jobs) {
-            if (!read.contains(job.name))
-                read.insert(job.name, readPicture(job.name));
-            const QImage image = job.device.isEmpty() ? read.value(job.name)
-                                                      : stretchPicture(read.value(job.name), job.device);
+            QImage image = job.device.isEmpty() ? QImage() : readStretched(job.name, job.device);
+            if (image.isNull()) {
+                if (!read.contains(job.name))
+                    read.insert(job.name, readPicture(job.name));
+                image = job.device.isEmpty() ? read.value(job.name) : stretchPicture(read.value(job.name), job.device);
+            }
             QMutexLocker lock(&preloadMutex_);
-            preloaded_.insert(job.key, image);   // a null image: not found, looked up again when asked
+            preloaded_.insert(job.key, std::move(image));   // a null image: not found, looked up again when asked
             preloading_.removeOne(job.key);
             preloadDone_.wakeAll();
         }

@@ -36,7 +36,8 @@ namespace Resources {
 class Cache
 {
 public:
-    // A picture to read ahead; with a size, also stretched to it as `pictureAt` hands it out.
+    // A picture to read ahead: without a size as `picture` hands it out, with a size stretched
+    // to it as `pictureAt` hands it out.
     struct Wanted {
         QString name;
         QSize size;
@@ -54,7 +55,8 @@ public:
     const QPixmap *picture(const QString &name);
     // The picture `name` stretched to `size` (in pixels of a screen with `ratio` device pixels
     // per pixel), exactly as a painter stretches it to that rectangle without smoothing; made at
-    // the first call for that size and kept. nullptr when the picture is missing.
+    // the first call for that size and kept (taken as it is when the folder holds the picture
+    // stored at that size, <name>@<w>x<h>.png). nullptr when the picture is missing.
     const QPixmap *pictureAt(const QString &name, const QSize &size, qreal ratio = 1.0);
     // Starts reading the wanted pictures on a worker thread; `picture` and `pictureAt` then take
     // each one from there (waiting for it if it is not ready yet). What is already made or being
@@ -82,6 +84,8 @@ public:
 
 private:
     QImage readPicture(const QString &name) const;
+    // The picture as stored at `device` pixels; a null image when it is not.
+    QImage readStretched(const QString &name, const QSize &device) const;
     // Takes the picture under `key` (a name, or a name and size) from the worker thread; false
     // when the worker was not given it or did not find it.
     bool takePreloaded(const QString &key, QImage *image);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <cstdio>
@@ -150,7 +151,8 @@ private slots:
         QVERIFY(QFile::copy(":/pictures/texBkg3.png", dir.path() + "/pictures/Turf.png"));
         Resources::Cache cache(dir.path());
         cache.preload({{"Face", QSize(24, 4), 1.0}, {"Turf", QSize(), 1.0}, {"Later", QSize(), 1.0}});
-        cache.preload({{"Face", QSize(), 1.0}, {"Turf", QSize(), 1.0}});   // already on the way: nothing more is read
+        // Turf is already on the way; Face was asked for stretched only, now also as it is
+        cache.preload({{"Face", QSize(), 1.0}, {"Turf", QSize(), 1.0}});
         cache.finishPreload();
         QFile::remove(f.fileName());
         QFile::remove(dir.path() + "/pictures/Turf.png");
@@ -178,6 +180,60 @@ private slots:
         for (const QString &name : Resources::pictureNames())
             all.append({name, QSize(300, 200), 1.0});
         busy.preload(all);
+    }
+
+    // A picture stored at the size it is drawn is handed out as stored, whether read ahead or
+    // asked for; at any other size the picture itself is stretched.
+    void pictureStoredAtItsSizeIsTakenAsItIs_data()
+    {
+        QTest::addColumn<bool>("readAhead");
+        QTest::newRow("asked for") << false;
+        QTest::newRow("read ahead") << true;
+    }
+
+    void pictureStoredAtItsSizeIsTakenAsItIs()
+    {
+        QFETCH(bool, readAhead);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("pictures");
+        QImage red(10, 6, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(dir.path() + "/pictures/Half.png"));
+        QImage blue(20, 6, QImage::Format_RGB32);   // not what stretching would give: it shows where it came from
+        blue.fill(Qt::blue);
+        QVERIFY(blue.save(dir.path() + "/pictures/Half@20x6.png"));
+        QVERIFY(blue.save(dir.path() + "/pictures/Half@30x6.png"));   // stored at the wrong size: not used
+
+        Resources::Cache cache(dir.path());
+        if (readAhead) {
+            cache.preload({{"Half", QSize(20, 6), 1.0}, {"Half", QSize(15, 3), 1.0}});
+            cache.finishPreload();
+        }
+        const QPixmap *stored = cache.pictureAt("Half", QSize(20, 6));
+        QVERIFY(stored);
+        QCOMPARE(stored->toImage().pixelColor(19, 5), QColor(Qt::blue));
+        QCOMPARE(cache.pictureLookups(), 0);   // the picture itself was not needed
+        QCOMPARE(cache.pictureAt("Half", QSize(15, 3))->toImage().pixelColor(14, 2), QColor(Qt::red));
+        QCOMPARE(cache.pictureAt("Half", QSize(10, 3), 3.0)->toImage().pixelColor(29, 8), QColor(Qt::red));
+    }
+
+    // The program's pictures stored at a drawn size are the very pixels the stretch would give.
+    void shippedPicturesAtTheirSizeAreTheStretch()
+    {
+        const QStringList stored = QDir(":/pictures").entryList({"*@*x*.png"});
+        QVERIFY(!stored.isEmpty());
+        const QRegularExpression name(R"(^(\w+)@(\d+)x(\d+)\.png$)");
+        for (const QString &file : stored) {
+            const QRegularExpressionMatch m = name.match(file);
+            QVERIFY2(m.hasMatch(), qPrintable(file));
+            const QSize size(m.captured(2).toInt(), m.captured(3).toInt());
+            const QImage picture = Resources::shared().picture(m.captured(1))->toImage();
+            QVERIFY2(picture.size() != size, qPrintable(file));
+            QCOMPARE(QImage(":/pictures/" + file).convertToFormat(QImage::Format_RGB32),
+                     Resources::stretchPicture(picture, size).convertToFormat(QImage::Format_RGB32));
+            QCOMPARE(Resources::shared().pictureAt(m.captured(1), size)->toImage().convertToFormat(QImage::Format_RGB32),
+                     Resources::stretchPicture(picture, size).convertToFormat(QImage::Format_RGB32));
+        }
     }
 
     void dingIsTriedOnce()
