@@ -21,6 +21,7 @@
 #include "results/eventreportscrn.h"
 #include "settings/backupdlog.h"
 #include "settings/prefscrn.h"
+#include "store/connections.h"
 #include "store/coursestore.h"
 #include "store/dbctrl.h"
 #include "store/dbctrlgui.h"
@@ -272,7 +273,9 @@ CappedFetch::Limits &mainScrn::versionCheckLimits()
 
 mainScrn::mainScrn(QWidget *parent) : QMainWindow(parent)
 {
-    // The pictures of the first paint and of the league chooser shown next are made meanwhile.
+    // The pictures of the first paint and of the league chooser shown next are made meanwhile,
+    // and the database driver is loaded for the opening sequence.
+    Connections::loadDriverAhead();
     const qreal ratio = devicePixelRatioF();
     Resources::shared().preload(QList<Resources::Cache::Wanted>{
                                     {QStringLiteral("mainScrnBkg"), kBackdropSize, ratio},

@@ -2,6 +2,9 @@
 
 #include "store/sql.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace Connections {
 
 namespace {
@@ -19,6 +22,30 @@ void forget(const QString &name)
 }
 
 } // namespace
+
+void loadDriverAhead()
+{
+    static QThread *loader = nullptr;
+    if (loader)
+        return;
+    loader = QThread::create([] {
+        // A connection of this thread alone, to an in-memory database: it makes Qt load the
+        // driver plugin and SQLite set itself up, both kept for the whole process.
+        const QString name = QStringLiteral("tolvane-driver-ahead");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            db.open();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    loader->start();
+    qAddPostRoutine([] {
+        loader->wait();
+        delete loader;
+    });
+}
 
 QSqlDatabase league() { return QSqlDatabase::database(QString::fromLatin1(kLeagueName), false); }
 QSqlDatabase courses() { return QSqlDatabase::database(QString::fromLatin1(kCoursesName), false); }

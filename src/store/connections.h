@@ -25,6 +25,11 @@ bool isLeagueOpen();      // it is connected to a file
 bool isCoursesOpen();
 QString leagueFile();     // full path of the league file the connection points at ("" when none)
 
+// Starts loading the database driver and the SQLite library on a worker thread, so that the
+// first connection made later finds them ready (it waits for the loading when it is still under
+// way). Once per run; the worker is waited for when the application object goes.
+void loadDriverAhead();
+
 // The named connection made anew (a previous one is closed and removed first).
 QSqlDatabase fresh(const char *name);
 // The named connection (made when absent), closed and without its kept statements, ready to be

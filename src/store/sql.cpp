@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlDriver>
 #include <QUuid>
+
+#include <sqlite3.h>
 
 namespace Sql {
 
@@ -247,22 +250,16 @@ bool isWritable(const QSqlDatabase &db)
 {
     if (!db.isOpen())
         return false;
-    // SQLite falls back to read-only quietly when the file cannot be opened for writing. Storing the
-    // file's own user version again, in a transaction rolled back at once, finds out without
-    // changing anything. (Another program holding the file locked is no reason to call it read-only.)
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-        return true;
-    const qint64 version = q.value(0).toLongLong();
-    q.finish();
-    if (!q.exec(QStringLiteral("BEGIN")))
-        return true;
-    const bool wrote = q.exec(QStringLiteral("PRAGMA user_version = ") + QString::number(version));
-    const int code = wrote ? 0 : (q.lastError().nativeErrorCode().toInt() & 0xff);
-    q.exec(QStringLiteral("ROLLBACK"));
-    if (code == 8 || code == 14)   // SQLITE_READONLY, SQLITE_CANTOPEN (no journal can be made)
-        return false;
+    // SQLite falls back to read-only quietly when the file cannot be opened for writing, and it
+    // tells so for the connection; nothing is written or locked to find out. (Another program
+    // holding the file locked is no reason to call it read-only.)
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        sqlite3 *conn = *static_cast<sqlite3 *const *>(handle.constData());
+        if (conn && sqlite3_db_readonly(conn, "main") == 1)
+            return false;
+    }
+    // A change also needs its journal beside the file.
     const QString file = db.databaseName();
     return file.isEmpty() || file == QStringLiteral(":memory:") || QFileInfo(QFileInfo(file).absolutePath()).isWritable();
 }
