@@ -4,6 +4,7 @@
 #include "app/modal.h"
 #include "help/htmlfield.h"
 #include "help/indexctnr.h"
+#include "modules/netlink.h"
 #include "ui/newmrwbtn.h"
 #include "version.h"
 
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
@@ -214,7 +214,7 @@ void helpScrn2::load(const QUrl &url)
 void helpScrn2::fetchPage(const QUrl &url)
 {
     if (!network_)
-        network_ = new QNetworkAccessManager(this);
+        network_ = NetLink::makeManager(this, QString());
     const QString folder = helpBaseUrl().toString();
     const auto withinFolder = [folder](const QUrl &, const QUrl &to) {
         return to.adjusted(QUrl::NormalizePathSegments).toString().startsWith(folder);

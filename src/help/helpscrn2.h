@@ -21,7 +21,6 @@
 
 class HTMLField;
 class QLabel;
-class QNetworkAccessManager;
 class indexCtnr;
 class newMRWBtn;
 
@@ -102,7 +101,7 @@ private:
     QUrl base_;                       // the help folder this window reads
     QUrl current_;                    // the page on view
     QHash<QUrl, QByteArray> fetched_; // style sheets of an http(s) folder
-    QNetworkAccessManager *network_ = nullptr;
+    QObject *network_ = nullptr;   // made by the network module at the first http(s) page
     CappedFetch *fetch_ = nullptr;
     quint64 loadSerial_ = 0;          // the newest load; an older one that ends is dropped
 };

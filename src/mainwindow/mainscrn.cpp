@@ -16,6 +16,7 @@
 #include "help/helpscrn2.h"
 #include "mainwindow/activityctr.h"
 #include "mainwindow/hubpage.h"
+#include "modules/netlink.h"
 #include "reports/indivreportscrn.h"
 #include "reports/indivytdscrn.h"
 #include "results/eventreportscrn.h"
@@ -44,7 +45,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
@@ -417,9 +417,6 @@ void mainScrn::CreateControls()
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
     Canvas1->setGeometry(kLogoRect);
     Canvas1->setFocusPolicy(Qt::NoFocus);
-
-    checkVersSocket = new QNetworkAccessManager(this);
-    checkVersSocket->setObjectName(QStringLiteral("checkVersSocket"));
 
     checkVersTimer = new QTimer(this);
     checkVersTimer->setObjectName(QStringLiteral("checkVersTimer"));
@@ -1077,6 +1074,8 @@ void mainScrn::checkVersTimer_Action()
     }
     if (versionFetch_)
         return;   // a check is under way
+    if (!checkVersSocket)
+        checkVersSocket = NetLink::makeManager(this, QStringLiteral("checkVersSocket"));
     versionFetch_ = new CappedFetch(checkVersSocket, this);
     CappedFetch *fetch = versionFetch_;
     connect(fetch, &CappedFetch::finished, this, [this, fetch](const CappedFetch::Result &r) {

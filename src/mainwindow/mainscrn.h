@@ -27,7 +27,6 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QNetworkAccessManager;
 class QPainter;
 class QTabWidget;
 class QTimer;
@@ -105,7 +104,8 @@ public:
     newMRWBtn *saveBtn = nullptr;
     ActivityCtr *myActivitiesCtr = nullptr;
     QWidget *Canvas1 = nullptr;
-    QNetworkAccessManager *checkVersSocket = nullptr;
+    // The update check's network manager, made by the network module at the first check.
+    QObject *checkVersSocket = nullptr;
     QTimer *checkVersTimer = nullptr;
     MenuBar1 *menuBar1 = nullptr;
 

@@ -3,8 +3,14 @@
 target_sources(tolvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/moduleloader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/moduleloader.h
+  ${CMAKE_CURRENT_LIST_DIR}/netlink.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/netlink.h
 )
 target_sources(tolvane_sound PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/soundmodule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/soundmodule.h
+)
+target_sources(tolvane_net PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/netmodule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/netmodule.h
 )

@@ -3,6 +3,7 @@
 #include "app/globals2gui.h"
 #include "app/modal.h"
 #include "entry/app.h"
+#include "modules/netlink.h"
 #include "store/prefs.h"
 #include "support/versioncheck.h"
 
@@ -11,8 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -109,9 +108,6 @@ checkVersScrn::checkVersScrn(const QStringList &versionLines, QWidget *parent)
     connect(downloadBtn, &QPushButton::clicked, this, [this] { downloadBtn_Action(); });
     connect(CloseBtn, &QPushButton::clicked, this, [this] { CloseBtn_Action(); });
 
-    Downloader = new QNetworkAccessManager(this);
-    Downloader->setObjectName(QStringLiteral("Downloader"));
-
     curVersLbl_Open();
 
     // The offered version is read exactly as the update check compared it.
@@ -191,22 +187,38 @@ bool checkVersScrn::Download(const QUrl &url)
     target_ = file;
     writeError_.clear();
 
-    QNetworkRequest request(url);
-    request.setTransferTimeout(30000);
-    // Redirects only within the download's own host.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    reply_ = Downloader->get(request);
+    if (!Downloader)
+        Downloader = NetLink::makeManager(this, QStringLiteral("Downloader"));
+    const NetModule::Functions *net = NetLink::functions();
+    if (!net || !Downloader) {
+        file->cancelWriting();
+        delete file;
+        target_ = nullptr;
+        showResult(QStringLiteral("DOWNLOAD FAILED: the program's network support could not be loaded."));
+        return false;
+    }
+    NetModule::DownloadHandlers handlers;
+    handlers.transferTimeoutMs = 30000;
+    // The handlers go with this window: a download it dropped calls nobody.
+    const QPointer<checkVersScrn> self(this);
+    handlers.progress = [self](qint64 received, qint64 total) {
+        if (self)
+            self->Downloader_ReceiveProgress(received, total);
+    };
+    handlers.data = [self](const QByteArray &piece) {
+        if (!self || !self->target_)
+            return false;
+        if (self->writeError_.isEmpty() && self->target_->write(piece) != piece.size())
+            self->writeError_ = self->target_->errorString();
+        return self->writeError_.isEmpty();
+    };
+    handlers.finished = [self](const NetModule::DownloadEnd &end) {
+        if (self)
+            self->Downloader_DownloadComplete(end);
+    };
+    transfer_ = net->download(Downloader, url, std::move(handlers));
     downloadBtn->setEnabled(false);
     DownloadProgress->setRange(0, 100);
-    connect(reply_, &QNetworkReply::downloadProgress, this, &checkVersScrn::Downloader_ReceiveProgress);
-    connect(reply_, &QIODevice::readyRead, this, [this] {
-        const QByteArray chunk = reply_->readAll();
-        if (writeError_.isEmpty() && target_->write(chunk) != chunk.size()) {
-            writeError_ = target_->errorString();
-            reply_->abort();
-        }
-    });
-    connect(reply_, &QNetworkReply::finished, this, &checkVersScrn::Downloader_DownloadComplete);
     return true;
 }
 
@@ -220,26 +232,27 @@ void checkVersScrn::Downloader_ReceiveProgress(qint64 received, qint64 total)
     DownloadProgress->setValue(int(std::min<qint64>(100, received * 100 / total)));
 }
 
-void checkVersScrn::Downloader_DownloadComplete()
+void checkVersScrn::Downloader_DownloadComplete(const NetModule::DownloadEnd &end)
 {
-    QNetworkReply *reply = reply_;
-    reply_ = nullptr;
-    reply->deleteLater();
+    QObject *transfer = transfer_;
+    transfer_ = nullptr;
+    if (transfer)
+        transfer->deleteLater();   // it is still running this handler
     QSaveFile *file = target_;
     target_ = nullptr;
 
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = end.httpStatus;
     QString failure;
     if (!writeError_.isEmpty())
         failure = writeError_;
-    else if (reply->error() != QNetworkReply::NoError && status == 0)
-        failure = reply->errorString();
+    else if (end.networkError && status == 0)
+        failure = end.errorText;
     else if (status != 200)
         failure = QStringLiteral("the server answered with status %1").arg(status);
-    else if (reply->error() != QNetworkReply::NoError)
-        failure = reply->errorString();   // the transfer broke off
+    else if (end.networkError)
+        failure = end.errorText;   // the transfer broke off
     if (failure.isEmpty()) {
-        const QByteArray rest = reply->readAll();
+        const QByteArray &rest = end.rest;
         if (file->write(rest) != rest.size() || !file->commit())
             failure = file->errorString();
     }
@@ -263,12 +276,10 @@ void checkVersScrn::showResult(const QString &text)
 
 void checkVersScrn::stopDownload()
 {
-    if (reply_) {
-        QNetworkReply *reply = reply_;
-        reply_ = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+    if (transfer_) {
+        // Its handlers are not called once it is gone.
+        delete transfer_.data();
+        transfer_ = nullptr;
     }
     if (target_) {
         target_->cancelWriting();

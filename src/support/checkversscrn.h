@@ -8,9 +8,9 @@
 // the file is written through a temporary file, so a failed or stopped download leaves nothing
 // behind. The program never opens or runs what it downloaded.
 
+#include "modules/netmodule.h"
 #include "support/edgeanchors.h"
 
-#include <QNetworkReply>
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
@@ -19,7 +19,6 @@
 
 class QLabel;
 class QListWidget;
-class QNetworkAccessManager;
 class QProgressBar;
 class QPushButton;
 class QSaveFile;
@@ -44,7 +43,8 @@ public:
     QPushButton *skipVersBtn = nullptr;
     QPushButton *downloadBtn = nullptr;
     QPushButton *CloseBtn = nullptr;
-    QNetworkAccessManager *Downloader = nullptr;
+    // The download's network manager, made by the network module at the first download.
+    QObject *Downloader = nullptr;
 
     void curVersLbl_Open();
     void CloseBtn_Action();
@@ -61,7 +61,7 @@ public:
     // The file name a download of `url` is saved under.
     QString downloadFileName(const QUrl &url) const;
 
-    bool isDownloading() const { return reply_ != nullptr; }
+    bool isDownloading() const { return transfer_ != nullptr; }
 
 signals:
     void downloadFinished(bool ok);   // after DLResultsLbl shows the outcome
@@ -72,12 +72,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Downloader_DownloadComplete();
+    void Downloader_DownloadComplete(const NetModule::DownloadEnd &end);
     void stopDownload();
     void showResult(const QString &text);
 
     EdgeAnchors anchors_;
-    QPointer<QNetworkReply> reply_;
+    QPointer<QObject> transfer_;
     QSaveFile *target_ = nullptr;
     QString writeError_;
 };

@@ -84,6 +84,7 @@ class TestUpdateCheck : public QObject
             w->checkVersTimer_Action();
         QTRY_COMPARE(server.requestCount(kVersionPath), before + 1);
         QTest::qWait(150);
+        QCOMPARE(w->checkVersSocket->objectName(), QStringLiteral("checkVersSocket"));
     }
 
 private slots:
@@ -259,6 +260,7 @@ private slots:
         w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
         QCOMPARE(prompts.messages(), QStringList{"This build of Tolvane has no update address, so it cannot check for a "
                                                  "new version."});
+        QVERIFY(!w->checkVersSocket);   // no network manager made: the network module stays unloaded
     }
 
     void skipKeepsLaterChecksQuiet()

@@ -1,0 +1,72 @@
+// The network module seen from the program: a missing or broken module gives no functions, and a
+// fetch without it fails as broken, once and never before its start returns.
+
+#include "modules/moduleloader.h"
+#include "modules/netlink.h"
+#include "support/cappedfetch.h"
+#include "testlib/testenv.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+class TestNetLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shippedModuleLoads()
+    {
+        const NetModule::Functions *net = NetLink::functions();
+        QVERIFY(net && net->makeManager && net->get && net->download);
+        QObject parent;
+        QObject *manager = NetLink::makeManager(&parent, QStringLiteral("named"));
+        QVERIFY(manager);
+        QCOMPARE(manager->parent(), &parent);
+        QCOMPARE(manager->objectName(), QStringLiteral("named"));
+    }
+
+    void unusableModule_data()
+    {
+        QTest::addColumn<QString>("module");      // a file name in a temporary folder, or a path
+        QTest::addColumn<QByteArray>("content");  // written there unless null
+        QTest::newRow("missing") << QStringLiteral("libmissing.so") << QByteArray();
+        QTest::newRow("not a library") << QStringLiteral("libjunk.so") << QByteArray("\x7f" "ELF and nothing after it");
+        QTest::newRow("no entry point") << Modules::besideLibraries(QStringLiteral("libtolvane_core.so")) << QByteArray();
+    }
+
+    void unusableModule()
+    {
+        QFETCH(QString, module);
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const bool inFolder = !QFileInfo(module).isAbsolute();
+        const QString path = inFolder ? dir.filePath(module) : module;
+        if (!content.isNull()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QVERIFY(inFolder || QFileInfo::exists(path));
+        QVERIFY(!NetLink::functionsAt(path));
+    }
+
+    void fetchWithoutManagerFailsAsBroken()
+    {
+        CappedFetch fetch(nullptr);
+        QSignalSpy spy(&fetch, &CappedFetch::finished);
+        const QUrl url(QStringLiteral("http://127.0.0.1:9/version.txt"));
+        fetch.start(url, CappedFetch::Limits{}, &CappedFetch::sameOrigin);
+        QCOMPARE(spy.count(), 0);
+        QTRY_COMPARE(spy.count(), 1);
+        const auto r = spy.at(0).at(0).value<CappedFetch::Result>();
+        QCOMPARE(int(r.failure), int(CappedFetch::Failure::Broken));
+        QCOMPARE(r.url, url);
+        QVERIFY(!r.errorText.isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 1);
+    }
+};
+
+TOLVANE_TEST_MAIN(TestNetLink)
+#include "tst_netlink.moc"
