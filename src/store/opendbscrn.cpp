@@ -69,9 +69,6 @@ OpenDBScrn::OpenDBScrn(QWidget *parent) : QDialog(parent)
     DBListbox->setSelectionMode(QAbstractItemView::SingleSelection);
     DBListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DBListbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    DBListbox->setStyleSheet(QStringLiteral("QListWidget::item { border-bottom: 1px dotted #b0b0b0; color: black; }"
-                                             "QListWidget::item:selected { background: #3875d7; color: white; }"
-                                             "QListWidget::item:disabled { color: #a0a0a0; }"));
     connect(DBListbox, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         if (acceptDBNameClick && item)
             transferDatatoNewDB(item->text());
@@ -178,6 +175,12 @@ void OpenDBScrn::prepare(const QStringList &names)
         DBListbox->setEnabled(false);
         return;
     }
+    // The list's rows have a look of their own; an empty list draws as any other (and is ready
+    // sooner without a style sheet to read).
+    if (DBListbox->styleSheet().isEmpty())
+        DBListbox->setStyleSheet(QStringLiteral("QListWidget::item { border-bottom: 1px dotted #b0b0b0; color: black; }"
+                                                 "QListWidget::item:selected { background: #3875d7; color: white; }"
+                                                 "QListWidget::item:disabled { color: #a0a0a0; }"));
     const QString last = Globals2::gPrefs ? Globals2::gPrefs->prLastDB : QString();
     for (const QString &n : names) {
         if (!last.isEmpty() && n == last && curDBFld->text().isEmpty())
