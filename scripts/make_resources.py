@@ -534,7 +534,9 @@ RASTERS = {
 # Pictures also stored at the size a window draws them (<name>@<w>x<h>.png), which the program
 # then reads as they are instead of stretching the picture at every start.
 STORED_SIZES = {
+    "msgBoxBkg": [(540, 358)],
     "mainScrnBkg": [(1190, 760)],
+    "texBkg3": [(160, 440)],
 }
 
 
