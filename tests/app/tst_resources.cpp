@@ -1,9 +1,7 @@
 #include "app/resources.h"
-#include "modules/moduleloader.h"
 #include "testlib/testenv.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QMetaProperty>
 #include <QPointer>
 #include <QRegularExpression>
@@ -258,36 +256,6 @@ private slots:
         Resources::Cache none(dir.path() + "/missing");
         QVERIFY(!none.ding());
         QVERIFY(none.htmlTemplate().isEmpty());
-    }
-
-    void dingWithoutItsModule_data()
-    {
-        QTest::addColumn<QString>("module");      // a file name in a temporary folder, or a path
-        QTest::addColumn<QByteArray>("content");  // written there unless null
-        QTest::newRow("missing") << QStringLiteral("libmissing.so") << QByteArray();
-        QTest::newRow("not a library") << QStringLiteral("libjunk.so") << QByteArray("\x7f" "ELF and nothing after it");
-        QTest::newRow("no entry point") << Modules::besideLibraries(QStringLiteral("libtolvane_core.so")) << QByteArray();
-    }
-
-    // A missing or broken sound module means no sound, quietly.
-    void dingWithoutItsModule()
-    {
-        QFETCH(QString, module);
-        QFETCH(QByteArray, content);
-        QTemporaryDir dir;
-        const QString path = QFileInfo(module).isAbsolute() ? module : dir.filePath(module);
-        QVERIFY(content.isNull() || !QFileInfo(module).isAbsolute());
-        if (QFileInfo(module).isAbsolute())
-            QVERIFY(QFileInfo::exists(path));
-        if (!content.isNull()) {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(content);
-        }
-        Resources::Cache cache(":/", path);
-        QVERIFY(!cache.ding());
-        QVERIFY(!cache.ding());
-        QCOMPARE(cache.soundLookups(), 1);
     }
 
     // The multimedia libraries come with the first sound, not with the program.

@@ -1,6 +1,8 @@
-// The network module seen from the program: a missing or broken module gives no functions, and a
-// fetch without it fails as broken, once and never before its start returns.
+// The modules seen from the program: a missing or broken module gives no sound and no network
+// functions, and a fetch without the network module fails as broken, once and never before its
+// start returns.
 
+#include "app/resources.h"
 #include "modules/moduleloader.h"
 #include "modules/netlink.h"
 #include "support/cappedfetch.h"
@@ -11,7 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-class TestNetLink : public QObject
+class TestModules : public QObject
 {
     Q_OBJECT
 private slots:
@@ -49,6 +51,11 @@ private slots:
         }
         QVERIFY(inFolder || QFileInfo::exists(path));
         QVERIFY(!NetLink::functionsAt(path));
+        // no sound, and it is not tried again
+        Resources::Cache cache(":/", path);
+        QVERIFY(!cache.ding());
+        QVERIFY(!cache.ding());
+        QCOMPARE(cache.soundLookups(), 1);
     }
 
     void fetchWithoutManagerFailsAsBroken()
@@ -68,5 +75,5 @@ private slots:
     }
 };
 
-TOLVANE_TEST_MAIN(TestNetLink)
-#include "tst_netlink.moc"
+TOLVANE_TEST_MAIN(TestModules)
+#include "tst_modules.moc"
