@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QTextEdit>
@@ -76,6 +78,17 @@ private slots:
         QCOMPARE(app->getNameAndVers(), "Tolvane v." + app->Version() + " ");
         QVERIFY(app->LongVersion().contains(app->Version()));
         QVERIFY(app->NonReleaseVersion() >= 1);
+    }
+
+    // The font configuration is read beside the application object's start: the texts then
+    // find the system's fonts as they would have found them themselves.
+    void fontsAreFoundAfterTheStart()
+    {
+        const QStringList families = QFontDatabase::families();
+        QVERIFY(!families.isEmpty());
+        QVERIFY(families.contains(QFontInfo(QApplication::font()).family()));
+        QLabel label(QStringLiteral("Golfers"));
+        QVERIFY(label.sizeHint().width() > label.fontMetrics().horizontalAdvance(QStringLiteral("Golfer")));
     }
 
     void reportText()
