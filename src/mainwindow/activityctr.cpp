@@ -16,9 +16,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (const QPixmap *pic = Resources::shared().pictureAt(QStringLiteral("ActivTitle"), size(), devicePixelRatioF())) {
+        if (const QPixmap *pic = Resources::ActivTitle()) {
             QPainter g(this);
-            g.drawPixmap(0, 0, *pic);
+            g.drawPixmap(rect(), *pic);
         }
     }
 };
@@ -50,7 +50,7 @@ ActivityCtr::ActivityCtr(QWidget *parent) : QWidget(parent)
     addButton(0);
     titleCnv_ = new TitleCanvas(this);
     titleCnv_->setObjectName(QStringLiteral("titleCnv"));
-    titleCnv_->setGeometry(QRect(QPoint(0, 0), kTitleSize));
+    titleCnv_->setGeometry(0, 0, 160, 40);
     titleCnv_->setFocusPolicy(Qt::NoFocus);
     titleCnv_->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int i = 1; i < 7; ++i)

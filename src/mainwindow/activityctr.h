@@ -27,7 +27,6 @@ public:
 
     static constexpr QSize kSize{160, 440};
     static constexpr QSize kButtonSize{132, 30};
-    static constexpr QSize kTitleSize{160, 40};   // the title picture, at the column's top
 
     activityBtn *activityBtnAt(int index) const { return buttons_.value(index); }
     QWidget *titleCnv() const { return titleCnv_; }

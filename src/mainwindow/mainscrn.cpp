@@ -281,7 +281,6 @@ mainScrn::mainScrn(QWidget *parent) : QMainWindow(parent)
                                     {QStringLiteral("mainScrnBkg"), kBackdropSize, ratio},
                                     {QStringLiteral("texBkg3"), ActivityCtr::kSize, ratio},
                                     {QStringLiteral("CancelBtn"), ActivityCtr::kButtonSize, ratio},
-                                    {QStringLiteral("ActivTitle"), ActivityCtr::kTitleSize, ratio},
                                     {QStringLiteral("BallLogo"), kLogoRect.size(), ratio}} +
                                 OpenDBScrn::pictures(ratio));
     inert_ = g_quitting;
