@@ -9,6 +9,20 @@
 namespace {
 using namespace NetModule;
 
+// Lets go of a transfer's reply: its signals no longer reach `owner`, and it is deleted once
+// control is back in the event loop (it may be running one of its own signals now). The reply,
+// or nullptr when there was none.
+QNetworkReply *letGo(QPointer<QNetworkReply> &reply, QObject *owner)
+{
+    QNetworkReply *r = reply;
+    reply = nullptr;
+    if (r) {
+        r->disconnect(owner);
+        r->deleteLater();
+    }
+    return r;
+}
+
 // One capped GET. The body is read as it arrives, so no more than the cap is ever held; what
 // the network layer holds for us is bounded too.
 class CappedGet : public QObject
@@ -74,11 +88,8 @@ CappedGet::CappedGet(QNetworkAccessManager *manager, const QUrl &url, const Limi
 
 CappedGet::~CappedGet()
 {
-    if (reply_) {
-        reply_->disconnect(this);
-        reply_->abort();
-        reply_->deleteLater();
-    }
+    if (QNetworkReply *reply = letGo(reply_, this))
+        reply->abort();
 }
 
 void CappedGet::readSome()
@@ -102,14 +113,11 @@ void CappedGet::giveUp(Failure why)
 
 void CappedGet::finish()
 {
-    QNetworkReply *reply = reply_;
+    QNetworkReply *reply = letGo(reply_, this);
     if (!reply)
         return;
     stall_.stop();
     deadline_.stop();
-    reply->disconnect(this);
-    reply_ = nullptr;
-    reply->deleteLater();
 
     Result r;
     r.url = reply->url();
@@ -193,9 +201,7 @@ Download::Download(QNetworkAccessManager *manager, const QUrl &url, DownloadHand
             reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->disconnect(this);
-        reply_ = nullptr;
-        reply->deleteLater();
+        letGo(reply_, this);
         DownloadEnd end;
         end.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         end.networkError = reply->error() != QNetworkReply::NoError;
@@ -212,11 +218,8 @@ Download::Download(QNetworkAccessManager *manager, const QUrl &url, DownloadHand
 
 Download::~Download()
 {
-    if (reply_) {
-        reply_->disconnect(this);
-        reply_->abort();
-        reply_->deleteLater();
-    }
+    if (QNetworkReply *reply = letGo(reply_, this))
+        reply->abort();
 }
 
 QObject *makeManager(QObject *parent, const QString &name)

@@ -17,6 +17,18 @@ bool multimediaLoaded()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
 }
 
+// Writes an SVG picture of `width` x `height` holding `shapes` as <folder>/pictures/<name>.svg.
+bool writeSvgPicture(const QString &folder, const QString &name, int width, int height, const QByteArray &shapes)
+{
+    QDir(folder).mkpath("pictures");
+    QFile f(folder + "/pictures/" + name + ".svg");
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + QByteArray::number(width)
+                           + "' height='" + QByteArray::number(height) + "'>" + shapes + "</svg>";
+    return f.write(svg) == svg.size();
+}
+
 // The name of the player's status ("Null", "Loading", "Ready", "Error").
 QByteArray statusName(const QObject *sound)
 {
@@ -62,17 +74,12 @@ private slots:
     void foundPictureIsLoadedOnce()
     {
         QTemporaryDir dir;
-        QDir(dir.path()).mkpath("pictures");
-        QFile f(dir.path() + "/pictures/Face.svg");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='6'>"
-                "<rect width='10' height='6' fill='red'/></svg>");
-        f.close();
+        QVERIFY(writeSvgPicture(dir.path(), "Face", 10, 6, "<rect width='10' height='6' fill='red'/>"));
         Resources::Cache cache(dir.path());
         const QPixmap *first = cache.picture("Face");
         QVERIFY(first);
         QCOMPARE(first->size(), QSize(10, 6));
-        QFile::remove(f.fileName());   // the file is not read again
+        QFile::remove(dir.path() + "/pictures/Face.svg");   // the file is not read again
         QCOMPARE(cache.picture("Face"), first);
         QCOMPARE(cache.pictureLookups(), 1);
     }
@@ -102,12 +109,9 @@ private slots:
     void stretchedPictureIsMadeOncePerSize()
     {
         QTemporaryDir dir;
-        QDir(dir.path()).mkpath("pictures");
-        QFile f(dir.path() + "/pictures/Half.svg");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='6'>"
-                "<rect width='5' height='6' fill='#ff0000'/><rect x='5' width='5' height='3' fill='#0000ff'/></svg>");
-        f.close();
+        QVERIFY(writeSvgPicture(dir.path(), "Half", 10, 6,
+                                "<rect width='5' height='6' fill='#ff0000'/>"
+                                "<rect x='5' width='5' height='3' fill='#0000ff'/>"));
         Resources::Cache cache(dir.path());
         const QPixmap *wide = cache.pictureAt("Half", QSize(20, 6));
         QVERIFY(wide);
@@ -140,19 +144,16 @@ private slots:
     void preloadedPicturesAreHandedOut()
     {
         QTemporaryDir dir;
-        QDir(dir.path()).mkpath("pictures");
-        QFile f(dir.path() + "/pictures/Face.svg");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("<svg xmlns='http://www.w3.org/2000/svg' width='12' height='4'>"
-                "<rect width='6' height='4' fill='#00ff00'/><rect x='6' width='6' height='4' fill='#0000ff'/></svg>");
-        f.close();
+        QVERIFY(writeSvgPicture(dir.path(), "Face", 12, 4,
+                                "<rect width='6' height='4' fill='#00ff00'/>"
+                                "<rect x='6' width='6' height='4' fill='#0000ff'/>"));
         QVERIFY(QFile::copy(":/pictures/texBkg3.png", dir.path() + "/pictures/Turf.png"));
         Resources::Cache cache(dir.path());
         cache.preload({{"Face", QSize(24, 4), 1.0}, {"Turf", QSize(), 1.0}, {"Later", QSize(), 1.0}});
         // Turf is already on the way; Face was asked for stretched only, now also as it is
         cache.preload({{"Face", QSize(), 1.0}, {"Turf", QSize(), 1.0}});
         cache.finishPreload();
-        QFile::remove(f.fileName());
+        QFile::remove(dir.path() + "/pictures/Face.svg");
         QFile::remove(dir.path() + "/pictures/Turf.png");
 
         // read before the files went
