@@ -23,9 +23,10 @@ namespace {
 
 // The system's font configuration, which the first text measured or drawn needs (its files
 // parsed and the font caches loaded: several milliseconds), is read on a thread of its own
-// while the application object is made; the first window built finds it ready. The thread is
-// never destroyed unjoined: a process that ends without the application object's end just
-// ends it.
+// while the application object is made, and the object's constructor waits for it at its end:
+// the first window built finds it ready. The reader reads the process's environment, which
+// code run after the constructor may change at once (a variable added can move the whole
+// environment under a reader), so it never outlives the constructor.
 std::thread *g_fontConfigReader = nullptr;
 
 int &readFontConfigMeanwhile(int &argc)
@@ -66,11 +67,11 @@ App::App(int &argc, char **argv) : QApplication(readFontConfigMeanwhile(argc), a
             Event_Close();
         }
     });
+    fontConfigRead();
 }
 
 App::~App()
 {
-    fontConfigRead();
     Resources::settleSound();
     delete r;
 }
