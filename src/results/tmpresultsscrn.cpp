@@ -119,6 +119,9 @@ tmpResultsScrn::tmpResultsScrn(const QString &evName, const QString &evID, std::
 
 tmpResultsScrn::~tmpResultsScrn()
 {
+    // The window still closes as a plain widget after this body, which ends an edit in progress:
+    // that end must not call back into this window any more.
+    delegate_->disconnect(this);
     // Deleted without a close (with the window that owns it): typed amounts are still stored
     // when every one of them can be read. Nothing can be asked any more.
     if (!isDirty || !amountsChanged())

@@ -199,6 +199,7 @@ SpellHighlighter::SpellHighlighter(QTextEdit *field, SpellChecker *checker)
 SpellHighlighter::SpellHighlighter(QTextEdit *field, Loader loader)
     : QSyntaxHighlighter(field->document()),
       field_(field),
+      fieldObject_(field),
       loader_(std::move(loader))
 {
     field->viewport()->installEventFilter(this);
@@ -348,7 +349,7 @@ QMenu *SpellHighlighter::createContextMenu(const QPoint &pos)
 
 bool SpellHighlighter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!loaded_ && field_ && watched == field_.data()) {
+    if (!loaded_ && watched == fieldObject_) {
         switch (event->type()) {
         case QEvent::FocusIn:
         case QEvent::KeyPress:
@@ -364,7 +365,7 @@ bool SpellHighlighter::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (event->type() == QEvent::ContextMenu && field_
-        && (watched == field_->viewport() || watched == field_.data())) {
+        && (watched == field_->viewport() || watched == fieldObject_)) {
         auto *e = static_cast<QContextMenuEvent *>(event);
         const QPoint pos = watched == field_->viewport() ? e->pos() : field_->viewport()->mapFrom(field_, e->pos());
         QMenu *menu = createContextMenu(pos);

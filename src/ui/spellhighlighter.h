@@ -88,6 +88,9 @@ private:
     void quietRehighlight();
 
     QPointer<QTextEdit> field_;
+    // The same field as a plain object, to tell its events apart: they still come while the
+    // field is being destroyed, when it is no longer a text field.
+    const QObject *fieldObject_;
     Loader loader_;
     SpellChecker *checker_ = nullptr;
     bool loaded_ = false;
