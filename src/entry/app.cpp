@@ -27,28 +27,17 @@ namespace {
 // the first window built finds it ready. The reader reads the process's environment, which
 // code run after the constructor may change at once (a variable added can move the whole
 // environment under a reader), so it never outlives the constructor.
-std::thread *g_fontConfigReader = nullptr;
+std::thread g_fontConfigReader;
 
 int &readFontConfigMeanwhile(int &argc)
 {
 #ifdef TOLVANE_HAVE_FONTCONFIG
-    if (!g_fontConfigReader) {
-        // The application object sets the locale from the environment too: set here first,
-        // it does not change while the reader parses the configuration's numbers.
-        std::setlocale(LC_ALL, "");
-        g_fontConfigReader = new std::thread([] { FcInit(); });
-    }
+    // The application object sets the locale from the environment too: set here first, it does
+    // not change while the reader parses the configuration's numbers.
+    std::setlocale(LC_ALL, "");
+    g_fontConfigReader = std::thread([] { FcInit(); });
 #endif
     return argc;
-}
-
-void fontConfigRead()
-{
-    if (g_fontConfigReader) {
-        g_fontConfigReader->join();
-        delete g_fontConfigReader;
-        g_fontConfigReader = nullptr;
-    }
 }
 
 } // namespace
@@ -67,7 +56,8 @@ App::App(int &argc, char **argv) : QApplication(readFontConfigMeanwhile(argc), a
             Event_Close();
         }
     });
-    fontConfigRead();
+    if (g_fontConfigReader.joinable())
+        g_fontConfigReader.join();
 }
 
 App::~App()

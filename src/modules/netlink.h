@@ -16,4 +16,10 @@ const NetModule::Functions *functionsAt(const QString &path);
 // A manager made by the module (see NetModule::Functions::makeManager), or nullptr without it.
 QObject *makeManager(QObject *parent, const QString &name);
 
+// A capped GET made by the module (see NetModule::Functions::get). Without the module or without
+// a manager it is a transfer all the same: `done` follows once from the event loop, as Broken,
+// with the words "The program's network support could not be loaded.".
+QObject *get(QObject *manager, const QUrl &url, const NetModule::Limits &limits,
+             NetModule::RedirectCheck mayRedirect, std::function<void(const NetModule::Result &)> done);
+
 } // namespace NetLink

@@ -167,7 +167,8 @@ void CappedGet::finish()
     const auto done = std::move(done_);
     done_ = nullptr;
     if (done)
-        done(r);   // last: the receiver may drop this transfer
+        done(r);
+    deleteLater();   // it may still be inside one of its reply's signals
 }
 
 // A download handed piece by piece to its receiver.
@@ -212,7 +213,8 @@ Download::Download(QNetworkAccessManager *manager, const QUrl &url, DownloadHand
         const auto finished = std::move(handlers_.finished);
         handlers_ = {};
         if (finished)
-            finished(end);   // last: the receiver may drop this transfer
+            finished(end);
+        deleteLater();   // it is inside its reply's signal
     });
 }
 

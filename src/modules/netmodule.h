@@ -6,7 +6,9 @@
 //
 // A manager (`makeManager`) is a QNetworkAccessManager seen as a QObject. A transfer (`get`,
 // `download`) is a QObject too: deleting it drops the transfer, and its handlers are not called
-// after that. Handlers are called from the event loop of the thread that started the transfer.
+// after that. Once its last handler (`done`, `finished`) has returned, it deletes itself; a
+// handler must not delete it. Handlers are called from the event loop of the thread that started
+// the transfer.
 
 #include <QByteArray>
 #include <QString>

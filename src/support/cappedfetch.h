@@ -32,7 +32,6 @@ public:
 
     // Starts the GET; `finished` follows exactly once, never before start returns.
     void start(const QUrl &url, const Limits &limits, RedirectCheck mayRedirect);
-    bool isRunning() const { return !transfer_.isNull(); }
 
     // Same scheme, host and port.
     static bool sameOrigin(const QUrl &from, const QUrl &to);
@@ -45,5 +44,4 @@ private:
 
     QPointer<QObject> manager_;
     QPointer<QObject> transfer_;
-    quint64 serial_ = 0;
 };

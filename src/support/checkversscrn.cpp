@@ -234,10 +234,7 @@ void checkVersScrn::Downloader_ReceiveProgress(qint64 received, qint64 total)
 
 void checkVersScrn::Downloader_DownloadComplete(const NetModule::DownloadEnd &end)
 {
-    QObject *transfer = transfer_;
-    transfer_ = nullptr;
-    if (transfer)
-        transfer->deleteLater();   // it is still running this handler
+    transfer_ = nullptr;   // it goes by itself once this returns
     QSaveFile *file = target_;
     target_ = nullptr;
 

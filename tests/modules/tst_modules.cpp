@@ -6,10 +6,12 @@
 #include "modules/moduleloader.h"
 #include "modules/netlink.h"
 #include "support/cappedfetch.h"
+#include "testlib/httpserver.h"
 #include "testlib/testenv.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -72,6 +74,48 @@ private slots:
         QVERIFY(!r.errorText.isEmpty());
         QTest::qWait(50);
         QCOMPARE(spy.count(), 1);
+    }
+
+    // A transfer ends itself once its last handler has returned, with the module (a GET and a
+    // download from a loopback server) and without it.
+    void transferGoesByItself_data()
+    {
+        QTest::addColumn<int>("kind");   // 0 GET, 1 download, 2 GET without a manager
+        QTest::newRow("GET") << 0;
+        QTest::newRow("download") << 1;
+        QTest::newRow("GET without a manager") << 2;
+    }
+
+    void transferGoesByItself()
+    {
+        QFETCH(int, kind);
+        TestSupport::LoopbackHttpServer server;
+        server.set(QStringLiteral("/a.txt"), {200, "answer"});
+        QObject parent;
+        QObject *manager = kind == 2 ? nullptr : NetLink::makeManager(&parent, QString());
+        int calls = 0;
+        QPointer<QObject> transfer;
+        if (kind == 1) {
+            NetModule::DownloadHandlers handlers;
+            handlers.finished = [&](const NetModule::DownloadEnd &end) {
+                ++calls;
+                QCOMPARE(end.httpStatus, 200);
+                QVERIFY(transfer);   // not before its handler has returned
+            };
+            transfer = NetLink::functions()->download(manager, server.url(QStringLiteral("/a.txt")),
+                                                      std::move(handlers));
+        } else {
+            transfer = NetLink::get(manager, server.url(QStringLiteral("/a.txt")), NetModule::Limits{},
+                                    &CappedFetch::sameOrigin, [&](const NetModule::Result &r) {
+                                        ++calls;
+                                        QCOMPARE(int(r.failure), int(kind == 2 ? NetModule::Failure::Broken
+                                                                               : NetModule::Failure::None));
+                                        QVERIFY(transfer);
+                                    });
+        }
+        QVERIFY(transfer);
+        QTRY_VERIFY(transfer.isNull());
+        QCOMPARE(calls, 1);
     }
 };
 
