@@ -22,6 +22,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
 
 namespace {
 
@@ -311,6 +313,7 @@ void EventScrn::applyLoadedEvent(const EventDraft &loaded)
 
     SetBtnVisState(draft_.isFinal());
     manageGroupBoxes();   // the group buttons by the count of participants
+    myTabPanel->setCurrentIndex(0);   // the event's first groups, whatever page the last one showed
     markUnchanged();
     EventNmFld->setFocus();
     Event_EnableMenuItems();

@@ -57,6 +57,13 @@ std::optional<QList<GroupBox>> parseGroups(const QString &text, QString *error =
 // The number of the last box holding a golfer (1 to n); 0 when every box is empty.
 int lastFilledBox(const QList<GroupBox> &boxes);
 
+// --- one place per golfer -------------------------------------------------------------------
+// A golfer plays in one place. A stored event that names him more than once (in a box and in
+// ParticList, in two boxes, twice in one) keeps him in the first box naming him, or else at his
+// first ParticList item; his other mentions are dropped. Texts that name every golfer once
+// come through unchanged.
+void keepEachGolferOnce(QList<ParticipantItem> *participants, QList<GroupBox> *boxes);
+
 // --- start time -----------------------------------------------------------------------------
 QString storedTime(const QString &typed, bool pm);
 struct ShownTime
