@@ -219,6 +219,9 @@ void EventScrn::selectTeamPop_Change()
         return;
     initPartiList(true);
     manageGroupBoxes();
+    // The list is the team's now, and a save would store only the team's golfers: that is a
+    // change, unless the list holds just what the event holds.
+    setDirty(true);
 }
 
 // ================================================================================================

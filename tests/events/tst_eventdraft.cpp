@@ -449,6 +449,9 @@ private slots:
         QTest::newRow("recount only") << "recount" << false;
         QTest::newRow("handicaps computed") << "hdcp" << true;
         QTest::newRow("marked final") << "final" << false;
+        QTest::newRow("a team chosen") << "team:1,2" << true;
+        QTest::newRow("a team chosen, then all teams again") << "team:1,2 team:1,2,3,4,5" << false;
+        QTest::newRow("a team that holds every participant") << "team:1,2,3,4,5" << false;
     }
     void differs()
     {

@@ -360,6 +360,8 @@ private slots:
         QTest::newRow("the same date picked again") << 12 << false;
         QTest::newRow("a golfer moved into a box and back") << 13 << false;
         QTest::newRow("a score card looked at") << 14 << false;
+        QTest::newRow("a team chosen") << 15 << true;
+        QTest::newRow("a team chosen, then all teams again") << 16 << false;
     }
     void onlyAnEditMarksTheEventChanged()
     {
@@ -436,6 +438,17 @@ private slots:
             });
             press(w->cc.at(0)->scBtn());
             QCOMPARE(prompts.pending(), 0);
+            break;
+        case 15:
+            // A save would now store only the team's golfers.
+            w->selectTeamPop->setCurrentIndex(2);
+            QCOMPARE(w->partiList->rowCount(), 3);
+            break;
+        case 16:
+            w->selectTeamPop->setCurrentIndex(2);
+            QVERIFY(w->isDirty());
+            w->selectTeamPop->setCurrentIndex(0);
+            QCOMPARE(w->partiList->rowCount(), 7);
             break;
         }
         QCOMPARE(w->isDirty(), changes);
