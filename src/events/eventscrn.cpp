@@ -20,8 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidgetItem>
 
 using EventTexts::kMaxBoxes;
 
@@ -42,7 +44,6 @@ void EventScrn::showRecord()
     prohibitChg = true;
     evNotesFld->setPlainText(draft_.notes());
     prohibitChg = false;
-    EventNmFld->setReadOnly(draft_.isFinal());
 }
 
 void EventScrn::showParticipants()
@@ -53,6 +54,13 @@ void EventScrn::showParticipants()
         const int row = partiList->addRow({QString(), p.name, p.crsHdcp});
         partiList->setRowTag(row, QString::number(p.id));
         partiList->setCellCheck(row, 0, p.ticked);
+    }
+    if (draft_.isFinal()) {
+        // A finalised event's ticks are shown as they were; they no longer change.
+        const QSignalBlocker quiet(partiList);
+        for (int r = 0; r < partiList->rowCount(); ++r)
+            if (QTreeWidgetItem *item = partiList->rowItem(r))
+                item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
     }
     partiList->setUpdatesEnabled(true);
 }
@@ -171,8 +179,13 @@ bool EventScrn::checkIfPlayerInGroupOrList(const QString &golferID) const
 
 void EventScrn::partiList_CellClick(int row, int column)
 {
-    if (column != 0 || row < 0)
+    if (column != 0 || row < 0 || row >= draft_.participants().size())
         return;
+    if (draft_.isFinal()) {
+        // Nothing of a finalised event changes: the tick shows what the event holds.
+        partiList->setCellCheck(row, 0, draft_.participants().at(row).ticked);
+        return;
+    }
     draft_.tick(row, partiList->cellCheck(row, 0));
     setDirty(true);
     recalcTimer->start();
