@@ -55,14 +55,18 @@ void EventScrn::showParticipants()
         partiList->setRowTag(row, QString::number(p.id));
         partiList->setCellCheck(row, 0, p.ticked);
     }
-    if (draft_.isFinal()) {
-        // A finalised event's ticks are shown as they were; they no longer change.
-        const QSignalBlocker quiet(partiList);
-        for (int r = 0; r < partiList->rowCount(); ++r)
-            if (QTreeWidgetItem *item = partiList->rowItem(r))
-                item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-    }
+    if (draft_.isFinal())
+        lockTicks(true);
     partiList->setUpdatesEnabled(true);
+}
+
+void EventScrn::lockTicks(bool locked)
+{
+    // A finalised event's ticks are shown as they were; they no longer change.
+    const QSignalBlocker quiet(partiList);
+    for (int r = 0; r < partiList->rowCount(); ++r)
+        if (QTreeWidgetItem *item = partiList->rowItem(r))
+            item->setFlags(locked ? item->flags() & ~Qt::ItemIsUserCheckable : item->flags() | Qt::ItemIsUserCheckable);
 }
 
 void EventScrn::showBox(int number)

@@ -255,6 +255,8 @@ private:
     void showFinalState();
     // The entry fields and choices read-only (a finalised event) or open for changes.
     void showLocked(bool final);
+    // The participant rows' ticks fixed (a finalised event) or open to the organiser's clicks.
+    void lockTicks(bool locked);
     // The event on screen is now what is stored (loaded, saved) or started: no unsaved changes.
     void markUnchanged();
 

@@ -121,7 +121,7 @@ void EventScrn::showLocked(bool final)
         choice->setEnabled(!final);
     for (QRadioButton *holes : totalHolesBtn_)
         holes->setEnabled(!final);
-    showParticipants();   // the ticks are shown, not offered
+    lockTicks(final);
 }
 
 std::optional<golfer> EventScrn::myGolfer() const
