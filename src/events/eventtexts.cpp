@@ -6,8 +6,8 @@
 #include <QSet>
 
 #include <cmath>
-#include <utility>
 #include <limits>
+#include <utility>
 
 namespace EventTexts {
 
