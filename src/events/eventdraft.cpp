@@ -87,9 +87,11 @@ bool EventDraft::load(const EventRecord &rec, const QHash<qint64, QString> &rost
             *error = QStringLiteral("The event's number of holes is not readable.");
         return false;
     }
-    const std::optional<QList<EventTexts::GroupBox>> groups = EventTexts::parseGroups(rec.groups, error);
+    std::optional<QList<EventTexts::GroupBox>> groups = EventTexts::parseGroups(rec.groups, error);
     if (!groups)
         return false;
+    QList<EventTexts::ParticipantItem> listed = EventTexts::parseParticList(rec.particList);
+    EventTexts::keepEachGolferOnce(&listed, &*groups);
 
     startNew();
     id_ = rec.recID;
@@ -103,7 +105,7 @@ bool EventDraft::load(const EventRecord &rec, const QHash<qint64, QString> &rost
     notes_ = rec.notes;
     final_ = rec.isFinal;
 
-    for (const EventTexts::ParticipantItem &p : EventTexts::parseParticList(rec.particList)) {
+    for (const EventTexts::ParticipantItem &p : std::as_const(listed)) {
         const auto name = roster.constFind(p.golferID);
         if (name != roster.constEnd())
             participants_.append({p.golferID, *name, p.crsHdcp, true});
@@ -111,12 +113,10 @@ bool EventDraft::load(const EventRecord &rec, const QHash<qint64, QString> &rost
     QList<Participant> overflow;
     for (int i = 0; i < groups->size(); ++i) {
         Box &box = boxes_.at(size_t(i));
-        QSet<qint64> seen;
         for (const EventTexts::GroupMember &m : groups->at(i)) {
             const auto name = roster.constFind(m.golferID);
-            if (name == roster.constEnd() || seen.contains(m.golferID))
+            if (name == roster.constEnd())
                 continue;
-            seen.insert(m.golferID);
             if (box.size() < kBoxSize)
                 box.append({m.golferID, *name, m.crsHdcp, m.tee});
             else
@@ -456,20 +456,22 @@ bool EventDraft::placeGroups(const QList<Box> &groups)
         return false;
     move_.reset();
     QList<Participant> overflow;
+    QSet<qint64> placed;
     for (int i = 0; i < groups.size(); ++i) {
         Box &b = boxes_.at(size_t(i));
         b.clear();
-        QSet<qint64> seen;
         for (const Member &m : groups.at(i)) {
-            if (seen.contains(m.id))
+            if (placed.contains(m.id))
                 continue;
-            seen.insert(m.id);
+            placed.insert(m.id);
             if (b.size() < kBoxSize)
                 b.append(m);
             else
                 overflow.append({m.id, m.name, m.crsHdcp, true});
         }
     }
+    // Every golfer is in one place only: those placed leave the list.
+    participants_.removeIf([&placed](const Participant &p) { return placed.contains(p.id); });
     addParticipants(overflow);
     shown_ = qMax(shown_, int(groups.size()));
     return true;

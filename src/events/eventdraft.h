@@ -69,10 +69,11 @@ public:
     // move, manual grouping off, not final, no course; it counts as stored.
     void startNew();
     // A stored event: its fields, its participants and groups (golfers missing from `roster`,
-    // id -> display name, are left out; a box holding more than four golfers, or a golfer twice,
-    // keeps the first four and gives the rest back to the list). False, with `error` set to a
-    // sentence for the user and the draft unchanged, when the row cannot be read. The event
-    // loaded counts as stored.
+    // id -> display name, are left out; a golfer named more than once is shown and counted once,
+    // in the first box naming him, else at his first place in the list; a box holding more than
+    // four golfers keeps the first four and gives the rest back to the list). False, with `error`
+    // set to a sentence for the user and the draft unchanged, when the row cannot be read. The
+    // event loaded counts as stored.
     bool load(const EventRecord &rec, const QHash<qint64, QString> &roster, QString *error = nullptr);
     // The event as it would be stored now.
     EventRecord record() const;
@@ -193,8 +194,9 @@ public:
     // others go back to the list), the list is emptied, the move forgotten, the filled boxes
     // shown. False (nothing changes) for more than 30 groups.
     bool applyAutoGroups(const QList<Box> &groups);
-    // Groups into boxes 1 to n as applyAutoGroups places them, the participant list kept (stored
-    // groups shown again). False (nothing changes) for more than 30 groups.
+    // Groups into boxes 1 to n as applyAutoGroups places them (stored groups shown again); the
+    // participant list keeps the golfers not placed. False (nothing changes) for more than 30
+    // groups.
     bool placeGroups(const QList<Box> &groups);
     // Empties every box and forgets the move; the list stays as it is.
     void clearBoxes();

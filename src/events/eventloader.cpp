@@ -30,15 +30,17 @@ std::optional<LoadedEvent> EventLoader::fromRecord(const EventRecord &rec, QStri
             *error = QStringLiteral("The event's number of holes is not readable.");
         return std::nullopt;
     }
-    const std::optional<QList<EventTexts::GroupBox>> boxes = EventTexts::parseGroups(rec.groups, error);
+    std::optional<QList<EventTexts::GroupBox>> boxes = EventTexts::parseGroups(rec.groups, error);
     if (!boxes)
         return std::nullopt;
+    QList<EventTexts::ParticipantItem> listed = EventTexts::parseParticList(rec.particList);
+    EventTexts::keepEachGolferOnce(&listed, &*boxes);
 
     LoadedEvent out;
     out.record = rec;
     out.is9 = rec.holeTot == 1;
     out.time = EventTexts::shownTime(rec.eventTime);
-    for (const EventTexts::ParticipantItem &p : EventTexts::parseParticList(rec.particList)) {
+    for (const EventTexts::ParticipantItem &p : std::as_const(listed)) {
         const auto name = roster_.constFind(p.golferID);
         if (name != roster_.constEnd())
             out.participants.append({p.golferID, *name, p.crsHdcp});

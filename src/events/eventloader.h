@@ -22,8 +22,10 @@ struct LoadedEvent
     };
 
     EventRecord record;
-    QList<Participant> participants;          // golfers no longer on the roster are left out
-    QList<EventTexts::GroupBox> boxes;        // box 1 first; golfers no longer on the roster left out
+    // Golfers no longer on the roster are left out, and a golfer named more than once is kept
+    // once (EventTexts::keepEachGolferOnce); `record` holds the row as stored.
+    QList<Participant> participants;
+    QList<EventTexts::GroupBox> boxes;        // box 1 first
     EventTexts::ShownTime time;
     bool is9 = false;
 };

@@ -20,8 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidgetItem>
 
 using EventTexts::kMaxBoxes;
 
@@ -42,7 +44,6 @@ void EventScrn::showRecord()
     prohibitChg = true;
     evNotesFld->setPlainText(draft_.notes());
     prohibitChg = false;
-    EventNmFld->setReadOnly(draft_.isFinal());
 }
 
 void EventScrn::showParticipants()
@@ -54,7 +55,18 @@ void EventScrn::showParticipants()
         partiList->setRowTag(row, QString::number(p.id));
         partiList->setCellCheck(row, 0, p.ticked);
     }
+    if (draft_.isFinal())
+        lockTicks(true);
     partiList->setUpdatesEnabled(true);
+}
+
+void EventScrn::lockTicks(bool locked)
+{
+    // A finalised event's ticks are shown as they were; they no longer change.
+    const QSignalBlocker quiet(partiList);
+    for (int r = 0; r < partiList->rowCount(); ++r)
+        if (QTreeWidgetItem *item = partiList->rowItem(r))
+            item->setFlags(locked ? item->flags() & ~Qt::ItemIsUserCheckable : item->flags() | Qt::ItemIsUserCheckable);
 }
 
 void EventScrn::showBox(int number)
@@ -171,8 +183,13 @@ bool EventScrn::checkIfPlayerInGroupOrList(const QString &golferID) const
 
 void EventScrn::partiList_CellClick(int row, int column)
 {
-    if (column != 0 || row < 0)
+    if (column != 0 || row < 0 || row >= draft_.participants().size())
         return;
+    if (draft_.isFinal()) {
+        // Nothing of a finalised event changes: the tick shows what the event holds.
+        partiList->setCellCheck(row, 0, draft_.participants().at(row).ticked);
+        return;
+    }
     draft_.tick(row, partiList->cellCheck(row, 0));
     setDirty(true);
     recalcTimer->start();
@@ -219,6 +236,9 @@ void EventScrn::selectTeamPop_Change()
         return;
     initPartiList(true);
     manageGroupBoxes();
+    // The list is the team's now, and a save would store only the team's golfers: that is a
+    // change, unless the list holds just what the event holds.
+    setDirty(true);
 }
 
 // ================================================================================================

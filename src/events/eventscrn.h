@@ -20,7 +20,11 @@
 // would store something other than what was loaded, stored or started (EventDraft::differs): the save
 // button shows while it is set, and closing, New and Open ask first; a save that fails answers
 // "Cancel" everywhere.
-// A finalised event is locked: it is never saved again from the window.
+// A finalised event is locked: it is never saved again from the window, so its fields are shown
+// read-only (they still take the focus and let Tab through), its choices, ticks and boxes do
+// not change, and its score cards open read-only.
+// Choosing a team replaces the participant list with that team's golfers: a change like any
+// other, since a save would store only them.
 //
 // The boxes in use are the shown ones, always boxes 1 to n; a box holding golfers is never hidden
 // by a recount, so every golfer in a box is counted, saved, checked and finalised.
@@ -249,6 +253,10 @@ private:
     std::optional<EventDraft::Member> placedMember(qint64 id);
     void placeGroupBoxes();
     void showFinalState();
+    // The entry fields and choices read-only (a finalised event) or open for changes.
+    void showLocked(bool final);
+    // The participant rows' ticks fixed (a finalised event) or open to the organiser's clicks.
+    void lockTicks(bool locked);
     // The event on screen is now what is stored (loaded, saved) or started: no unsaved changes.
     void markUnchanged();
 

@@ -540,9 +540,13 @@ bool EventScrn::Event_CancelClose()
 bool EventScrn::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == EventNmFld && event->type() == QEvent::KeyPress && draft_.isFinal()) {
-        // A finalised event keeps its name: every key is refused with a beep.
+        // A finalised event keeps its name: a key that would type or delete is refused with a
+        // beep; Tab and the keys that move or select still work in the read-only field.
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->text().isEmpty() && !Globals2::gIsShortcut(key)) {
+        const QString text = key->text();
+        const bool types = (!text.isEmpty() && text.at(0).isPrint()) || key->key() == Qt::Key_Backspace
+                           || key->key() == Qt::Key_Delete;
+        if (types && !Globals2::gIsShortcut(key)) {
             QApplication::beep();
             return true;
         }

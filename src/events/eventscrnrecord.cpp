@@ -22,6 +22,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
 
 namespace {
 
@@ -101,7 +103,25 @@ void EventScrn::SetBtnVisState(bool final)
         autoCreateGroupsBtn->setEnabled(any);
         manCreateGroupsBtn->setEnabled(any);
     }
-    EventNmFld->setReadOnly(final);
+    showLocked(final);
+}
+
+void EventScrn::showLocked(bool final)
+{
+    // A finalised event is never stored again: its fields are shown read-only, so nothing can be
+    // typed or chosen that Close Screen would then drop without a word. The text fields still
+    // take the keyboard focus and let Tab through, for reading.
+    for (QLineEdit *field : {EventNmFld, dateFld, timeFld})
+        field->setReadOnly(final);
+    evNotesFld->setReadOnly(final);
+    if (final)
+        evNotesFld->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    for (QWidget *choice : {static_cast<QWidget *>(CoursePop), static_cast<QWidget *>(amPmPop), selCalendar,
+                            static_cast<QWidget *>(selAllBtn)})
+        choice->setEnabled(!final);
+    for (QRadioButton *holes : totalHolesBtn_)
+        holes->setEnabled(!final);
+    lockTicks(final);
 }
 
 std::optional<golfer> EventScrn::myGolfer() const
@@ -311,6 +331,7 @@ void EventScrn::applyLoadedEvent(const EventDraft &loaded)
 
     SetBtnVisState(draft_.isFinal());
     manageGroupBoxes();   // the group buttons by the count of participants
+    myTabPanel->setCurrentIndex(0);   // the event's first groups, whatever page the last one showed
     markUnchanged();
     EventNmFld->setFocus();
     Event_EnableMenuItems();
@@ -344,7 +365,7 @@ void EventScrn::initFlds()
     dateFld->clear();
     timeFld->clear();
     evIDFld->clear();
-    EventNmFld->setReadOnly(false);
+    showLocked(false);
     Label1->setVisible(true);
     totalPartiFld->setVisible(true);
 }

@@ -3,8 +3,11 @@
 #include "app/globals2.h"
 #include "support/leadingnumber.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace EventTexts {
 
@@ -89,6 +92,32 @@ std::optional<QList<GroupBox>> parseGroups(const QString &text, QString *error)
     for (const QString &f : fields)
         boxes.append(parseGroupText(f));
     return boxes;
+}
+
+// --- one place per golfer -------------------------------------------------------------------
+
+void keepEachGolferOnce(QList<ParticipantItem> *participants, QList<GroupBox> *boxes)
+{
+    QSet<qint64> named;
+    if (boxes)
+        for (GroupBox &box : *boxes) {
+            GroupBox kept;
+            for (const GroupMember &m : std::as_const(box))
+                if (!named.contains(m.golferID)) {
+                    named.insert(m.golferID);
+                    kept.append(m);
+                }
+            box = kept;
+        }
+    if (participants) {
+        QList<ParticipantItem> kept;
+        for (const ParticipantItem &p : std::as_const(*participants))
+            if (!named.contains(p.golferID)) {
+                named.insert(p.golferID);
+                kept.append(p);
+            }
+        *participants = kept;
+    }
 }
 
 // --- start time -----------------------------------------------------------------------------

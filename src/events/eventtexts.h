@@ -10,8 +10,10 @@
 //     that box number). A field is the box's golfers "golferID^courseHandicap^tee" joined by ",".
 // Events.EventTime: the start time as typed for "AM"; for "PM" the hour plus 12, ":", and the
 //     minutes as typed ("1:05" PM is stored "13:05").
-// Course handicap: slope x index / 113 rounded to the nearest whole number, halves away from
-//     zero (grouping/coursehandicap.h); "--" when neither preferred tee has a slope; "" while the
+// Course handicap, as both texts store it: slope x index / 113 rounded to the nearest whole
+//     number, halves away from zero, on the golfer's first usable preferred tee (a participant) or
+//     on his box's tee (a group member); a tee is usable when the event's course has its pars and
+//     a slope above 0 (CourseHandicap::isUsable). "--" when no such tee is usable; "" while the
 //     event has no course slopes.
 
 #include <QList>
@@ -34,7 +36,8 @@ struct ParticipantItem
 struct GroupMember
 {
     qint64 golferID = 0;
-    QString crsHdcp;   // as the box shows it; not used when read back (the box recomputes it)
+    QString crsHdcp;   // as the box shows it; read back, an open event recomputes it from the
+                       // tee, a finalised one keeps it (its rounds were scored with it)
     QString tee;       // "1" to "5", "" when none is known
     bool operator==(const GroupMember &) const = default;
 };
@@ -56,6 +59,13 @@ QString groupsText(const QList<GroupBox> &boxes);
 std::optional<QList<GroupBox>> parseGroups(const QString &text, QString *error = nullptr);
 // The number of the last box holding a golfer (1 to n); 0 when every box is empty.
 int lastFilledBox(const QList<GroupBox> &boxes);
+
+// --- one place per golfer -------------------------------------------------------------------
+// A golfer plays in one place. A stored event that names him more than once (in a box and in
+// ParticList, in two boxes, twice in one) keeps him in the first box naming him, or else at his
+// first ParticList item; his other mentions are dropped. Texts that name every golfer once
+// come through unchanged.
+void keepEachGolferOnce(QList<ParticipantItem> *participants, QList<GroupBox> *boxes);
 
 // --- start time -----------------------------------------------------------------------------
 QString storedTime(const QString &typed, bool pm);

@@ -212,12 +212,19 @@ QMimeData *groupCtr::mimeForGolfer(const QString &name, const QString &golferID)
 
 bool groupCtr::acceptsDrop(const QMimeData *mime) const
 {
-    return countMyGolfers() < kMaxGolfers && golferFromMime(mime).has_value();
+    return !resultsFinal_ && countMyGolfers() < kMaxGolfers && golferFromMime(mime).has_value();
+}
+
+void groupCtr::setResultsState(bool resultsFinal)
+{
+    resultsFinal_ = resultsFinal;
+    list_->setDragEnabled(!resultsFinal);
+    groupLB_Change();
 }
 
 bool groupCtr::groupLB_DropObject(const QString &name, const QString &golferID)
 {
-    if (countMyGolfers() >= kMaxGolfers || !isGolferID(golferID))
+    if (resultsFinal_ || countMyGolfers() >= kMaxGolfers || !isGolferID(golferID))
         return false;
     placeNewGolfer(name, golferID);
     if (host_)
@@ -450,13 +457,13 @@ void groupCtr::groupLB_Change()
     for (QWidget *icon : remove_)
         icon->hide();
     const int row = list_->listIndex();
-    if (row >= 0 && row < kMaxGolfers)
+    if (!resultsFinal_ && row >= 0 && row < kMaxGolfers)
         remove_[size_t(row)]->show();
 }
 
 void groupCtr::hndlRemovePlayer(int row)
 {
-    if (row < 0 || row >= list_->rowCount())
+    if (resultsFinal_ || row < 0 || row >= list_->rowCount())
         return;
     const int answer = Globals2::gShowMsgDlog(
         QStringLiteral("Remove"), QStringLiteral("Cancel"), false,

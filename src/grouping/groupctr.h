@@ -67,10 +67,10 @@ public:
     static std::optional<DroppedGolfer> golferFromMime(const QMimeData *mime);
     // The data a drag of `name` / `golferID` carries (what the participant list puts on a drag).
     static QMimeData *mimeForGolfer(const QString &name, const QString &golferID);
-    // Whether a drop of this data would be taken now (a golfer, and room in the box).
+    // Whether a drop of this data would be taken now (a golfer, room in the box, not final).
     bool acceptsDrop(const QMimeData *mime) const;
     // Places a dropped golfer: the row with course handicap and tee, then the host removes him
-    // from the participant list. False (and nothing changes) when the box is full.
+    // from the participant list. False (and nothing changes) when the box is full or final.
     bool groupLB_DropObject(const QString &name, const QString &golferID);
 
     // --- what the event window calls ---------------------------------------------------------
@@ -97,7 +97,9 @@ public:
     int countMyGolfers() const;
     // The golfer ids in row order; none for a box without golfers.
     std::optional<QStringList> getMyPlayerIDsAsArray() const;
-    void setResultsState(bool resultsFinal) { resultsFinal_ = resultsFinal; }
+    // A finalised event's box shows its golfers as they played: no remove icon, no new order,
+    // no drop; its score card opens read-only.
+    void setResultsState(bool resultsFinal);
     bool resultsFinal() const { return resultsFinal_; }
     // Re-checks every row on the event's course: a row whose tee the course cannot use moves to
     // the golfer's first usable preferred tee; then its course handicap is computed from its tee.

@@ -123,7 +123,7 @@ public:
     // ---- the row to store ----------------------------------------------------------------------
     // What the save reads off the card.
     struct CardSheet {
-        const myCourse *course = nullptr;   // the current course
+        const myCourse *course = nullptr;   // the event's course, as the event window handed it in
         qint64 courseID = 0;
         qint64 eventID = 0;
         int groupID = 0;
@@ -155,5 +155,7 @@ public:
     // The players' tee number in a "T" or tee text (1..5; anything else as read).
     static int teeNumber(const QString &tee);
     static int courseHdcp(const QString &cell);
+    // The stroke-index ranks of tee number `tee` (1..5) of the event's course; none without a
+    // course, for a tee outside 1..5 or for a tee whose ranks are not set.
     static QList<qint64> teeRanks(const myCourse *course, int tee);
 };

@@ -9,6 +9,7 @@
 #include "store/dbctrl.h"
 #include "store/dbctrlgui.h"
 #include "ui/mrwcheckbox.h"
+#include "ui/newmrwbtn.h"
 #include "ui/okcancelctr.h"
 #include "ui/textfit.h"
 
@@ -118,6 +119,7 @@ void scoreCard::CreateControls()
     mScoreBox_->onCellTextChange = [this](int r, int c) { mScoreBox_CellTextChange(r, c); };
     mScoreBox_->onCellLostFocus = [this](int r, int c) { mScoreBox_CellLostFocus(r, c); };
     mScoreBox_->cellEditable = [this](int r, int c) { return !prohibitClickCell(r, c); };
+    mScoreBox_->tabStop = [this](int r, int c) { return isTabStop(r, c); };
     mScoreBox_->cellBackground = [this](int r, int c) { return gridBackground(r, c); };
 
     Label1_ = makeLabel(this, "Label1", QRect(4, 8, 78, 20), QStringLiteral("Course:"), Qt::AlignRight | Qt::AlignVCenter);
@@ -147,6 +149,11 @@ void scoreCard::CreateControls()
     noCtScoresBox_->myText = QStringLiteral("Do NOT count scores toward handicap");
     connect(noCtScoresBox_, &mrwCheckBox::MouseUp, this, &scoreCard::SetDataDirty);
 
+    // Tab runs from the grid's last cell to Done, then Cancel and the handicap box.
+    setTabOrder(mScoreBox_, okCancel_->myOKBtn());
+    setTabOrder(okCancel_->myOKBtn(), okCancel_->myCancelBtn());
+    setTabOrder(okCancel_->myCancelBtn(), noCtScoresBox_);
+
 #ifdef TOLVANE_TEST_GESTURES
     crsNameFld_->installEventFilter(this);
     dateFld_->installEventFilter(this);
@@ -159,6 +166,9 @@ bool scoreCard::loadCard(const QString &players, const QList<int> &crsHdcps, con
     course_ = std::move(eventCourse);
     roundIDs = QList<qint64>(kPlayerRows, 0);
     resultsFinal = final;
+    // A final card is read, not typed into: its cells still open for Tab, and show it.
+    mScoreBox_->setCellsReadOnly(final);
+    noCtScoresBox_->setEnabled(!final);
     const QStringList items = RoundCalc::splitList(players);
     if (items.size() > kPlayerRows) {
         Globals2::gShowMsg(true, QStringLiteral("A group holds at most four players."),
@@ -296,6 +306,14 @@ bool scoreCard::prohibitClickCell(int row, int column) const
         || column == RoundCalc::kNetCol;
 }
 
+bool scoreCard::isTabStop(int row, int column) const
+{
+    // The "X" of a nine-hole card's back nine holds no score: Tab passes it by.
+    if (is9 && column >= 10 && column <= 18)
+        return false;
+    return !prohibitClickCell(row, column);
+}
+
 void scoreCard::SetDataDirty() { dataDirty = hasChanges(); }
 
 bool scoreCard::hasChanges() const { return !RoundCalc::sameEntries(stored_, sheet()); }
@@ -312,6 +330,13 @@ bool scoreCard::mScoreBox_CellClick(int row, int column)
 bool scoreCard::mScoreBox_CellKeyDown(int, int column, const QString &key)
 {
     if (resultsFinal) {
+        // Final results are only read: Tab moves on, Escape leaves the card, the rest is refused.
+        if (key == QStringLiteral("\t"))
+            return false;
+        if (key == QString(QChar(27))) {
+            OK_CancelCtr1_CancelClicked();
+            return true;
+        }
         QApplication::beep();
         return true;
     }
@@ -391,7 +416,8 @@ void scoreCard::moveOn(int row, int column)
 
 void scoreCard::mScoreBox_CellLostFocus(int row, int column)
 {
-    if (row < 0 || row >= playerCount())
+    // A final card's cells are only read: their net totals are those stored.
+    if (resultsFinal || row < 0 || row >= playerCount())
         return;
     if (column == 18 || (is9 && column == 8))
         mScoreBox_->setCell(row, RoundCalc::kNetCol, rowNetTotal(row));
@@ -478,7 +504,8 @@ bool scoreCard::saveData()
 
 bool scoreCard::Event_CancelClose()
 {
-    if (!dataDirty || !hasChanges())
+    // Final results are never rewritten from the card: there is nothing to ask.
+    if (resultsFinal || !dataDirty || !hasChanges())
         return false;
     const int answer = Globals2::gShowMsgDlog(QStringLiteral("Save"), QStringLiteral("Cancel"), true,
                                               QStringLiteral("Would you like to save the current data before continuing?"),

@@ -81,6 +81,8 @@ public:
 
     // ---- editing -------------------------------------------------------------------------------
     bool prohibitClickCell(int row, int column) const;
+    // Whether Tab stops at a cell: one that opens, other than the "X" of a nine-hole card.
+    bool isTabStop(int row, int column) const;
     // An edit: dataDirty follows whether the card's entries now differ from the stored ones.
     void SetDataDirty();
     // Whether saving would store anything other than what the card was opened or last saved with

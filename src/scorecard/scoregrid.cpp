@@ -81,6 +81,7 @@ public:
         editor->setFrame(false);
         editor->setAlignment(Qt::AlignCenter);
         editor->setContextMenuPolicy(Qt::NoContextMenu);   // no pasting of other text
+        editor->setReadOnly(grid_->cellsReadOnly());
         editor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), editor));
         const int row = index.row(), col = index.column();
         QObject::connect(editor, &QLineEdit::textEdited, grid_,
@@ -227,15 +228,29 @@ bool ScoreGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *even
 
 QModelIndex ScoreGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
+    if (action != MoveNext && action != MovePrevious)
+        return QTableWidget::moveCursor(action, modifiers);
     const QModelIndex from = currentIndex();
-    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
-    if (!from.isValid() || !to.isValid())
-        return to;
-    const auto place = [this](const QModelIndex &i) { return i.row() * columnCount() + i.column(); };
-    // The view goes round from the last cell to the first (and back): here the focus leaves.
-    if ((action == MoveNext && place(to) <= place(from)) || (action == MovePrevious && place(to) >= place(from)))
-        return {};
-    return to;
+    if (!from.isValid())
+        return QTableWidget::moveCursor(action, modifiers);
+    return nextTypable(from.row(), from.column(), action == MoveNext);
+}
+
+QModelIndex ScoreGrid::nextTypable(int row, int col, bool forward) const
+{
+    // Row by row, left to right (or back): the first cell after (row, col) that takes typing.
+    // There is no going round from the last cell to the first: past the end the focus leaves.
+    const int columns = columnCount();
+    const int cells = rowCount() * columns;
+    const int step = forward ? 1 : -1;
+    for (int place = row * columns + col + step; place >= 0 && place < cells; place += step) {
+        const int r = place / columns, c = place % columns;
+        if (isRowHidden(r) || isColumnHidden(c))
+            continue;
+        if (tabStop ? tabStop(r, c) : (!cellEditable || cellEditable(r, c)))
+            return model()->index(r, c);
+    }
+    return {};
 }
 
 void ScoreGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
@@ -249,6 +264,20 @@ void ScoreGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint 
         return;
     }
     QTableWidget::closeEditor(editor, hint);
+}
+
+void ScoreGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableWidget::focusInEvent(event);
+    // Tab into the grid opens its first tab stop (Shift+Tab its last), so a digit typed next
+    // lands in a cell.
+    const Qt::FocusReason reason = event->reason();
+    if (editor_ || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason))
+        return;
+    const QModelIndex target = reason == Qt::TabFocusReason ? nextTypable(0, -1, true)
+                                                            : nextTypable(rowCount() - 1, columnCount(), false);
+    if (target.isValid())
+        editCell(target.row(), target.column());
 }
 
 void ScoreGrid::mousePressEvent(QMouseEvent *event)

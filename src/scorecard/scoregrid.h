@@ -13,11 +13,18 @@
 //     onCellTextChange(row, col)       the user changed the open cell's text (the cell
 //                                      already holds the new text)
 //     onCellLostFocus(row, col)        the open cell was closed, whatever closed it
-//     cellEditable(row, col)           whether a cell may be opened at all (Tab skips others)
-//
-//   Tab moves from cell to cell; from the last cell (Shift+Tab: the first) it leaves the grid for
-//   the card's next control instead of going round, so the keyboard is not held in the grid.
+//     cellEditable(row, col)           whether a cell may be opened at all
+//     tabStop(row, col)                whether Tab stops at a cell (unset: every cell that
+//                                      cellEditable lets open)
 //     cellBackground(row, col)         fill colour of a cell; invalid: the list's own
+//
+//   Tab closes the open cell and opens the next cell, row by row, that is a tab stop (Shift+Tab:
+//   the one before), skipping the others; after the last one (Shift+Tab: the first) it leaves
+//   the grid for the card's next control instead of going round, so the keyboard is not held in
+//   the grid. Tab into the grid from the card's other controls opens its first tab stop
+//   (Shift+Tab: its last).
+//   setCellsReadOnly(true): cells still open (for Tab and reading) but their editors take no
+//   typing.
 //
 //   CardPlayersList
 //     cellBackground(row, col)         also asked for the rows below the last player
@@ -44,6 +51,7 @@ public:
     std::function<void(int row, int col)> onCellTextChange;
     std::function<void(int row, int col)> onCellLostFocus;
     std::function<bool(int row, int col)> cellEditable;
+    std::function<bool(int row, int col)> tabStop;
     std::function<QColor(int row, int col)> cellBackground;
 
     QString cell(int row, int col) const;
@@ -53,6 +61,11 @@ public:
 
     // Opens the cell for typing (closing the cell open before); its text is selected.
     void editCell(int row, int col);
+    // The cell Tab (forward) or Shift+Tab goes to from (row, col); invalid past the last (first).
+    QModelIndex nextTypable(int row, int col, bool forward) const;
+    // Cells opened from now on show their text without taking typing (a final card).
+    void setCellsReadOnly(bool readOnly) { cellsReadOnly_ = readOnly; }
+    bool cellsReadOnly() const { return cellsReadOnly_; }
     // The editor of the open cell, or none.
     QLineEdit *openEditor() const { return editor_.data(); }
     int editRow() const { return editor_ ? editRow_ : -1; }
@@ -67,6 +80,7 @@ protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -81,6 +95,7 @@ private:
     int editRow_ = -1;
     int editCol_ = -1;
     bool writing_ = false;
+    bool cellsReadOnly_ = false;
 };
 
 class CardPlayersList : public QTableWidget

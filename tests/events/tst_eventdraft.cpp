@@ -207,6 +207,8 @@ private slots:
             << "offer manual drop:1>1@1 clear" << "2^,3^,4^,5^" << "" << 1 << 4 << 0;
         QTest::newRow("stored groups shown again keep the list")
             << "offer untick:0 hide place:1" << "2^,3^,4^,5^" << "1^^1" << 1 << 5 << 0;
+        QTest::newRow("stored groups shown again take their golfers from the list")
+            << "offer place:1,2|3,1" << "4^,5^" << "1^^1,2^^1\t3^^1" << 2 << 5 << 0;
     }
     void gestures()
     {
@@ -325,6 +327,13 @@ private slots:
         QTest::newRow("fifth golfer back to the list")
             << "1^1" << "2^2^1,3^3^1,4^4^1,5^5^1,6^6^2" << "1^1,6^6" << "2^2^1,3^3^1,4^4^1,5^5^1" << 2;
         QTest::newRow("a golfer twice in a box kept once") << "" << "2^2^1,2^2^1" << "" << "2^2^1" << 1;
+        QTest::newRow("a golfer in the list and a box: in his box")
+            << "1^1,2^2,3^3" << "2^2^1,4^4^1" << "1^1,3^3" << "2^2^1,4^4^1" << 1;
+        QTest::newRow("a golfer in two boxes: in the first")
+            << "" << "2^2^1\t3^3^1,2^2^2" << "" << "2^2^1\t3^3^1" << 2;
+        QTest::newRow("a golfer twice in the list") << "1^1,2^2,1^1" << "" << "1^1,2^2" << "" << 1;
+        QTest::newRow("a fifth golfer also listed: back to the list once")
+            << "6^6" << "2^2^1,3^3^1,4^4^1,5^5^1,6^6^2" << "6^6" << "2^2^1,3^3^1,4^4^1,5^5^1" << 2;
     }
     void load()
     {
@@ -357,6 +366,14 @@ private slots:
         expected.particList = particBack;
         expected.groups = groupsBack;
         QCOMPARE(d.record(), expected);
+        // Each golfer shown is counted once: in the list or in his box.
+        const std::optional<QList<EventTexts::GroupBox>> boxesBack = EventTexts::parseGroups(groupsBack);
+        QVERIFY(boxesBack);
+        qsizetype placed = 0;
+        for (const EventTexts::GroupBox &box : *boxesBack)
+            placed += box.size();
+        QCOMPARE(d.total(), qint64(EventTexts::parseParticList(particBack).size() + placed));
+        QVERIFY(!d.differs());
     }
 
     // The printouts get the filled boxes in use in box order with their own numbers; each group's
@@ -432,6 +449,9 @@ private slots:
         QTest::newRow("recount only") << "recount" << false;
         QTest::newRow("handicaps computed") << "hdcp" << true;
         QTest::newRow("marked final") << "final" << false;
+        QTest::newRow("a team chosen") << "team:1,2" << true;
+        QTest::newRow("a team chosen, then all teams again") << "team:1,2 team:1,2,3,4,5" << false;
+        QTest::newRow("a team that holds every participant") << "team:1,2,3,4,5" << false;
     }
     void differs()
     {

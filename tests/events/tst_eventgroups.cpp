@@ -208,6 +208,31 @@ private slots:
         QVERIFY(!w->isDirty());
     }
 
+    // Opening an event shows its first page of groups, whatever page the window showed, and a
+    // golfer whom the stored event names both in its list and in a box is shown and counted once,
+    // in his box.
+    void anOpenedEventShowsItsFirstPageAndEachGolferOnce()
+    {
+        Prompts prompts;
+        execSql(league(), "INSERT INTO Events (recID, EventName, CourseID, EventDate, EventTime, HoleTot, ParticList, "
+                          "Groups, Notes, isFinal) VALUES (1, 'Doubled', '1', 'June 6, 2026', '9:00', 0, ?, ?, '', 0)",
+                {"1^11,2^13,5^5,8^10,6^24", "2^13^3,3^21^3,8^10^1\t4^-1^1\t5^5^1"});
+        EventScrn *w = openWindow(prompts);
+        w->myTabPanel->setCurrentIndex(1);   // "Groups 16-30"
+        prompts.pushDialog([](QDialog *d) { openRow(1)(qobject_cast<OpenEventScrn *>(d)); });
+        w->menuItem("FileOpen")->trigger();
+        QTRY_COMPARE(w->EventNmFld->text(), QString("Doubled"));
+        QCOMPARE(w->myTabPanel->currentIndex(), 0);
+        QCOMPARE(rows(w->partiList), QStringList({"Ann Lee:11:x", "Flo Po:24:x"}));
+        QCOMPARE(boxRows(w, 1), QStringList({"2:13:3", "3:21:3", "8:10:1"}));
+        QCOMPARE(boxRows(w, 3), QStringList({"5:5:1"}));
+        QCOMPARE(w->totalPartiFld->text(), QString("7"));
+        QCOMPARE(shownBoxes(w), 3);
+        QVERIFY(!w->isDirty());
+        QCOMPARE(w->getParticipants(), QString("1^11,6^24"));
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
     void aCourseChangeRecomputesTheBoxes()
     {
         Prompts prompts;

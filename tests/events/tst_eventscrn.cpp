@@ -360,6 +360,8 @@ private slots:
         QTest::newRow("the same date picked again") << 12 << false;
         QTest::newRow("a golfer moved into a box and back") << 13 << false;
         QTest::newRow("a score card looked at") << 14 << false;
+        QTest::newRow("a team chosen") << 15 << true;
+        QTest::newRow("a team chosen, then all teams again") << 16 << false;
     }
     void onlyAnEditMarksTheEventChanged()
     {
@@ -437,6 +439,17 @@ private slots:
             press(w->cc.at(0)->scBtn());
             QCOMPARE(prompts.pending(), 0);
             break;
+        case 15:
+            // A save would now store only the team's golfers.
+            w->selectTeamPop->setCurrentIndex(2);
+            QCOMPARE(w->partiList->rowCount(), 3);
+            break;
+        case 16:
+            w->selectTeamPop->setCurrentIndex(2);
+            QVERIFY(w->isDirty());
+            w->selectTeamPop->setCurrentIndex(0);
+            QCOMPARE(w->partiList->rowCount(), 7);
+            break;
         }
         QCOMPARE(w->isDirty(), changes);
         QCOMPARE(w->actionBtn->isVisible(), changes);
@@ -475,6 +488,71 @@ private slots:
         w->close();
         QTRY_VERIFY(w.isNull());
         QCOMPARE(prompts.unexpected(), 0);
+    }
+
+    // A finalised event is never stored again: its fields are read-only, yet each takes the
+    // focus and lets Tab and Shift+Tab through; nothing typed shows, so nothing is lost unsaid.
+    void aFinalisedEventIsReadOnlyAndTabGoesThrough_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("name") << "EventNmFld";
+        QTest::newRow("date") << "dateFld";
+        QTest::newRow("start time") << "timeFld";
+        QTest::newRow("notes") << "evNotesFld";
+    }
+    void aFinalisedEventIsReadOnlyAndTabGoesThrough()
+    {
+        QFETCH(QString, field);
+        Prompts prompts;
+        execSql(league(), "INSERT INTO Events (recID, EventName, CourseID, EventDate, EventTime, HoleTot, ParticList, "
+                          "Groups, Notes, isFinal) VALUES (1, 'Done Day', '1', 'May 2, 2026', '9:00', 0, '1^11,2^13', "
+                          "'3^--^3,5^5^1', 'Notes: rain', 1)");
+        QPointer<EventScrn> w = openWindow(prompts, openRow(1));
+        QVERIFY(w->resultsFinal());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget *f = w->findChild<QWidget *>(field);
+        QVERIFY(f);
+        const auto text = [f] {
+            if (auto *line = qobject_cast<QLineEdit *>(f))
+                return line->text();
+            return qobject_cast<QTextEdit *>(f)->toPlainText();
+        };
+        const QString before = text();
+        f->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), f);
+        QTest::keyClicks(f, "x1");
+        QTest::keyClick(f, Qt::Key_Backspace);
+        QTest::keyClick(f, Qt::Key_Delete);
+        QCOMPARE(text(), before);
+        QTest::keyClick(f, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        QVERIFY(next && next != f);
+        QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f);
+
+        // The choices show the event as it is and cannot be changed; nor can the ticks and boxes.
+        for (QWidget *choice : {static_cast<QWidget *>(w->CoursePop), static_cast<QWidget *>(w->amPmPop),
+                                static_cast<QWidget *>(w->totalHolesBtn(0)), static_cast<QWidget *>(w->totalHolesBtn(1)),
+                                static_cast<QWidget *>(w->selAllBtn), w->selCalendar})
+            QVERIFY2(!choice->isEnabled(), qPrintable(choice->objectName()));
+        QCOMPARE(w->CoursePop->currentText(), QString("Dunes"));
+        QVERIFY(!(w->partiList->rowItem(0)->flags() & Qt::ItemIsUserCheckable));
+        tick(w->partiList, 0, false);
+        QVERIFY(w->partiList->cellCheck(0, 0));
+        groupCtr *box = w->cc.at(0);
+        box->groupLB()->setListIndex(0);
+        QVERIFY(box->removeCnv(0)->isHidden());
+        box->hndlRemovePlayer(0);
+        QCOMPARE(box->countMyGolfers(), 2);
+
+        // Closing asks nothing: nothing was changed.
+        QVERIFY(!w->isDirty());
+        w->close();
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(eventRow(1).value("Notes").toString(), QString("Notes: rain"));
+        QCOMPARE(prompts.unexpected(), 0);
+        QVERIFY(said(prompts).isEmpty());
     }
 
     void newAndOpenFromTheMenu()
@@ -763,6 +841,7 @@ private slots:
         typeInto(w->EventNmFld, "zz");
         QCOMPARE(w->EventNmFld->text(), QString("Spring Stroke Final"));
         typeInto(w->dateFld, "1");
+        QCOMPARE(w->dateFld->text(), QString("May 2, 2026"));
         tick(w->partiList, 0, false);
         w->setDirty(true);
         QVERIFY(!w->isDirty());

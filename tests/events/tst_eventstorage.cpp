@@ -162,6 +162,17 @@ private slots:
         QCOMPARE(ev->boxes.at(0).size(), 2);
         QVERIFY(ev->boxes.at(1).isEmpty());
         QVERIFY(ev->boxes.at(2).isEmpty());
+
+        // A golfer named in the list and in a box is read once, in his box; the row stays as stored.
+        EventRecord b = sampleEvent();
+        b.particList = "4^12,2^7,1^5";
+        QVERIFY(EventSaver(league()).insert(b));
+        const std::optional<LoadedEvent> twice = EventLoader(league(), roster).load(b.recID, &error);
+        QVERIFY2(twice, qPrintable(error));
+        QCOMPARE(twice->record, b);
+        QCOMPARE(twice->participants.size(), 1);
+        QCOMPARE(twice->participants.at(0).golferID, qint64(4));
+        QCOMPARE(twice->boxes.at(0), ev->boxes.at(0));
     }
 
     void damagedRowsAreRefused_data()

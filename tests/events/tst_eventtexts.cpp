@@ -66,6 +66,39 @@ private slots:
         QCOMPARE(*back, boxes.mid(0, lastFilledBox(boxes)));
     }
 
+    // A golfer named in more than one place of a stored event is kept once: in the first box
+    // naming him, else at his first list item. Texts naming everyone once come back unchanged.
+    void eachGolferOnce_data()
+    {
+        QTest::addColumn<QString>("particList");
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<QString>("particBack");
+        QTest::addColumn<QString>("groupsBack");
+        QTest::newRow("good event") << "1^3,2^--,9^" << "3^3^1,4^^2\t\t5^11^2" << "1^3,2^--,9^"
+                                    << "3^3^1,4^^2\t\t5^11^2";
+        QTest::newRow("empty") << "" << "" << "" << "";
+        QTest::newRow("in the list and a box") << "1^3,4^7,2^5" << "3^3^1,4^7^2" << "1^3,2^5" << "3^3^1,4^7^2";
+        QTest::newRow("in two boxes") << "" << "3^3^1\t5^5^1,3^3^2" << "" << "3^3^1\t5^5^1";
+        QTest::newRow("twice in a box") << "" << "3^3^1,3^3^1,6^6^1" << "" << "3^3^1,6^6^1";
+        QTest::newRow("twice in the list") << "1^3,2^5,1^4" << "" << "1^3,2^5" << "";
+        QTest::newRow("a box left empty keeps its place") << "7^7" << "7^7^1\t8^8^1" << "" << "7^7^1\t8^8^1";
+        QTest::newRow("the only golfer of a box named first in another")
+            << "" << "3^3^1\t3^3^1\t4^4^1" << "" << "3^3^1\t\t4^4^1";
+    }
+    void eachGolferOnce()
+    {
+        QFETCH(QString, particList);
+        QFETCH(QString, groups);
+        QFETCH(QString, particBack);
+        QFETCH(QString, groupsBack);
+        Items items = parseParticList(particList);
+        std::optional<Boxes> boxes = parseGroups(groups);
+        QVERIFY(boxes);
+        keepEachGolferOnce(&items, &*boxes);
+        QCOMPARE(particListText(items), particBack);
+        QCOMPARE(groupsText(*boxes), groupsBack);
+    }
+
     void groupsLimits()
     {
         QString error;

@@ -8,7 +8,9 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 
 using namespace CardFixture;
 
@@ -235,30 +237,144 @@ private slots:
         QCOMPARE(prompts.unexpected(), 0);
     }
 
-    // Tab moves from cell to cell through the card and, after the last one, on to the card's
-    // other controls: the keyboard is not held in the grid.
+    // Tab runs through the card from hole 1 to Done, each stop an open cell that takes typing
+    // (every hole and the money of each player, in order), and after the last one on to the
+    // card's other controls: the keyboard is not held in the grid.
     void tabLeavesTheGrid()
     {
         TestSupport::Prompts prompts;
         openCard(prompts, QStringLiteral("101^1,102^2"), {10, 12}, evID, [](scoreCard *card) {
             ScoreGrid *grid = card->mScoreBox();
             QTRY_COMPARE(QApplication::focusWidget(), grid->openEditor());
-            QStringList visited;
+            QList<int> visited;   // row * 100 + column of each open cell, in order
             QWidget *outside = nullptr;
             for (int i = 0; i < 200 && !outside; ++i) {
                 QWidget *f = QApplication::focusWidget();
                 QVERIFY(f);
-                if (f != grid && !grid->isAncestorOf(f))
+                if (f != grid && !grid->isAncestorOf(f)) {
                     outside = f;
-                else
-                    visited << QStringLiteral("%1:%2").arg(grid->currentRow()).arg(grid->currentColumn());
+                } else {
+                    QCOMPARE(f, grid->openEditor());
+                    QVERIFY(!card->prohibitClickCell(grid->editRow(), grid->editColumn()));
+                    visited << grid->editRow() * 100 + grid->editColumn();
+                }
                 QTest::keyClick(f, Qt::Key_Tab);
                 QCoreApplication::processEvents();
             }
             QVERIFY2(outside, "Tab stays in the grid");
+            QCOMPARE(outside, card->OK_CancelCtr1()->myOKBtn());
+            QCOMPARE(visited.size(), 2 * 19);   // 18 holes and the money, two players
+            QVERIFY(std::is_sorted(visited.cbegin(), visited.cend()));
+            QCOMPARE(QSet<int>(visited.cbegin(), visited.cend()).size(), visited.size());
             card->dataDirty = false;
             pressCancel(card);
         });
+    }
+
+    // Tab (and Shift+Tab) from a cell goes to the next (the previous) cell that takes typing,
+    // skipping the sums and a nine-hole card's unplayed back nine; a digit typed then lands there.
+    // Past the last cell Tab goes to Done; Shift+Tab from Done comes back to the last cell.
+    void tabGoesToTheNextCellThatTakesTyping_data()
+    {
+        QTest::addColumn<bool>("is9");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<QString>("from");   // "row:column", or a button
+        QTest::addColumn<bool>("back");      // Shift+Tab
+        QTest::addColumn<QString>("to");
+        QTest::newRow("18: hole 8 to hole 9") << false << 2 << "0:7" << false << "0:8";
+        QTest::newRow("18: hole 9 to hole 10") << false << 2 << "0:8" << false << "0:10";
+        QTest::newRow("18: hole 18 to the money") << false << 2 << "0:18" << false << "0:22";
+        QTest::newRow("18: money to the next player's hole 1") << false << 2 << "0:22" << false << "1:0";
+        QTest::newRow("18: the last money to Done") << false << 2 << "1:22" << false << "Done";
+        QTest::newRow("18: a lone player's money to Done") << false << 1 << "0:22" << false << "Done";
+        QTest::newRow("18: back from hole 10 to hole 9") << false << 2 << "0:10" << true << "0:8";
+        QTest::newRow("18: back from the money to hole 18") << false << 2 << "1:22" << true << "1:18";
+        QTest::newRow("18: back from hole 1 to the player before's money") << false << 3 << "2:0" << true << "1:22";
+        QTest::newRow("18: back from Done to the last money") << false << 3 << "Done" << true << "2:22";
+        QTest::newRow("9: hole 9 to the money") << true << 2 << "0:8" << false << "0:22";
+        QTest::newRow("9: money to the next player's hole 1") << true << 2 << "0:22" << false << "1:0";
+        QTest::newRow("9: the last money to Done") << true << 2 << "1:22" << false << "Done";
+        QTest::newRow("9: back from the money to hole 9") << true << 2 << "1:22" << true << "1:8";
+        QTest::newRow("9: back from hole 1 to the player before's money") << true << 2 << "1:0" << true << "0:22";
+    }
+    void tabGoesToTheNextCellThatTakesTyping()
+    {
+        QFETCH(bool, is9);
+        QFETCH(int, players);
+        QFETCH(QString, from);
+        QFETCH(bool, back);
+        QFETCH(QString, to);
+        const QString group = QStringList{"101^1", "102^1", "103^1"}.mid(0, players).join(u',');
+        TestSupport::Prompts prompts;
+        openCard(
+            prompts, group, QList<int>(players, 10), evID,
+            [&](scoreCard *card) {
+                ScoreGrid *grid = card->mScoreBox();
+                QTRY_COMPARE(QApplication::focusWidget(), grid->openEditor());
+                newMRWBtn *done = card->OK_CancelCtr1()->myOKBtn();
+                if (from == u"Done") {
+                    done->setFocus(Qt::TabFocusReason);
+                    QCOMPARE(QApplication::focusWidget(), done);
+                } else {
+                    grid->editCell(from.section(u':', 0, 0).toInt(), from.section(u':', 1).toInt());
+                    QCOMPARE(QApplication::focusWidget(), grid->openEditor());
+                }
+                QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                                back ? Qt::ShiftModifier : Qt::NoModifier);
+                QCoreApplication::processEvents();
+                if (to == u"Done") {
+                    QCOMPARE(QApplication::focusWidget(), done);
+                    QVERIFY(!grid->openEditor());
+                } else {
+                    const int row = to.section(u':', 0, 0).toInt(), col = to.section(u':', 1).toInt();
+                    QVERIFY(grid->openEditor());
+                    QCOMPARE(QApplication::focusWidget(), grid->openEditor());
+                    QCOMPARE(QStringLiteral("%1:%2").arg(grid->editRow()).arg(grid->editColumn()), to);
+                    QTest::keyClick(grid->openEditor(), '7');
+                    QCOMPARE(grid->cell(row, col), QStringLiteral("7"));
+                }
+                card->dataDirty = false;
+                pressCancel(card);
+            },
+            false, is9);
+        QVERIFY(rounds(evID).isEmpty());
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
+    // A card of final results is read, not typed into: Tab and Shift+Tab move through its cells
+    // and on to Done, digits are refused, and Escape in a cell leaves it at once, with nothing
+    // asked or stored.
+    void aFinalCardIsReadByKeyboard()
+    {
+        TestSupport::Prompts prompts;
+        openCard(
+            prompts, QStringLiteral("101^1,102^1"), {10, 12}, evID,
+            [](scoreCard *card) {
+                ScoreGrid *grid = card->mScoreBox();
+                QTRY_COMPARE(QApplication::focusWidget(), grid->openEditor());
+                QVERIFY(grid->openEditor()->isReadOnly());
+                QVERIFY(!card->noCtScoresBox()->isEnabled());
+                QTest::keyClick(grid->openEditor(), Qt::Key_Tab);
+                QCOMPARE(grid->editColumn(), 1);
+                QTest::keyClick(grid->openEditor(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(grid->editColumn(), 0);
+                QTest::keyClick(grid->openEditor(), '5');
+                QCOMPARE(grid->cell(0, 0), QString());
+                QCOMPARE(grid->editColumn(), 0);
+                grid->editCell(1, RoundCalc::kMoneyCol);
+                QTest::keyClick(grid->openEditor(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), card->OK_CancelCtr1()->myOKBtn());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QVERIFY(grid->openEditor());
+                QCOMPARE(grid->editRow(), 1);
+                QCOMPARE(grid->editColumn(), RoundCalc::kMoneyCol);
+                QTest::keyClick(grid->openEditor(), Qt::Key_Escape);
+                QVERIFY(!card->isVisible());
+            },
+            true);
+        QVERIFY(rounds(evID).isEmpty());
+        QCOMPARE(prompts.unexpected(), 0);
+        QVERIFY(notices(prompts).isEmpty());
     }
 
     void keysTheCellTakes()
