@@ -248,11 +248,8 @@ void checkVersScrn::Downloader_DownloadComplete(const NetModule::DownloadEnd &en
         failure = QStringLiteral("the server answered with status %1").arg(status);
     else if (end.networkError)
         failure = end.errorText;   // the transfer broke off
-    if (failure.isEmpty()) {
-        const QByteArray &rest = end.rest;
-        if (file->write(rest) != rest.size() || !file->commit())
-            failure = file->errorString();
-    }
+    if (failure.isEmpty() && !file->commit())
+        failure = file->errorString();
     if (!failure.isEmpty())
         file->cancelWriting();
     delete file;   // an uncommitted file takes its temporary file with it
