@@ -1,8 +1,8 @@
 #include "support/checkversscrn.h"
 
+#include "app/appsession.h"
 #include "app/globals2gui.h"
 #include "app/modal.h"
-#include "entry/app.h"
 #include "modules/netlink.h"
 #include "store/prefs.h"
 #include "support/versioncheck.h"
@@ -129,8 +129,7 @@ checkVersScrn::~checkVersScrn()
 
 void checkVersScrn::curVersLbl_Open()
 {
-    const QString running = App::instance() ? App::instance()->Version() : QCoreApplication::applicationVersion();
-    curVersLbl->setText(QStringLiteral("Your current version is: ") + running);
+    curVersLbl->setText(QStringLiteral("Your current version is: ") + AppSession::version());
 }
 
 void checkVersScrn::CloseBtn_Action() { close(); }
