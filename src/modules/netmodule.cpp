@@ -106,11 +106,11 @@ protected:
     virtual void bodyPiece(const QByteArray &piece) = 0;
     virtual void ended(const Outcome &outcome) = 0;
 
+    // Ends the transfer: the connection is closed, then `ended` is called.
     void stop(Failure failure, int httpStatus, const QString &why);
-    bool isOver() const { return over_; }
-    void restartStall();
 
 private:
+    void restartStall();
     void open(const QUrl &url);
     void readSome();
     void piece(const QByteArray &bytes);
