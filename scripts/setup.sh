@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs whatever is missing on a Debian machine, then configures and builds Tolvane.
 # Usage: scripts/setup.sh [build-dir] [target]   (no target: everything, tests included)
+# TOLVANE_WERROR=ON (or OFF), when set, configures whether warnings are errors; unset, the build
+# folder keeps what it had (a new one: off, as for a packager).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
@@ -23,7 +25,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+werror=()
+[ -n "${TOLVANE_WERROR:-}" ] && werror=(-DTOLVANE_WERROR="$TOLVANE_WERROR")
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${werror[@]}" >/dev/null
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, limits the build jobs; otherwise every core is used.
 jobs=(--parallel)
 [ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] && jobs=()

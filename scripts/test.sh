@@ -2,12 +2,13 @@
 # Sets up (when needed), builds and runs every test offscreen; then builds the core library and its
 # tests once more with AddressSanitizer and UndefinedBehaviorSanitizer in a second build folder
 # (TOLVANE_SANITIZE_BUILD_DIR, by default the build folder's name + "-sanitize") and runs those
-# tests, where any finding fails. Fails when a test fails or none ran. Arguments go to ctest.
+# tests, where any finding fails. Both builds treat warnings as errors. Fails when a test fails or
+# none ran. Arguments go to ctest.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TOLVANE_BUILD_DIR:-$here/build}"
 sanitize="${TOLVANE_SANITIZE_BUILD_DIR:-$build-sanitize}"
-"$here/scripts/setup.sh" "$build"
+TOLVANE_WERROR=ON "$here/scripts/setup.sh" "$build"
 export QT_QPA_PLATFORM=offscreen
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
@@ -35,7 +36,7 @@ run_tests "$build" "$@" || rc=1
 
 echo "Core tests with AddressSanitizer and UndefinedBehaviorSanitizer ($sanitize):"
 cmake -S "$here" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_SANITIZE=ON \
-      -DTOLVANE_BENCH=OFF >/dev/null
+      -DTOLVANE_WERROR=ON -DTOLVANE_BENCH=OFF >/dev/null
 jobs=(--parallel)
 [ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] && jobs=()
 cmake --build "$sanitize" "${jobs[@]}" --target core_tests

@@ -1,5 +1,7 @@
 # Sources of src/app: plain classes (no widgets) in tolvane_core, windows and controls in tolvane_gui.
 target_sources(tolvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/appsession.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/appsession.h
   ${CMAKE_CURRENT_LIST_DIR}/filetypes1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filetypes1.h
   ${CMAKE_CURRENT_LIST_DIR}/globals2.cpp

@@ -9,7 +9,6 @@
 #include "support/moderrors.h"
 #include "support/stackcleaner.h"
 #include "ui/pressable.h"
-#include "version.h"
 
 #include <QThread>
 #include <clocale>
@@ -45,7 +44,7 @@ int &readFontConfigMeanwhile(int &argc)
 App::App(int &argc, char **argv) : QApplication(readFontConfigMeanwhile(argc), argv)
 {
     setApplicationName(QStringLiteral("Tolvane"));
-    setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
+    setApplicationVersion(AppSession::version());
     // The program's own controls and windows speak to assistive technology.
     Pressable::installAccessibility();
     ScreenFit::fitEveryWindow(this);
@@ -68,13 +67,11 @@ App::~App()
 
 App *App::instance() { return qobject_cast<App *>(QCoreApplication::instance()); }
 
-QString App::Version() const { return QStringLiteral(TOLVANE_VERSION); }
-QString App::LongVersion() const { return QStringLiteral(TOLVANE_LONG_VERSION); }
-int App::NonReleaseVersion() const { return TOLVANE_BUILD_NUMBER; }
+QString App::Version() const { return AppSession::version(); }
+QString App::LongVersion() const { return AppSession::longVersion(); }
+int App::NonReleaseVersion() const { return AppSession::buildNumber(); }
 
-QString App::getNameAndVers() const { return QStringLiteral("Tolvane v.") + Version() + u' '; }
-
-void App::quitProgram() { QCoreApplication::quit(); }
+QString App::getNameAndVers() const { return AppSession::nameAndVersion(); }
 
 void App::Event_Open()
 {

@@ -1,11 +1,15 @@
 #pragma once
 // The application object: start-up, quit, and the last line of defence for errors nothing handled.
+// It is the top floor: nothing below src/entry includes this header; the floors below reach the
+// run's state through AppSession, which this object is.
+
+#include "app/appsession.h"
 
 #include <QApplication>
 #include <exception>
 #include <random>
 
-class App : public QApplication
+class App : public QApplication, public AppSession
 {
     Q_OBJECT
 public:
@@ -21,10 +25,6 @@ public:
     QString LongVersion() const;
     int NonReleaseVersion() const;
 
-    // Ends the run (the event loop returns; the quit handling runs). Only the application quits:
-    // windows and the classes below them ask for it here.
-    static void quitProgram();
-
     void Event_Open();
     void Event_Close();
     // Shows the error reporter for an error nothing handled; the program goes on running.
@@ -32,6 +32,10 @@ public:
     // "Error: " + the error's kind + a line end + the cleaned call stack, one frame a line.
     static QString reportText(const std::exception_ptr &e);
     QString getNameAndVers() const;
+
+    // The session the floors below see (app/appsession.h).
+    bool newLaunch() const override { return isNewLaunch; }
+    std::mt19937_64 *randomGenerator() const override { return r; }
 
     // Every event passes through here, so an exception thrown by a handler is reported.
     bool notify(QObject *receiver, QEvent *event) override;

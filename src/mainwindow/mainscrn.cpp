@@ -1,5 +1,6 @@
 #include "mainwindow/mainscrn.h"
 
+#include "app/appsession.h"
 #include "app/globals2gui.h"
 #include "app/menubars.h"
 #include "app/modal.h"
@@ -9,7 +10,6 @@
 #include "courses/impexpcourse.h"
 #include "courses/impexpcoursecmds.h"
 #include "courses/mycourse.h"
-#include "entry/app.h"
 #include "events/eventscrn.h"
 #include "golfers/persdatactr.h"
 #include "golfers/rosterscrn.h"
@@ -254,7 +254,7 @@ void mainScrn::quitApp()
     const bool refused = anyWindowOpen();   // a window kept its edits: the program goes on
     g_quitting = false;
     if (!refused)
-        App::quitProgram();
+        AppSession::quit();
 }
 
 QUrl mainScrn::versionFileUrl() { return VersionCheck::versionFileUrl(); }
@@ -542,7 +542,7 @@ void mainScrn::ManageOpeningDB()
         const bool goOn = DBCtrl::check4CoursesDB(&problem);
         Globals2::gShowNotice(problem);
         if (!goOn) {
-            App::quitProgram();
+            AppSession::quit();
             return;
         }
     }
@@ -560,7 +560,7 @@ void mainScrn::ManageOpeningDB()
         if (failure.isSet()) {   // no league folder: the program cannot go on
             Globals2::gShowNotice(failure);
             openNewDB = false;
-            App::quitProgram();
+            AppSession::quit();
             return;
         }
         const QString chosen = OpenDBScrn::getUserDB(names);
@@ -590,8 +590,8 @@ void mainScrn::ManageOpeningDB()
     AddCoursesToLB();
     setScrnTitle();
 
-    App *app = App::instance();
-    if (app && app->isNewLaunch && !g_updateCheckArmed) {
+    AppSession *run = AppSession::current();
+    if (run && run->newLaunch() && !g_updateCheckArmed) {
         g_updateCheckArmed = true;
         checkVersTimer->start();
     }
@@ -1091,9 +1091,8 @@ void mainScrn::checkVersTimer_Action()
 
 void mainScrn::checkVersSocket_PageReceived(const QUrl &, int httpStatus, const QByteArray &content)
 {
-    App *app = App::instance();
     const VersionCheck::Result r = VersionCheck::evaluate(
-        httpStatus, content, app ? app->Version() : QCoreApplication::applicationVersion(),
+        httpStatus, content, AppSession::version(),
         Globals2::gPrefs ? Globals2::gPrefs->prSkippedVersion : 0);
     switch (r.outcome) {
     case VersionCheck::Outcome::NewVersion:

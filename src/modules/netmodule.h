@@ -4,11 +4,17 @@
 // only through it, so it does not load the network libraries until its first transfer (a build
 // without an update address, showing the help pages built into it, never does).
 //
-// A manager (`makeManager`) is a QNetworkAccessManager seen as a QObject. A transfer (`get`,
-// `download`) is a QObject too: deleting it drops the transfer, and its handlers are not called
-// after that. Once its last handler (`done`, `finished`) has returned, it deletes itself; a
-// handler must not delete it. Handlers are called from the event loop of the thread that started
-// the transfer.
+// A manager (`makeManager`) is a plain QObject that the transfers made through it belong to:
+// deleting it drops them. A transfer (`get`, `download`) is a QObject too: deleting it drops the
+// transfer, and its handlers are not called after that. Once its last handler (`done`,
+// `finished`) has returned, it deletes itself; a handler must not delete it. Handlers are called
+// from the event loop of the thread that started the transfer, never before the call that
+// started it has returned.
+//
+// Every transfer has a connection of its own, closed the moment the transfer ends or is dropped,
+// whatever the server is still sending: an answer's head longer than 256 KiB ends it as Broken,
+// and a head still unfinished after the stall time (`Limits::stallMs`, the download's
+// `transferTimeoutMs`) ends it as timed out. No transfer starts a thread.
 
 #include <QByteArray>
 #include <QString>
@@ -26,15 +32,15 @@ enum class Failure {
     TooLarge,          // the body is larger than the cap
     HostNotFound,      // the server's name could not be resolved
     Unreachable,       // no connection to the server
-    TimedOut,          // the transfer stalled, or the deadline passed
+    TimedOut,          // the transfer stalled (its head unfinished counts), or the deadline passed
     RedirectRefused,   // the server sent the request to an address the check refused
-    Broken             // any other network failure (the transfer broke off ...)
+    Broken             // any other failure (the transfer broke off, an answer not in HTTP ...)
 };
 
 struct Limits {
-    qint64 maxBytes = 64 * 1024;
-    int stallMs = 15000;
-    int deadlineMs = 20000;
+    qint64 maxBytes = 64 * 1024;   // of the body
+    int stallMs = 15000;           // from the request to the head's end, and between body pieces
+    int deadlineMs = 20000;        // for the whole transfer, redirects included
 };
 
 struct Result {
@@ -42,7 +48,7 @@ struct Result {
     int httpStatus = 0;
     QByteArray body;   // only when failure is None
     QUrl url;          // the address the answer came from
-    QString errorText; // the network layer's own words, for Broken
+    QString errorText; // the failure in words (the network layer's own where it has them)
 };
 
 // Whether a redirect from `from` to `to` may be followed.
@@ -52,12 +58,11 @@ using RedirectCheck = std::function<bool(const QUrl &from, const QUrl &to)>;
 struct DownloadEnd {
     int httpStatus = 0;
     bool networkError = false;   // the transfer failed (with or without a status)
-    QString errorText;           // the network layer's words for it
-    QByteArray rest;             // the body's last bytes not yet handed to `data`
+    QString errorText;           // the failure in words
 };
 
 struct DownloadHandlers {
-    int transferTimeoutMs = 30000;
+    int transferTimeoutMs = 30000;   // as Limits::stallMs; a download has no deadline
     std::function<void(qint64 received, qint64 total)> progress;
     // A piece of the body as it arrives; false stops the transfer (finished still follows).
     std::function<bool(const QByteArray &piece)> data;
@@ -68,10 +73,11 @@ struct Functions {
     // A manager, child of `parent`, named `name`.
     QObject *(*makeManager)(QObject *parent, const QString &name);
     // GET `url` through `manager` within `limits`, following a redirect only when `mayRedirect`
-    // allows it; `done` is called exactly once, never before this returns.
+    // allows it (never from https to http, at most five); `done` is called exactly once.
     QObject *(*get)(QObject *manager, const QUrl &url, const Limits &limits, RedirectCheck mayRedirect,
                     std::function<void(const Result &)> done);
-    // GET `url` through `manager`, following redirects within its host only.
+    // GET `url` through `manager`, following redirects within its scheme, host and port only;
+    // the body goes to `data` only when the answer's status is 200. `finished` is called once.
     QObject *(*download)(QObject *manager, const QUrl &url, DownloadHandlers handlers);
 };
 

@@ -11,6 +11,8 @@ target_sources(tolvane_sound PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/soundmodule.h
 )
 target_sources(tolvane_net PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/httpanswer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/httpanswer.h
   ${CMAKE_CURRENT_LIST_DIR}/netmodule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/netmodule.h
 )

@@ -20,7 +20,7 @@
 #include <QShowEvent>
 
 #ifdef TOLVANE_TEST_GESTURES
-#include "entry/app.h"
+#include "app/appsession.h"
 #include <QMouseEvent>
 #include <random>
 #endif
@@ -584,7 +584,8 @@ void scoreCard::doRndFill(bool shortRange)
 {
     const int lo = shortRange ? 3 : 4, hi = shortRange ? 5 : 8;
     std::mt19937_64 fallback(std::random_device{}());
-    std::mt19937_64 &gen = App::instance() && App::instance()->r ? *App::instance()->r : fallback;
+    AppSession *run = AppSession::current();
+    std::mt19937_64 &gen = run && run->randomGenerator() ? *run->randomGenerator() : fallback;
     std::uniform_int_distribution<int> pick(lo, hi);
     for (int i = 0; i < playerCount(); ++i) {
         for (int h = 1; h <= 18; ++h)

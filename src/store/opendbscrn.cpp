@@ -1,9 +1,9 @@
 #include "store/opendbscrn.h"
 
+#include "app/appsession.h"
 #include "app/globals2gui.h"
 #include "app/modal.h"
 #include "app/resources.h"
-#include "entry/app.h"
 #include "store/askdbctr.h"
 #include "store/dbctrl.h"
 #include "store/dbctrlgui.h"
@@ -107,8 +107,7 @@ OpenDBScrn::OpenDBScrn(QWidget *parent) : QDialog(parent)
     small.setItalic(true);
     small.setPointSize(10);
     Label3->setFont(small);
-    if (App *app = App::instance())
-        Label3->setText(app->LongVersion());
+    Label3->setText(AppSession::longVersion());
 
     myAskDBCtr = new askDBCtr(this);
     myAskDBCtr->setObjectName(QStringLiteral("myAskDBCtr"));

@@ -1,7 +1,7 @@
 #include "support/aboutscrn.h"
 
+#include "app/appsession.h"
 #include "app/resources.h"
-#include "entry/app.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -108,9 +108,7 @@ QString AboutScrn::creditsText()
 
 void AboutScrn::versLbl_Open()
 {
-    App *app = App::instance();
-    versLbl->setText(versionText(app ? app->Version() : QCoreApplication::applicationVersion(),
-                                 app ? app->NonReleaseVersion() : 0));
+    versLbl->setText(versionText(AppSession::version(), AppSession::buildNumber()));
 }
 
 void AboutScrn::mousePressEvent(QMouseEvent *event)

@@ -1,8 +1,8 @@
 #include "support/checkversscrn.h"
 
+#include "app/appsession.h"
 #include "app/globals2gui.h"
 #include "app/modal.h"
-#include "entry/app.h"
 #include "modules/netlink.h"
 #include "store/prefs.h"
 #include "support/versioncheck.h"
@@ -129,8 +129,7 @@ checkVersScrn::~checkVersScrn()
 
 void checkVersScrn::curVersLbl_Open()
 {
-    const QString running = App::instance() ? App::instance()->Version() : QCoreApplication::applicationVersion();
-    curVersLbl->setText(QStringLiteral("Your current version is: ") + running);
+    curVersLbl->setText(QStringLiteral("Your current version is: ") + AppSession::version());
 }
 
 void checkVersScrn::CloseBtn_Action() { close(); }
@@ -248,11 +247,8 @@ void checkVersScrn::Downloader_DownloadComplete(const NetModule::DownloadEnd &en
         failure = QStringLiteral("the server answered with status %1").arg(status);
     else if (end.networkError)
         failure = end.errorText;   // the transfer broke off
-    if (failure.isEmpty()) {
-        const QByteArray &rest = end.rest;
-        if (file->write(rest) != rest.size() || !file->commit())
-            failure = file->errorString();
-    }
+    if (failure.isEmpty() && !file->commit())
+        failure = file->errorString();
     if (!failure.isEmpty())
         file->cancelWriting();
     delete file;   // an uncommitted file takes its temporary file with it

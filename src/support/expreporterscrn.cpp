@@ -1,8 +1,8 @@
 #include "support/expreporterscrn.h"
 
+#include "app/appsession.h"
 #include "app/globals2gui.h"
 #include "app/modal.h"
-#include "entry/app.h"
 #include "ui/newmrwbtn.h"
 #include "ui/spellhighlighter.h"
 #include "version.h"
@@ -19,13 +19,6 @@
 #include <QUrl>
 
 namespace {
-QString versionText()
-{
-    if (App *app = App::instance())
-        return app->Version();
-    return QCoreApplication::applicationVersion();
-}
-
 QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text)
 {
     auto *l = new QLabel(text, parent);
@@ -116,7 +109,7 @@ expReporterScrn::expReporterScrn(const QString &report, QWidget *parent)
     quitBtn_Open();
 
     const QString shortDate = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    errFld_->setPlainText(report + u'\n' + versionText() + u'\n' + shortDate
+    errFld_->setPlainText(report + u'\n' + AppSession::version() + u'\n' + shortDate
                           + QStringLiteral("\n *Please feel free to add your comments."));
 
     Globals2::gCenterOnScreen(this);
@@ -131,7 +124,7 @@ QUrl expReporterScrn::reportMailUrl() const
     // Percent-encoded, so the mail client gets the whole subject and body (blanks, line ends,
     // "&", "?", "#" and "%" included).
     const QByteArray subject =
-        QUrl::toPercentEncoding(QStringLiteral("Tolvane ") + versionText() + QStringLiteral(" error"));
+        QUrl::toPercentEncoding(QStringLiteral("Tolvane ") + AppSession::version() + QStringLiteral(" error"));
     const QByteArray body = QUrl::toPercentEncoding(errFld_->toPlainText());
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
@@ -142,8 +135,7 @@ QUrl expReporterScrn::reportMailUrl() const
 
 void expReporterScrn::errVersTxt_Open()
 {
-    errVersTxt_->setText(App::instance() ? App::instance()->getNameAndVers()
-                                         : QStringLiteral("Tolvane v.") + versionText() + u' ');
+    errVersTxt_->setText(AppSession::nameAndVersion());
 }
 
 void expReporterScrn::reportBtn_Open() { reportBtn_->setCaption(QStringLiteral("Report..."), false); }

@@ -2,9 +2,12 @@
 // The program's error kinds and the naming of an error for the error report.
 //
 // The program's own errors derive from RuntimeException and record the call stack at the
-// place they are thrown (see StackCleaner). Checked accessors throw NilObjectException:
+// place they are thrown (see StackCleaner). An error that nothing catches reaches the application
+// object, which names its kind with TypeOfException and shows the report in the error reporter;
+// the program goes on. The help index, for one, throws OutOfBoundsException for a topic it does
+// not hold; notNil turns a missing object into a NilObjectException:
 //
-//     myCourse &c = *modErrors::notNil(Globals2::gCurCourse.get(), "no course in use");
+//     scoreCard &card = *modErrors::notNil(openCard, "no score card");
 
 #include <QString>
 #include <QStringList>

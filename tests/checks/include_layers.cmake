@@ -3,7 +3,9 @@
 #     unit (store/x.h and store/x.cpp are "x"), and no unit may reach itself through the
 #     "store/..." headers its files include;
 #  2. no folder but src/mainwindow and the program's entry (src/entry) includes a
-#     "mainwindow/..." header, so the main window stays on top of what it opens.
+#     "mainwindow/..." header, so the main window stays on top of what it opens;
+#  3. no folder but src/entry includes an "entry/..." header: the entry (main and the application
+#     object) is the top floor, and the floors below reach the run through app/appsession.h.
 #   SRC_DIR      the src folder
 cmake_minimum_required(VERSION 3.16)
 file(GLOB store_files ${SRC_DIR}/store/*.h ${SRC_DIR}/store/*.cpp)
@@ -53,18 +55,26 @@ list(LENGTH units count)
 message(STATUS "${count} store units: no include circle")
 
 file(GLOB_RECURSE sources ${SRC_DIR}/*.h ${SRC_DIR}/*.cpp)
-set(found "")
+set(found_mainwindow "")
+set(found_entry "")
 foreach(f IN LISTS sources)
   file(RELATIVE_PATH rel ${SRC_DIR} ${f})
-  if(rel MATCHES "^mainwindow/" OR rel MATCHES "^entry/")
+  if(rel MATCHES "^entry/")
     continue()
   endif()
-  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"mainwindow/")
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]+[\"<](mainwindow|entry)/")
   foreach(line IN LISTS lines)
-    string(APPEND found "  ${rel}: ${line}\n")
+    if(line MATCHES "[\"<]entry/")
+      string(APPEND found_entry "  ${rel}: ${line}\n")
+    elseif(NOT rel MATCHES "^mainwindow/")
+      string(APPEND found_mainwindow "  ${rel}: ${line}\n")
+    endif()
   endforeach()
 endforeach()
-if(found)
-  message(FATAL_ERROR "a folder below the main window includes it:\n${found}")
+if(found_mainwindow)
+  message(FATAL_ERROR "a folder below the main window includes it:\n${found_mainwindow}")
 endif()
-message(STATUS "only the main window and the entry include mainwindow/ headers")
+if(found_entry)
+  message(FATAL_ERROR "a folder below the entry includes it (reach the run through app/appsession.h):\n${found_entry}")
+endif()
+message(STATUS "only the main window and the entry include mainwindow/ headers, only the entry entry/ headers")

@@ -66,6 +66,11 @@ private slots:
         QVERIFY(app);
         QVERIFY(app->r);
         QVERIFY(app->isNewLaunch);
+        // The floors below the entry see the same run.
+        AppSession *run = AppSession::current();
+        QCOMPARE(run, static_cast<AppSession *>(app));
+        QCOMPARE(run->randomGenerator(), app->r);
+        QVERIFY(run->newLaunch());
         QVERIFY(app->quitOnLastWindowClosed());
         QVERIFY(Globals2::gPrefs);
         QCOMPARE(Globals2::gColorList.size(), 9);

@@ -1,6 +1,7 @@
 // The modules seen from the program: a missing or broken module gives no sound and no network
 // functions, and a fetch without the network module fails as broken, once and never before its
-// start returns.
+// start returns. The network module's transfers read what servers send as HTTP, and end with
+// their connection closed whatever a server does.
 
 #include "app/resources.h"
 #include "modules/moduleloader.h"
@@ -14,6 +15,43 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <memory>
+#include <optional>
+
+using TestSupport::LoopbackHttpServer;
+
+namespace {
+// How a transfer ended, GET or download alike.
+struct Ending {
+    NetModule::Failure failure = NetModule::Failure::None;   // a download: None or Broken
+    int httpStatus = 0;
+    QByteArray body;
+    QString errorText;
+};
+
+// Starts a GET (`download` false) or a download of `url` through `manager`; `ending` is set
+// when it ends.
+QObject *transfer(QObject *manager, const QUrl &url, bool download, const NetModule::Limits &limits,
+                  std::optional<Ending> *ending)
+{
+    if (!download)
+        return NetLink::get(manager, url, limits, &CappedFetch::sameOrigin, [ending](const NetModule::Result &r) {
+            *ending = Ending{r.failure, r.httpStatus, r.body, r.errorText};
+        });
+    NetModule::DownloadHandlers handlers;
+    handlers.transferTimeoutMs = limits.stallMs;
+    auto body = std::make_shared<QByteArray>();
+    handlers.data = [body](const QByteArray &piece) {
+        *body += piece;
+        return true;
+    };
+    handlers.finished = [ending, body](const NetModule::DownloadEnd &end) {
+        *ending = Ending{end.networkError ? NetModule::Failure::Broken : NetModule::Failure::None, end.httpStatus,
+                         *body, end.errorText};
+    };
+    return NetLink::functions()->download(manager, url, std::move(handlers));
+}
+} // namespace
 
 class TestModules : public QObject
 {
@@ -116,6 +154,199 @@ private slots:
         QVERIFY(transfer);
         QTRY_VERIFY(transfer.isNull());
         QCOMPARE(calls, 1);
+    }
+
+    // What a server sends, byte for byte, and what a GET makes of it.
+    void answers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");   // sent as it is, then the server closes
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        using F = NetModule::Failure;
+        const auto ok = [](const QByteArray &fields, const QByteArray &body) {
+            return "HTTP/1.1 200 OK\r\n" + fields + "\r\n" + body;
+        };
+        QTest::newRow("announced length") << ok("Content-Length: 5\r\n", "hello and more") << int(F::None) << 200
+                                          << QByteArray("hello");
+        QTest::newRow("to the close") << ok("", "all of it") << int(F::None) << 200 << QByteArray("all of it");
+        QTest::newRow("chunked") << ok("Transfer-Encoding: chunked\r\n", "5;x=1\r\nhello\r\n7\r\n, world\r\n0\r\nTrailer: t\r\n\r\n")
+                                 << int(F::None) << 200 << QByteArray("hello, world");
+        QTest::newRow("chunked over a length") << ok("Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", "3\r\nabc\r\n0\r\n\r\n")
+                                               << int(F::None) << 200 << QByteArray("abc");
+        QTest::newRow("bare line feeds, field names in any case")
+            << QByteArray("HTTP/1.0 200 OK\ncontent-LENGTH: 2\n\nokay") << int(F::None) << 200 << QByteArray("ok");
+        QTest::newRow("interim answer first") << "HTTP/1.1 100 Continue\r\n\r\n" + ok("Content-Length: 2\r\n", "ok")
+                                              << int(F::None) << 200 << QByteArray("ok");
+        QTest::newRow("status only") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone")
+                                     << int(F::HttpStatus) << 404 << QByteArray();
+        QTest::newRow("no content") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << int(F::HttpStatus) << 204
+                                    << QByteArray();
+        QTest::newRow("announced beyond the cap") << ok("Content-Length: 1000\r\n", "") << int(F::TooLarge) << 200
+                                                  << QByteArray();
+        QTest::newRow("chunks beyond the cap") << ok("Transfer-Encoding: chunked\r\n", "3e8\r\n" + QByteArray(1000, 'x'))
+                                               << int(F::TooLarge) << 200 << QByteArray();
+        QTest::newRow("cut short") << ok("Content-Length: 50\r\n", "only this") << int(F::Broken) << 200 << QByteArray();
+        QTest::newRow("chunks cut short") << ok("Transfer-Encoding: chunked\r\n", "9\r\nonly") << int(F::Broken) << 200
+                                          << QByteArray();
+        QTest::newRow("damaged chunk size") << ok("Transfer-Encoding: chunked\r\n", "zz\r\nabc\r\n0\r\n\r\n") << int(F::Broken)
+                                            << 200 << QByteArray();
+        QTest::newRow("two lengths") << ok("Content-Length: 2\r\nContent-Length: 3\r\n", "abc") << int(F::Broken) << 0
+                                     << QByteArray();
+        QTest::newRow("negative length") << ok("Content-Length: -1\r\n", "abc") << int(F::Broken) << 0 << QByteArray();
+        QTest::newRow("unknown coding") << ok("Transfer-Encoding: gzip\r\n", "abc") << int(F::Broken) << 0 << QByteArray();
+        QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n\r\n") << int(F::Broken) << 0 << QByteArray();
+        QTest::newRow("head cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-") << int(F::Broken) << 0 << QByteArray();
+        QTest::newRow("nothing") << QByteArray() << int(F::Broken) << 0 << QByteArray();
+    }
+
+    void answers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, failure);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        LoopbackHttpServer server;
+        LoopbackHttpServer::Response raw{200, answer};
+        raw.raw = true;
+        server.set(QStringLiteral("/a.txt"), raw);
+        QObject parent;
+        std::optional<Ending> ending;
+        transfer(NetLink::makeManager(&parent, QString()), server.url(QStringLiteral("/a.txt")), false,
+                 NetModule::Limits{100, 30000, 60000}, &ending);
+        QTRY_VERIFY(ending);
+        QVERIFY2(int(ending->failure) == failure, qPrintable(ending->errorText));
+        QCOMPARE(ending->httpStatus, status);
+        QCOMPARE(ending->body, body);
+        QCOMPARE(ending->errorText.isEmpty(), failure != int(NetModule::Failure::Broken));
+    }
+
+    // Redirects: followed within the check, relative addresses read against the one asked for.
+    void redirects()
+    {
+        LoopbackHttpServer server;
+        const auto moved = [](const QByteArray &to) {
+            LoopbackHttpServer::Response r{302, ""};
+            r.location = to;
+            return r;
+        };
+        server.set(QStringLiteral("/a.txt"), moved("b.txt"));
+        server.set(QStringLiteral("/b.txt"), moved("/c.txt"));
+        server.set(QStringLiteral("/c.txt"), {200, "arrived"});
+        server.set(QStringLiteral("/loop"), moved("/loop"));
+        server.set(QStringLiteral("/away"), moved("ftp://127.0.0.1/c.txt"));
+        QObject parent;
+        QObject *manager = NetLink::makeManager(&parent, QString());
+
+        std::optional<NetModule::Result> result;
+        const auto get = [&](const QString &path) {
+            result.reset();
+            NetLink::get(manager, server.url(path), NetModule::Limits{}, &CappedFetch::sameOrigin,
+                         [&](const NetModule::Result &r) { result = r; });
+        };
+        get(QStringLiteral("/a.txt"));
+        QTRY_VERIFY(result);
+        QCOMPARE(int(result->failure), int(NetModule::Failure::None));
+        QCOMPARE(result->body, QByteArray("arrived"));
+        QCOMPARE(result->url, server.url(QStringLiteral("/c.txt")));
+
+        for (const QString &refused : {QStringLiteral("/loop"), QStringLiteral("/away")}) {
+            const int before = server.requestCount(refused);
+            get(refused);
+            QTRY_VERIFY(result);
+            QCOMPARE(int(result->failure), int(NetModule::Failure::RedirectRefused));
+            QCOMPARE(server.requestCount(refused) - before, refused == QLatin1String("/loop") ? 6 : 1);
+        }
+    }
+
+    // A server that sends header lines without end, as fast as they are read or one every few
+    // milliseconds: the transfer ends (at the head's cap, at its stall time, or dropped by its
+    // owner), its connection is closed at once, no more than the cap and the system's buffers is
+    // ever read, and the next transfer through the same manager is answered.
+    void endlessHead_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<int>("lineMs");     // 0: as fast as read
+        QTest::addColumn<int>("stallMs");
+        QTest::addColumn<bool>("drop");      // the owner drops the transfer while it runs
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("words");
+        using F = NetModule::Failure;
+        const QString cap = QStringLiteral("the answer's head runs past 256 KiB");
+        const QString late = QStringLiteral("the server did not answer in time");
+        // Lines every few milliseconds never reach the cap within the stall time, nor before the
+        // drop; lines as fast as they are read reach it long before the stall time.
+        const int never = 120000;
+        QTest::newRow("GET, as fast as read") << false << 0 << never << false << int(F::Broken) << cap;
+        QTest::newRow("GET, a line every 2 ms") << false << 2 << 300 << false << int(F::TimedOut) << late;
+        QTest::newRow("GET, dropped") << false << 2 << never << true << 0 << QString();
+        QTest::newRow("download, as fast as read") << true << 0 << never << false << int(F::Broken) << cap;
+        QTest::newRow("download, a line every 2 ms") << true << 2 << 300 << false << int(F::Broken) << late;
+        QTest::newRow("download, dropped") << true << 2 << never << true << 0 << QString();
+    }
+
+    void endlessHead()
+    {
+        QFETCH(bool, download);
+        QFETCH(int, lineMs);
+        QFETCH(int, stallMs);
+        QFETCH(bool, drop);
+        QFETCH(int, failure);
+        QFETCH(QString, words);
+        LoopbackHttpServer server;
+        LoopbackHttpServer::Response endless;
+        endless.endlessHeadMs = lineMs;
+        server.set(QStringLiteral("/endless"), endless);
+        server.set(QStringLiteral("/a.txt"), {200, "answer"});
+        QObject parent;
+        QObject *manager = NetLink::makeManager(&parent, QString());
+
+        const NetModule::Limits limits{64 * 1024, stallMs, 120000};
+        std::optional<Ending> ending;
+        QPointer<QObject> running = transfer(manager, server.url(QStringLiteral("/endless")), download, limits, &ending);
+        QTRY_VERIFY(server.endlessBytes() > 0);
+        if (drop)
+            delete running.data();
+        else   // a client that never stops reading would take these 256 MB too
+            QTRY_VERIFY_WITH_TIMEOUT(ending || server.endlessBytes() > 256 * 1024 * 1024, 120000);
+        QTRY_COMPARE(server.openConnections(), 0);
+        const qint64 taken = server.endlessBytes();
+        QVERIFY2(taken < 64 * 1024 * 1024, qPrintable(QString::number(taken)));
+
+        std::optional<Ending> next;
+        transfer(manager, server.url(QStringLiteral("/a.txt")), download, NetModule::Limits{}, &next);
+        QTRY_VERIFY(next);
+        QCOMPARE(int(next->failure), int(NetModule::Failure::None));
+        QCOMPARE(next->body, QByteArray("answer"));
+
+        if (drop) {
+            QVERIFY(!ending);   // a dropped transfer calls nobody
+            return;
+        }
+        QVERIFY(ending);
+        QCOMPARE(int(ending->failure), failure);
+        QCOMPARE(ending->errorText, words);
+        QVERIFY(ending->body.isEmpty());
+        QTRY_VERIFY(running.isNull());
+    }
+
+    // Deleting the manager drops its transfers: their connections close, nobody is called.
+    void managerTakesItsTransfers()
+    {
+        LoopbackHttpServer server;
+        LoopbackHttpServer::Response silent;
+        silent.silent = true;
+        server.set(QStringLiteral("/silent"), silent);
+        auto *manager = NetLink::makeManager(nullptr, QString());
+        std::optional<Ending> get, download;
+        QPointer<QObject> a = transfer(manager, server.url(QStringLiteral("/silent")), false, NetModule::Limits{}, &get);
+        QPointer<QObject> b = transfer(manager, server.url(QStringLiteral("/silent")), true, NetModule::Limits{}, &download);
+        QTRY_COMPARE(server.requestCount(QStringLiteral("/silent")), 2);
+        QCOMPARE(server.openConnections(), 2);
+        delete manager;
+        QVERIFY(a.isNull() && b.isNull());
+        QTRY_COMPARE(server.openConnections(), 0);
+        QVERIFY(!get && !download);
     }
 };
 

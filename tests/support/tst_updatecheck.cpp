@@ -172,8 +172,9 @@ private slots:
         QTRY_COMPARE(prompts.messages().size(), 1);
     }
 
-    // Servers that answer too much, too slowly, not at all, from elsewhere or not in HTTP: each
-    // check ends within its deadline with its message, and nothing is offered.
+    // Servers that answer too much, too slowly, not at all, from elsewhere, not in HTTP or with a
+    // head without end: each check ends within its deadline with its message, its connection is
+    // closed, nothing is offered, and the next check asks the server again.
     void unhelpfulServers_data()
     {
         QTest::addColumn<LoopbackHttpServer::Response>("answer");
@@ -190,6 +191,8 @@ private slots:
         silent.silent = true;
         LoopbackHttpServer::Response garbage{200, QByteArray("\x01\xfe", 2) + " no HTTP here\r\n\r\n"};
         garbage.raw = true;
+        LoopbackHttpServer::Response endless;
+        endless.endlessHeadMs = 2;
         QTest::newRow("50 MB announced") << LoopbackHttpServer::Response{200, huge} << damaged;
         QTest::newRow("50 MB unannounced") << unannounced << damaged;
         QTest::newRow("a trickle") << trickle << late;
@@ -198,6 +201,7 @@ private slots:
                              << failed + "The server answered with status 404.";
         QTest::newRow("garbage file") << LoopbackHttpServer::Response{200, QByteArray("\x7f\x45LF\x02\x01", 6)} << damaged;
         QTest::newRow("not HTTP") << garbage << failed + "The connection to the update server broke off";
+        QTest::newRow("head without end") << endless << late;
     }
     void unhelpfulServers()
     {
@@ -215,11 +219,18 @@ private slots:
         w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(prompts.messages().size(), 1, 4000);
         const qint64 took = clock.elapsed();
-        mainScrn::versionCheckLimits() = saved;
         QVERIFY2(took < 2500, qPrintable(QString::number(took)));
         QVERIFY2(prompts.messages().at(0).startsWith(message), qPrintable(prompts.messages().at(0)));
         QCOMPARE(newVersionWindows().size(), 0);
-        QVERIFY(server.requestCount(kVersionPath) >= 1);   // Qt asks again when a connection dies unanswered
+        QCOMPARE(server.requestCount(kVersionPath), 1);
+        QTRY_COMPARE(server.openConnections(), 0);
+
+        w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.messages().size(), 2, 4000);
+        mainScrn::versionCheckLimits() = saved;
+        QCOMPARE(server.requestCount(kVersionPath), 2);
+        QCOMPARE(prompts.messages().at(1), prompts.messages().at(0));
+        QTRY_COMPARE(server.openConnections(), 0);
     }
 
     // A redirect is followed within the same host only: another host's file is never read.

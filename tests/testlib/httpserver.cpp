@@ -2,6 +2,7 @@
 
 #include <QTcpSocket>
 #include <QTimer>
+#include <memory>
 
 namespace TestSupport {
 
@@ -10,8 +11,12 @@ LoopbackHttpServer::LoopbackHttpServer()
     server_.listen(QHostAddress::LocalHost);
     connect(&server_, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *s = server_.nextPendingConnection()) {
+            ++open_;
             connect(s, &QTcpSocket::readyRead, this, [this, s] { answer(s); });
-            connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            connect(s, &QTcpSocket::disconnected, this, [this, s] {
+                --open_;
+                s->deleteLater();
+            });
         }
     });
 }
@@ -49,6 +54,10 @@ void LoopbackHttpServer::answer(QTcpSocket *socket)
     Response r = responses_.value(path, Response{404, "Not Found", "text/plain"});
     if (r.silent)
         return;
+    if (r.endlessHeadMs >= 0) {
+        sendEndlessHead(socket, r.endlessHeadMs);
+        return;
+    }
     if (r.raw) {
         socket->write(r.body);
         socket->disconnectFromHost();
@@ -77,6 +86,29 @@ void LoopbackHttpServer::answer(QTcpSocket *socket)
     socket->write(r.cutShort ? r.body.left(r.body.size() / 2) : r.body);
     socket->flush();
     socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::sendEndlessHead(QTcpSocket *socket, int lineMs)
+{
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n");
+    connect(socket, &QTcpSocket::bytesWritten, this, [this](qint64 bytes) { endlessBytes_ += bytes; });
+    auto lines = std::make_shared<int>(0);
+    const auto writeLine = [socket, lines] {
+        socket->write("X-Filler-" + QByteArray::number((*lines)++) + ": " + QByteArray(40, 'a') + "\r\n");
+    };
+    if (lineMs > 0) {
+        auto *drip = new QTimer(socket);
+        connect(drip, &QTimer::timeout, socket, writeLine);
+        drip->start(lineMs);
+        return;
+    }
+    // As fast as the client reads: the lines waiting in the server stay few.
+    const auto topUp = [socket, writeLine] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 64 * 1024)
+            writeLine();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
 }
 
 } // namespace TestSupport

@@ -30,6 +30,10 @@ public:
         int trickleMs = 0;       // above 0: the body goes out one byte at a time, this far apart
         bool silent = false;     // the request is read and never answered
         bool raw = false;        // the body is sent as it is, without any HTTP head
+        // 0 or more: after the status line, header lines without end, one every this many
+        // milliseconds, or (0) as fast as the client reads them; the connection stays open
+        // until the client closes it.
+        int endlessHeadMs = -1;
     };
 
     LoopbackHttpServer();
@@ -41,16 +45,23 @@ public:
     // The paths asked for, in order.
     QStringList requests() const { return requests_; }
     int requestCount(const QString &path) const { return int(requests_.count(path)); }
+    // Connections the server has accepted and neither it nor the client has closed yet.
+    int openConnections() const { return open_; }
+    // The bytes of the endless heads the system took from the server so far.
+    qint64 endlessBytes() const { return endlessBytes_; }
 
     // A loopback port on which nothing listens (a refused connection).
     static quint16 closedPort();
 
 private:
     void answer(class QTcpSocket *socket);
+    void sendEndlessHead(QTcpSocket *socket, int lineMs);
 
     QTcpServer server_;
     QHash<QString, Response> responses_;
     QStringList requests_;
+    int open_ = 0;
+    qint64 endlessBytes_ = 0;
 };
 
 } // namespace TestSupport
