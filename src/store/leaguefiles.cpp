@@ -267,9 +267,9 @@ LeagueFiles::TransferResult LeagueFiles::transferGolfers(const QString &fromName
     {
         Sql::Transaction t(into);
         QSqlQuery q(into);
-        const QString cols = Schema::persDataColumns();
         copied = t.isActive()
-                 && q.exec(QStringLiteral("INSERT INTO PersData (") + cols + QStringLiteral(") SELECT ") + cols
+                 && q.exec(QStringLiteral("INSERT INTO PersData (") + Schema::persDataColumns()
+                           + QStringLiteral(") SELECT ") + Schema::persDataColumnsAsStored()
                            + QStringLiteral(" FROM attachDB.PersData"));
         if (!copied && error)
             *error = t.isActive() ? q.lastError() : t.lastError();

@@ -177,11 +177,18 @@ void Transaction::rollback()
 
 // --- statements -----------------------------------------------------------------------------------
 
+QVariant boundValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QVariant(storedText(QString()));
+    return value;
+}
+
 bool execBound(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error)
 {
     bool ok = q.prepare(sql);
     for (int i = 0; ok && i < values.size(); ++i)
-        q.addBindValue(values.at(i));
+        q.addBindValue(boundValue(values.at(i)));
     ok = ok && q.exec();
     if (!ok && error)
         *error = q.lastError();

@@ -100,6 +100,11 @@ private:
     WriteOutcome outcome_;
 };
 
+// A value as it is bound: a null text becomes '' (Qt binds a null QString as NULL, and a text
+// column never holds NULL); every other value, an invalid QVariant included, is bound as it is.
+// Every statement of the stores binds its values through this.
+QVariant boundValue(const QVariant &value);
+
 // Prepares `sql` on `q`, binds `values` in order and runs it, without a transaction of its own
 // (writes through it belong to the caller's Transaction). False with `error` set when it failed.
 bool execBound(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error = nullptr);
