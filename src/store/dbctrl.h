@@ -58,6 +58,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 class myCourse;
@@ -171,6 +172,10 @@ QString getPlayersSCName(const QString &golferID);                  // "J.  Smit
 // (store/dbctrlgui.cpp).
 QString getPlayersTeePref(const QString &golferID, const myCourse *course);
 QString getPlayersTeePref(const QString &golferID);
+// The same choice by pars alone: the golfer's first preferred tee whose pars text (of a course's
+// five) is set, else his second; "0" when neither, "" no such golfer. The statistics of stored
+// rounds play by it, so a slope cleared after the rounds were stored drops none of them.
+QString getPlayersTeeWithPars(const QString &golferID, const std::array<QString, 5> &teePars);
 std::optional<QStringList> getSelectedCrsPars(const QString &courseID, const QString &teeNumber);
 std::optional<QStringList> getSelectedCrsRanks(const QString &courseID, const QString &teeNumber);
 bool isEventFinalized(const QString &eventID);

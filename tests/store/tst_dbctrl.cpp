@@ -655,6 +655,12 @@ private slots:
         QCOMPARE(getPlayersTeePref("4", course.get()), QStringLiteral("2"));
         QCOMPARE(getPlayersTeePref("5", course.get()), QString());
         QCOMPARE(getPlayersTeePref("1", nullptr), QStringLiteral("0"));   // no course: no usable tee
+        // By pars alone (the statistics of stored rounds): a tee without a slope counts.
+        QCOMPARE(getPlayersTeeWithPars("6", course->teePars), QStringLiteral("4"));
+        QCOMPARE(getPlayersTeeWithPars("1", course->teePars), QStringLiteral("2"));
+        QCOMPARE(getPlayersTeeWithPars("3", course->teePars), QStringLiteral("0"));
+        QCOMPARE(getPlayersTeeWithPars("4", course->teePars), QStringLiteral("2"));
+        QCOMPARE(getPlayersTeeWithPars("5", course->teePars), QString());
     }
 
     void roundsAndEvents()
