@@ -54,6 +54,18 @@ QSqlError aboutFile(const QSqlError &error, const QString &path)
                                         "opened. Make the file writable, then open it again: ")
                              + QDir::toNativeSeparators(path),
                          QSqlError::ConnectionError, code);
+    // Undoing the unfinished change ends with deleting its journal, which a folder that cannot be
+    // written refuses (SQLite then cannot open the file, or fails deleting).
+    const int primary = code.toInt() & 0xff;
+    const QString folder = QFileInfo(path).absolutePath();
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && QFileInfo::exists(path + QStringLiteral("-journal"))
+        && !QFileInfo(folder).isWritable())
+        return QSqlError(QString(),
+                         QStringLiteral("A crash left the last change to the file \"%1\" unfinished, and its folder "
+                                        "cannot be written, so the change cannot be undone and the file cannot be "
+                                        "opened. Make the folder writable, then open the file again. The folder: %2")
+                             .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder)),
+                         QSqlError::ConnectionError, code);
     QString text = error.databaseText();
     if (text.isEmpty())
         text = error.driverText();

@@ -25,7 +25,8 @@ namespace Sql {
 QString dbErrorText(const QSqlError &error);
 Notice dbErrorNotice(const QSqlError &error);   // the same text for the plain message box
 // The database's own error with the file it concerns, so the user knows which file it is
-// (a file left unfinished by a crash that cannot be written says what to do about it).
+// (a file left unfinished by a crash that cannot be undone, because the file or its folder
+// cannot be written, says so and what to do about it, naming the file or the folder).
 QSqlError aboutFile(const QSqlError &error, const QString &path);
 
 // What a record write came to. A write reports Written only after its commit (or the release of

@@ -494,6 +494,64 @@ private slots:
         QVERIFY(QFileInfo::exists(path + QStringLiteral("-journal")));   // kept for when it can be undone
     }
 
+    // A writable file in a folder that cannot be written: the unfinished save a crash left
+    // cannot be undone (its journal could not be deleted), and the notice says so and names the
+    // folder. Once the folder can be written the file opens as it was before the crash.
+    void aCrashLeftInAnUnwritableFolderIsTold_data()
+    {
+        QTest::addColumn<bool>("courses");
+        QTest::newRow("league") << false;
+        QTest::newRow("course database") << true;
+    }
+    void aCrashLeftInAnUnwritableFolderIsTold()
+    {
+        QFETCH(bool, courses);
+        freshLeague();
+        League().golfer({1, "Bo", "Ray", 7.5, 1, 2});
+        addCourse(1, QStringLiteral("Pine"), QStringLiteral("4,4,3"));
+        closeAll();
+        const QString folder = courses ? vextDir() : leagueDir();
+        const QString path = folder + (courses ? QStringLiteral("/VextCourses.sqlite") : QStringLiteral("/Test_2026.sqlite"));
+        const QString table = courses ? QStringLiteral("Courses (CourseID, Name)") : QStringLiteral("PersData (GolferID, FName)");
+        QVERIFY(TestSupport::leaveHotJournal(path, {
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                           "INSERT INTO %1 SELECT 100 + i, hex(randomblob(400)) FROM n").arg(table)}));
+        Notice told;
+        {
+            TestSupport::Unwritable locked(folder);
+            if (!locked.ok())
+                QSKIP("No way to make a folder unwritable on this machine");
+            QVERIFY(QFileInfo(path).isWritable());
+            if (courses) {
+                QVERIFY(check4CoursesDB(&told));
+                QVERIFY(!isCourseDataOpen());
+            } else {
+                check4CoursesDB();
+                check4DataDB();
+                QVERIFY(!openLeagueDB(QStringLiteral("Test_2026.sqlite"), &told));
+                QVERIFY(!isVextDataOpen());
+            }
+            QVERIFY(QFileInfo::exists(path + QStringLiteral("-journal")));   // kept for when it can be undone
+        }
+        QCOMPARE(told.box, Notice::Box::Plain);
+        QVERIFY2(told.message.startsWith(QStringLiteral("Database Error: ")), qPrintable(told.message));
+        QVERIFY2(told.message.contains(QStringLiteral("\"%1\" unfinished, and its folder cannot be written, so the "
+                                                      "change cannot be undone").arg(QFileInfo(path).fileName())),
+                 qPrintable(told.message));
+        QVERIFY2(told.message.endsWith(QStringLiteral("The folder: ") + QDir::toNativeSeparators(folder)),
+                 qPrintable(told.message));
+
+        closeAll();
+        QVERIFY(check4CoursesDB(&told));
+        check4DataDB();
+        QVERIFY(openLeagueDB(QStringLiteral("Test_2026.sqlite")));
+        QCOMPARE(getGolferNameFromIdx(QStringLiteral("1")), QStringLiteral("Bo Ray"));
+        QCOMPARE(getCourseName(QStringLiteral("1")), QStringLiteral("Pine"));
+        QCOMPARE(TestSupport::courseCount(), 1);
+        QCOMPARE(GolferStore::league().count(), 1);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
+    }
+
     void openingAnExistingLeague()
     {
         freshLeague();
