@@ -239,8 +239,11 @@ bool check4CoursesDB(Notice *problem)
     }
     QSqlError err;
     const QStringList names = Sql::tableNames(db, &err);
-    if (err.isValid()) {   // not a database, or unreadable: leave the file alone
-        refuse(problem, dbErrorNotice(Sql::aboutFile(err, g_crsFol)));
+    if (!err.isValid() && Sql::hasTables(names, {QStringLiteral("Courses")}))
+        err = Sql::damageIn(db);   // every page, before anything is written into it
+    if (err.isValid()) {   // not a database, damaged or unreadable: leave the file alone
+        refuse(problem, Sql::isDamage(err) ? Sql::unreadableNotice(QStringLiteral("The course database"), g_crsFol, err)
+                                           : dbErrorNotice(Sql::aboutFile(err, g_crsFol)));
         db.close();
         return true;
     }
@@ -308,6 +311,22 @@ bool openLeagueDB(const QString &name, Notice *problem)
     if (!isPlainFileName(name))
         return LeagueFiles(QString()).open(name, releasedVextData, problem);   // tells why
     return leagueFiles().open(name, releasedVextData, problem);
+}
+
+Notice leagueReadFailed(const QSqlError &error)
+{
+    const QString path = Connections::leagueFile();
+    if (Sql::isDamage(error))
+        Connections::released(kVextDataName);
+    return Sql::unreadableNotice(QStringLiteral("The league file"), path, error);
+}
+
+Notice coursesReadFailed(const QSqlError &error)
+{
+    const QString path = g_crsFol;
+    if (Sql::isDamage(error))
+        Connections::released(kCourseDataName);
+    return Sql::unreadableNotice(QStringLiteral("The course database"), path, error);
 }
 
 TransferResult transferGolfers(const QString &fromName, QSqlError *error)

@@ -306,6 +306,43 @@ QStringList tableNames(const QSqlDatabase &db, QSqlError *error)
     return names;
 }
 
+bool isDamage(const QSqlError &error)
+{
+    // The primary result code is the low byte of an extended one (SQLITE_CORRUPT_INDEX is 779).
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB);
+}
+
+QSqlError damageIn(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")))
+        return q.lastError();
+    const QString first = q.next() ? q.value(0).toString() : QString();
+    if (first == QLatin1String("ok"))
+        return QSqlError();
+    return QSqlError(QString(),
+                     QStringLiteral("database disk image is malformed")
+                         + (first.isEmpty() ? QString() : QStringLiteral(" (") + first.simplified() + u')'),
+                     QSqlError::StatementError, QString::number(SQLITE_CORRUPT));
+}
+
+Notice unreadableNotice(const QString &what, const QString &path, const QSqlError &error)
+{
+    QString code = error.nativeErrorCode();
+    if (code.isEmpty())
+        code = QString::number(int(error.type()));
+    QString text = error.databaseText();
+    if (text.isEmpty())
+        text = error.driverText();
+    QString explanation = QStringLiteral("Database Error: ") + code + QStringLiteral(", ") + text + u'.';
+    if (isDamage(error))
+        explanation += QStringLiteral(" Restore it from a backup.");
+    return Notice::stop(what + QStringLiteral(" could not be read: ") + QDir::toNativeSeparators(path), explanation);
+}
+
 bool hasTables(const QStringList &names, const QStringList &wanted)
 {
     for (const QString &w : wanted)

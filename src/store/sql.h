@@ -139,6 +139,19 @@ bool isWritable(const QSqlDatabase &db);
 // ("The league database", ...) can be looked at but not changed.
 void cautionIfReadOnly(const QSqlDatabase &db, const QString &what, Notice *problem);
 
+// Whether `error` is the database saying that a file's content cannot be read as a database:
+// damaged pages (SQLITE_CORRUPT) or no database at all (SQLITE_NOTADB).
+bool isDamage(const QSqlError &error);
+// Reads every page of `db` (PRAGMA quick_check): no error when each one is sound; otherwise the
+// database's own error, or an SQLITE_CORRUPT one naming the first fault found. Run when a file
+// is opened, so that a damaged file is never written to.
+QSqlError damageIn(const QSqlDatabase &db);
+
+// What the user is told when `what` ("The league file", ...) at `path` could not be read:
+// `what` + " could not be read: " + the file, and the database's error below; for damage
+// (isDamage) the way out too: "Restore it from a backup."
+Notice unreadableNotice(const QString &what, const QString &path, const QSqlError &error);
+
 // The names of the tables of `db`, in lower case; `error` set when they cannot be read.
 QStringList tableNames(const QSqlDatabase &db, QSqlError *error = nullptr);
 // Whether `names` (from tableNames) hold every table of `wanted` (letter case ignored).

@@ -148,23 +148,48 @@ private slots:
         QCOMPARE(getCourseName(QStringLiteral("4")), QStringLiteral("Pine Hills"));
     }
 
+    // A course database that cannot be read, as a whole or past its first page: the notice says
+    // so and names the file, and the program goes on without courses, the file as it was.
+    void damagedCourseFileIsReportedAndKept_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no database at all") << "junk" << "Database Error: 26, file is not a database";
+        QTest::newRow("damaged past the first page") << "pages" << "Database Error: 11, database disk image is malformed";
+    }
     void damagedCourseFileIsReportedAndKept()
     {
-        QDir().mkpath(vextDir());
-        QFile f(vextDir() + QStringLiteral("/VextCourses.sqlite"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        const QByteArray junk(4096, 'x');
-        f.write(junk);
+        QFETCH(QString, damage);
+        QFETCH(QString, error);
+        const QString path = vextDir() + QStringLiteral("/VextCourses.sqlite");
+        if (damage == "junk") {
+            QDir().mkpath(vextDir());
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        } else {
+            check4CoursesDB();
+            for (int id = 1; id <= 40; ++id)
+                addCourse(id, QStringLiteral("Course %1 ").arg(id) + QString(300, u'c'), QStringLiteral("4,4,3"));
+            closeAll();
+            QVERIFY(TestSupport::damageAfterFirstPage(path));
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
         f.close();
+
         Notice told;
         QVERIFY(check4CoursesDB(&told));   // the program goes on without courses
         QVERIFY(hasCourseData());
-        QCOMPARE(told.box, Notice::Box::Plain);
-        QVERIFY(told.message.startsWith(QStringLiteral("Database Error: 26\n\n")));
-        QVERIFY(told.message.endsWith(QStringLiteral("VextCourses.sqlite")));   // names the file
-        QFile g(vextDir() + QStringLiteral("/VextCourses.sqlite"));
-        QVERIFY(g.open(QIODevice::ReadOnly));
-        QCOMPARE(g.readAll(), junk);
+        QVERIFY(!isCourseDataOpen());
+        QCOMPARE(told.box, Notice::Box::Stop);
+        QCOMPARE(told.message, QStringLiteral("The course database could not be read: ") + QDir::toNativeSeparators(path));
+        QVERIFY2(told.explanation.startsWith(error), qPrintable(told.explanation));
+        QVERIFY(told.explanation.endsWith(QStringLiteral(". Restore it from a backup.")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QCOMPARE(QDir(vextDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"VextCourses.sqlite"});
     }
 
     void listsOnlyLeagueFiles()
@@ -308,12 +333,16 @@ private slots:
     }
 
     // Damaged league files: a clear message naming the file, no connection, the file as it was.
+    // A file whose content cannot be read (no database, cut short, pages past the first one
+    // damaged) is told in words with the way out; a database without the league tables is no
+    // league.
     void damagedLeagueFilesAreReportedAndKept_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::addColumn<QString>("start");
-        QTest::newRow("random bytes") << "random" << "Database Error: 26\n\nfile is not a database: ";
-        QTest::newRow("truncated") << "truncated" << "Database Error: 11\n\n";
+        QTest::addColumn<QString>("start");   // of the explanation of an unreadable file, else of the message
+        QTest::newRow("random bytes") << "random" << "Database Error: 26, file is not a database";
+        QTest::newRow("truncated") << "truncated" << "Database Error: 11, database disk image is malformed";
+        QTest::newRow("damaged past the first page") << "pages" << "Database Error: 11, database disk image is malformed";
         QTest::newRow("empty file") << "empty" << "Database Error: 26\n\nThe file is not a league database: ";
         QTest::newRow("other tables") << "other" << "Database Error: 26\n\nThe file is not a league database: ";
     }
@@ -336,6 +365,15 @@ private slots:
                 bytes += char((i * 7919 + 13) % 251);
         } else if (damage == "truncated") {
             bytes = whole.left(whole.size() / 3);
+        } else if (damage == "pages") {
+            QVERIFY(QFile::copy(good, leagueDir() + QStringLiteral("/tmp.sqlite")));
+            QVERIFY(TestSupport::damageAfterFirstPage(leagueDir() + QStringLiteral("/tmp.sqlite")));
+            QFile t(leagueDir() + QStringLiteral("/tmp.sqlite"));
+            QVERIFY(t.open(QIODevice::ReadOnly));
+            bytes = t.readAll();
+            t.close();
+            t.remove();
+            QCOMPARE(bytes.size(), whole.size());
         } else if (damage == "other") {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
             db.setDatabaseName(leagueDir() + QStringLiteral("/tmp.sqlite"));
@@ -361,10 +399,16 @@ private slots:
         Notice told;
         QVERIFY(!openLeagueDB(QStringLiteral("Bad_2026.sqlite"), &told));
         QVERIFY(!isVextDataOpen());
-        QCOMPARE(told.box, Notice::Box::Plain);
-        const QString shown = told.message;
-        QVERIFY2(shown.startsWith(start), qPrintable(shown));
-        QVERIFY2(shown.endsWith(QStringLiteral("Bad_2026.sqlite")), qPrintable(shown));
+        if (start.startsWith(QStringLiteral("Database Error: 26\n"))) {
+            QCOMPARE(told.box, Notice::Box::Plain);
+            QVERIFY2(told.message.startsWith(start), qPrintable(told.message));
+            QVERIFY2(told.message.endsWith(QStringLiteral("Bad_2026.sqlite")), qPrintable(told.message));
+        } else {
+            QCOMPARE(told.box, Notice::Box::Stop);
+            QCOMPARE(told.message, QStringLiteral("The league file could not be read: ") + QDir::toNativeSeparators(path));
+            QVERIFY2(told.explanation.startsWith(start), qPrintable(told.explanation));
+            QVERIFY(told.explanation.endsWith(QStringLiteral(". Restore it from a backup.")));
+        }
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll(), bytes);
         QCOMPARE(QDir(leagueDir()).entryList(QDir::Files | QDir::Hidden),
