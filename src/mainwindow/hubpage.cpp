@@ -109,12 +109,8 @@ void GolferPage::leagueUnreadable(const QSqlError &error)
 {
     // A damaged league is closed before the notice is shown: nothing is written into it.
     Globals2::gShowNotice(DBCtrl::leagueReadFailed(error));
-    if (!GolferStore::isLeagueOpen()) {
-        list_->deleteAllRows();
-        showTotal();
-        if (fileClosed)
-            fileClosed();
-    }
+    if (!GolferStore::isLeagueOpen() && fileClosed)
+        fileClosed();
 }
 
 bool GolferPage::hasEdits() const { return editor_->hasEdits(); }
