@@ -27,20 +27,35 @@
 namespace {
 
 const QString kPars = QStringLiteral("4,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5");
+const QString kRanks = QStringLiteral("1,3,5,7,9,11,13,15,17,2,4,6,8,10,12,14,16,18");
+
+// A complete course: every tee with its colour, pars, ranks, rating and slope.
+bool addCourse()
+{
+    QStringList columns{QStringLiteral("CourseID"), QStringLiteral("Name")};
+    QVariantList values{1, QStringLiteral("Bench Links")};
+    for (int tee = 1; tee <= 5; ++tee) {
+        const QString n = QString::number(tee);
+        columns << QStringLiteral("TeeColor") + n << QStringLiteral("TeePars") + n << QStringLiteral("TeeRanks") + n
+                << QStringLiteral("TeeRating") + n << QStringLiteral("TeeSlope") + n;
+        values << QStringLiteral("#FFFFFF") << kPars << kRanks << 66.0 + tee << 110 + 5 * tee;
+    }
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    QSqlQuery q(DBCtrl::CourseData());
+    QSqlError error;
+    if (!DBCtrl::execBound(q, QStringLiteral("INSERT INTO Courses (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u',')),
+                           values, &error)) {
+        std::fprintf(stderr, "course not stored: %s\n", qPrintable(error.text()));
+        return false;
+    }
+    return true;
+}
 
 void fillSeason(int golfers, int events)
 {
     QRandomGenerator rng(2026);
-    {
-        DBCtrl::Transaction t(DBCtrl::CourseData());
-        QSqlQuery q(DBCtrl::CourseData());
-        q.prepare(QStringLiteral("INSERT INTO Courses (CourseID, Name, TeePars1, TeePars2, TeePars3, TeePars4, "
-                                 "TeePars5) VALUES (1, 'Bench Links', ?, ?, ?, ?, ?)"));
-        for (int i = 0; i < 5; ++i)
-            q.addBindValue(kPars);
-        q.exec();
-        t.commit();
-    }
     DBCtrl::Transaction t(DBCtrl::VextData());
     QSqlQuery g(DBCtrl::VextData());
     g.prepare(QStringLiteral("INSERT INTO PersData (GolferID, FName, LName, TeePref1, TeePref2) VALUES (?,?,?,?,?)"));
@@ -98,7 +113,7 @@ int main(int argc, char **argv)
     const int events = argc > 2 ? atoi(argv[2]) : 40;
     const int runs = argc > 3 ? atoi(argv[3]) : 11;
 
-    if (!Bench::newLeague())
+    if (!Bench::newLeague() || !addCourse())
         return 1;
     fillSeason(golfers, events);
     std::optional<QSqlQuery> course = DBCtrl::getCourseRec(QStringLiteral("1"));

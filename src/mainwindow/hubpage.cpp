@@ -96,10 +96,21 @@ void GolferPage::fillList()
     // The first item of the team filter shows every golfer, whatever the teams are called.
     const QString team = teamPop_->currentIndex() <= 0 ? QString() : teamPop_->currentText();
     QList<GolferStore::ListEntry> golfers;
+    QSqlError error;
     if (GolferStore::isLeagueOpen())
-        golfers = GolferStore::league().list(team);
+        golfers = GolferStore::league().list(team, &error);
     fillRows(list_, golfers, [](const GolferStore::ListEntry &g) { return QStringList{g.firstName, g.lastName}; });
     showTotal();
+    if (error.isValid())
+        leagueUnreadable(error);
+}
+
+void GolferPage::leagueUnreadable(const QSqlError &error)
+{
+    // A damaged league is closed before the notice is shown: nothing is written into it.
+    Globals2::gShowNotice(DBCtrl::leagueReadFailed(error));
+    if (!GolferStore::isLeagueOpen() && fileClosed)
+        fileClosed();
 }
 
 bool GolferPage::hasEdits() const { return editor_->hasEdits(); }
@@ -170,7 +181,11 @@ int GolferPage::leagueGolferCount()
 {
     if (!GolferStore::isLeagueOpen())
         return 0;
-    return qMax(0, GolferStore::league().count());
+    QSqlError error;
+    const int n = GolferStore::league().count(&error);
+    if (n < 0)
+        Globals2::gShowNotice(DBCtrl::leagueReadFailed(error));
+    return n;
 }
 
 // ================================================================================================
@@ -190,9 +205,16 @@ QString CoursePage::editorID() const { return idText(ed()->shownID()); }
 void CoursePage::fillList()
 {
     QList<CourseStore::ListEntry> courses;
+    QSqlError error;
     if (CourseStore::isLibraryOpen())
-        courses = CourseStore::library().list();
+        courses = CourseStore::library().list(&error);
     fillRows(list_, courses, [](const CourseStore::ListEntry &c) { return QStringList{c.name}; });
+    if (error.isValid()) {
+        // A damaged course database is closed before the notice is shown: nothing is written into it.
+        Globals2::gShowNotice(DBCtrl::coursesReadFailed(error));
+        if (!CourseStore::isLibraryOpen())
+            list_->deleteAllRows();
+    }
 }
 
 bool CoursePage::hasEdits() const { return ed()->hasEdits(); }

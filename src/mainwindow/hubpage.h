@@ -69,6 +69,10 @@ public:
 
     // The title of the printed list.
     virtual QString printTitle() const = 0;
+
+    // Called when a read of the page's rows found its database file damaged and closed it (the
+    // user has been told): the hub shows that no league is open.
+    std::function<void()> fileClosed;
 };
 
 // The golfers of the open league. The list shows the team chosen in `teamPop` (its first item
@@ -99,11 +103,14 @@ public:
     void rowRemoved() override;
     QString printTitle() const override;
 
-    // The number of golfers stored in the open league (whatever the team filter shows).
+    // The number of golfers stored in the open league (whatever the team filter shows); -1 when
+    // they could not be counted (the user has been told: DBCtrl::leagueReadFailed).
     static int leagueGolferCount();
 
 private:
     void showTotal();
+    // A read of the list failed: the user is told, and a damaged league is closed.
+    void leagueUnreadable(const QSqlError &error);
 
     printingLB *list_;
     newPlus_MinusCtr *plusMinus_;

@@ -432,6 +432,7 @@ void mainScrn::CreateControls()
                                                totGolferFld, this);
     coursePage_ = std::make_unique<CoursePage>(courseList, coursePlusMinus, [this] { return myCrsInfoCtr.get(); },
                                                this);
+    golferPage_->fileClosed = [this] { setScrnTitle(); };
 
     shownPage_ = 0;
     setFixedSize(sizeHint());
@@ -582,8 +583,7 @@ void mainScrn::ManageOpeningDB()
             Globals2::gShowNotice(problem);
             return;
         }
-        if (!connected && !chosen.isEmpty())
-            return;
+        // No league open (none chosen, or the choice could not be opened): the lists show so.
     }
 
     AddNamesToLB();
@@ -905,8 +905,16 @@ void mainScrn::myActivitiesCtr_btnPressed(int index)
         return;   // "Continue": stay here with the edits
     QWidget *activity = nullptr;
     switch (index) {
-    case 0:
-        if (leagueGolferCount() == 0) {
+    case 0: {
+        const int golfers = leagueGolferCount();
+        if (golfers < 0) {   // the league could not be read: told, and closed when damaged
+            if (!DBCtrl::isVextDataOpen()) {
+                AddNamesToLB();
+                setScrnTitle();
+            }
+            return;
+        }
+        if (golfers == 0) {
             Globals2::gShowMsg(true, QStringLiteral("Please add golfers to the database."),
                                QStringLiteral("New events may then be created."));
             return;
@@ -918,6 +926,7 @@ void mainScrn::myActivitiesCtr_btnPressed(int index)
         }
         activity = EventScrn::instance();
         break;
+    }
     case 1:
         activity = EventReportScrn::instance();
         break;

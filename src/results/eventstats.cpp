@@ -11,7 +11,7 @@ namespace EventStats {
 namespace {
 
 // The whole number a list field begins with (cut toward zero); 0 when it begins with none.
-int fieldValue(const QString &field) { return Globals2::gToInt(LeadingNumber::whole(field)); }
+qint64 fieldValue(const QString &field) { return LeadingNumber::whole(field); }
 
 // Splits a list text on ","; an empty text has no fields.
 QStringList fields(const QString &text) { return text.isEmpty() ? QStringList() : text.split(u','); }
@@ -47,7 +47,7 @@ Card makeCard(const RoundRecord &record, bool useNet)
     const QStringList gross = fields(record.grossScores);
     for (int i = 0; i < kHoles; ++i) {
         const QString field = i < gross.size() ? gross.at(i) : QString();
-        const int v = fieldValue(field);
+        const qint64 v = fieldValue(field);
         card.played[size_t(i)] = v > 0;
         card.value[size_t(i)] = v;
         if (i >= 9 && field.trimmed().compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0)
@@ -84,7 +84,7 @@ QList<int> parList(const QString &parsText)
 {
     QList<int> out;
     for (const QString &f : fields(parsText))
-        out << fieldValue(f);
+        out << Globals2::gToInt(fieldValue(f));
     return out;
 }
 
@@ -97,7 +97,7 @@ QList<int> parsOfTee(const std::array<QString, 5> &teePars, const QString &teeNu
     return parList(teePars[size_t(tee - 1)]);
 }
 
-QString entry(qint64 golferID, int value, int hole)
+QString entry(qint64 golferID, qint64 value, int hole)
 {
     QString out = QString::number(golferID) + u',' + QString::number(value) + u',';
     if (hole > 0)
@@ -112,10 +112,10 @@ QStringList findScoresByRange(const QList<Card> &cards, int first, int last)
     for (const Card &c : cards) {
         if (!c.anyPlayed(first, last) || (backNine && c.nineHole))
             continue;
-        int sum = 0;
+        qint64 sum = 0;
         for (int i = qMax(first, 0); i <= qMin(last, kHoles - 1); ++i)
             if (c.played[size_t(i)])
-                sum += c.value[size_t(i)];
+                sum = Globals2::gAddWhole(sum, c.value[size_t(i)]);
         out << entry(c.golferID, sum);
     }
     return out;
@@ -129,11 +129,11 @@ QStringList findScoresByPar(const QList<Card> &cards, int par, const ParsOf &par
     for (const Card &c : cards) {
         const QList<int> pars = parsOf ? parsOf(c.golferID) : QList<int>();
         bool any = false;
-        int sum = 0;
+        qint64 sum = 0;
         for (int i = 0; i < kHoles && i < pars.size(); ++i) {
             if (c.played[size_t(i)] && pars.at(i) == par) {
                 any = true;
-                sum += c.value[size_t(i)];
+                sum = Globals2::gAddWhole(sum, c.value[size_t(i)]);
             }
         }
         if (any)
@@ -148,12 +148,12 @@ QStringList findSkins(const QList<Card> &cards)
         return {QString::fromLatin1(kNoSkins)};
     QStringList out;
     for (int i = 0; i < kHoles; ++i) {
-        int low = kSkinsLimit;
+        qint64 low = kSkinsLimit;
         const Card *leader = nullptr;
         for (const Card &c : cards) {
             if (!c.played[size_t(i)])
                 continue;
-            const int v = c.value[size_t(i)];
+            const qint64 v = c.value[size_t(i)];
             if (v < low) {
                 low = v;
                 leader = &c;
@@ -182,11 +182,11 @@ QStringList findStablefordPts(const QList<Card> &cards, const QString &scale, co
         for (int i = 0; i < kHoles && i < pars.size(); ++i) {
             if (!c.played[size_t(i)] || pars.at(i) <= 0)
                 continue;
-            const int index = c.value[size_t(i)] - pars.at(i) + 3;
+            const qint64 index = Globals2::gAddWhole(c.value[size_t(i)], 3 - qint64(pars.at(i)));
             if (index >= 0 && index <= 5)
                 total = Globals2::gWholeNumber(double(total) + points[size_t(index)]);
         }
-        out << entry(c.golferID, Globals2::gToInt(total));
+        out << entry(c.golferID, total);
     }
     return out;
 }

@@ -13,10 +13,13 @@
 // its own hole. A card whose net text is empty (not counted toward the handicap) has no net
 // scores at all.
 //
+// Every sum holds at the largest (smallest) whole number rather than wrapping round
+// (Globals2::gAddWhole), so a card of absurd stored scores can never come out low.
+//
 //   Low Score, Low Front 9, Low Back 9, Low Total Par 3's/4's/5's
 //       the sum of the played holes (of the nine, of the holes of that par); a golfer with no
 //       played hole there is left out rather than listed with 0. Low Back 9 only reads 18-hole
-//       cards. The par totals need the pars of the golfer's tee: a golfer without a usable tee
+//       cards. The par totals need the pars of the golfer's tee: a golfer without a tee with pars
 //       is left out.
 //   Skins
 //       each hole goes to the single lowest score below 12; a tie voids the hole, and the next
@@ -24,7 +27,7 @@
 //       when the event has no score records.
 //   Stableford
 //       each played hole earns scale[score - par + 3] points (positions 0-5 of the points scale;
-//       results outside that range earn nothing); one entry per card with a usable tee, 0 for a
+//       results outside that range earn nothing); one entry per card with a tee with pars, 0 for a
 //       card without scores.
 
 #include "store/roundrecord.h"
@@ -62,7 +65,7 @@ inline constexpr char kNoSkins[] = "No Skins";
 
 struct Card {
     qint64 golferID = 0;
-    std::array<int, kHoles> value{};
+    std::array<qint64, kHoles> value{};   // as stored: a 20-digit score is the largest number
     std::array<bool, kHoles> played{};
     bool nineHole = false;   // "X" on the back nine
 
@@ -74,16 +77,18 @@ Card makeCard(const RoundRecord &record, bool useNet);
 QList<Card> makeCards(const QList<RoundRecord> &records, bool useNet);
 
 // The pars of the tee a golfer plays, hole 1 first (0 for a hole without a par); an empty list
-// when the golfer has no usable tee.
+// when the golfer has no tee with pars. The tee is his first preferred tee whose pars are set
+// on the event's course, else his second (DBCtrl::getPlayersTeeWithPars): a tee's slope plays
+// no part, so rounds stored before a slope was cleared still count.
 using ParsOf = std::function<QList<int>(qint64 golferID)>;
 
 // A tee's pars text ("4,5,3,...") as numbers.
 QList<int> parList(const QString &parsText);
 // The pars of tee number `teeNumber` ("1" to "5") among a course's five pars texts; empty for
-// any other tee text ("0": no usable tee, "": unknown golfer) or a tee without pars.
+// any other tee text ("0": no tee with pars, "": unknown golfer) or a tee without pars.
 QList<int> parsOfTee(const std::array<QString, 5> &teePars, const QString &teeNumber);
 
-QString entry(qint64 golferID, int value, int hole = 0);
+QString entry(qint64 golferID, qint64 value, int hole = 0);
 
 QStringList findScores(const QList<Card> &cards);
 QStringList findScoresByRange(const QList<Card> &cards, int first, int last);

@@ -156,7 +156,8 @@ QList<EventStats::Card> statResultsCtr::eventCards() const
 
 EventStats::ParsOf statResultsCtr::parsOf() const
 {
-    // The pars of each golfer's preferred tee on the event's course, looked up once per golfer.
+    // The pars of each golfer's preferred tee with pars on the event's course, looked up once per
+    // golfer.
     const std::shared_ptr<const myCourse> course = course_;
     auto cache = std::make_shared<QHash<qint64, QList<int>>>();
     return [course, cache](qint64 golferID) -> QList<int> {
@@ -165,8 +166,8 @@ EventStats::ParsOf statResultsCtr::parsOf() const
         auto it = cache->constFind(golferID);
         if (it != cache->constEnd())
             return *it;
-        const QList<int> pars =
-            EventStats::parsOfTee(course->teePars, DBCtrl::getPlayersTeePref(QString::number(golferID), course.get()));
+        const QList<int> pars = EventStats::parsOfTee(
+            course->teePars, DBCtrl::getPlayersTeeWithPars(QString::number(golferID), course->teePars));
         cache->insert(golferID, pars);
         return pars;
     };

@@ -29,16 +29,13 @@ QStringList columnNames()
     return c;
 }
 
-// A null text is stored as an empty text.
-QVariant text(const QString &s) { return s.isNull() ? QString(QLatin1String("")) : s; }
-
+// (an empty text is bound as '': Sql::boundValue)
 QVariantList columnValues(const CourseRecord &r)
 {
-    QVariantList v{text(r.name), text(r.street), text(r.city), text(r.state), text(r.zip), text(r.webSite),
-                   text(r.phoneNo), r.uRating};
+    QVariantList v{r.name, r.street, r.city, r.state, r.zip, r.webSite, r.phoneNo, r.uRating};
     for (const CourseTeeRecord &t : r.tees)
-        v << text(t.color) << text(t.pars) << text(t.ranks) << t.rating << t.slope;
-    v << text(r.notes);
+        v << t.color << t.pars << t.ranks << t.rating << t.slope;
+    v << r.notes;
     return v;
 }
 

@@ -239,8 +239,11 @@ bool check4CoursesDB(Notice *problem)
     }
     QSqlError err;
     const QStringList names = Sql::tableNames(db, &err);
-    if (err.isValid()) {   // not a database, or unreadable: leave the file alone
-        refuse(problem, dbErrorNotice(Sql::aboutFile(err, g_crsFol)));
+    if (!err.isValid() && Sql::hasTables(names, {QStringLiteral("Courses")}))
+        err = Sql::damageIn(db);   // every page, before anything is written into it
+    if (err.isValid()) {   // not a database, damaged or unreadable: leave the file alone
+        refuse(problem, Sql::isDamage(err) ? Sql::unreadableNotice(QStringLiteral("The course database"), g_crsFol, err)
+                                           : dbErrorNotice(Sql::aboutFile(err, g_crsFol)));
         db.close();
         return true;
     }
@@ -308,6 +311,22 @@ bool openLeagueDB(const QString &name, Notice *problem)
     if (!isPlainFileName(name))
         return LeagueFiles(QString()).open(name, releasedVextData, problem);   // tells why
     return leagueFiles().open(name, releasedVextData, problem);
+}
+
+Notice leagueReadFailed(const QSqlError &error)
+{
+    const QString path = Connections::leagueFile();
+    if (Sql::isDamage(error))
+        Connections::released(kVextDataName);
+    return Sql::unreadableNotice(QStringLiteral("The league file"), path, error);
+}
+
+Notice coursesReadFailed(const QSqlError &error)
+{
+    const QString path = g_crsFol;
+    if (Sql::isDamage(error))
+        Connections::released(kCourseDataName);
+    return Sql::unreadableNotice(QStringLiteral("The course database"), path, error);
 }
 
 TransferResult transferGolfers(const QString &fromName, QSqlError *error)
@@ -405,26 +424,35 @@ QString getPlayersSCName(const QString &golferID)
     return first.left(n) + QStringLiteral(".  ") + s.value(1).toString();
 }
 
-QString getPlayersTeePref(const QString &golferID, const myCourse *course)
+namespace {
+// The tee number "1".."5" of the golfer's first preferred tee that `usable` takes (a slot 0 to 4),
+// else of his second; "0" when neither is, "" when there is no such golfer.
+template <class Usable>
+QString preferredTee(const QString &golferID, const Usable &usable)
 {
     Stmt s(kVextDataName, QStringLiteral("SELECT TeePref1, TeePref2 FROM PersData WHERE GolferID = ?"),
            {idValue(golferID)});
     if (!s.next())
         return QString();
-    auto usable = [course](const QVariant &v) {
-        if (!course || v.isNull())
-            return false;
+    for (int i = 0; i < 2; ++i) {
+        const QVariant v = s.value(i);
         bool ok = false;
-        const qint64 slot = v.toLongLong(&ok);
-        if (!ok || slot < 0 || slot > 4)
-            return false;
-        return course->isTeeUsable(int(slot));
-    };
-    if (usable(s.value(0)))
-        return QString::number(s.value(0).toLongLong() + 1);
-    if (usable(s.value(1)))
-        return QString::number(s.value(1).toLongLong() + 1);
+        const qint64 slot = v.isNull() ? -1 : v.toLongLong(&ok);
+        if (ok && slot >= 0 && slot <= 4 && usable(int(slot)))
+            return QString::number(slot + 1);
+    }
     return QStringLiteral("0");
+}
+} // namespace
+
+QString getPlayersTeePref(const QString &golferID, const myCourse *course)
+{
+    return preferredTee(golferID, [course](int slot) { return course && course->isTeeUsable(slot); });
+}
+
+QString getPlayersTeeWithPars(const QString &golferID, const std::array<QString, 5> &teePars)
+{
+    return preferredTee(golferID, [&teePars](int slot) { return myCourse::isUsablePars(teePars[size_t(slot)]); });
 }
 
 namespace {

@@ -58,6 +58,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 class myCourse;
@@ -94,7 +95,8 @@ QStringList check4DataDB(Notice *failure = nullptr);
 // Opens the course database, creating it (and its Courses table) when the file does not exist.
 // False when the data folder cannot be had (the program cannot go on). `problem` gets what the
 // user is to be told: a failure, or (answering true) that the database opened read-only or could
-// not be opened. CourseData exists afterwards in every case.
+// not be opened (also when a page of it cannot be read: it is then left closed, and untouched).
+// CourseData exists afterwards in every case.
 bool check4CoursesDB(Notice *problem = nullptr);
 bool createNewCourseDB(Notice *problem = nullptr);
 
@@ -108,9 +110,18 @@ bool leagueFileExists(const QString &name);
 
 // Points VextData at the league file `name` inside dataFol and connects it. Never creates a file:
 // a missing file, a file without the league tables or a failed connect answers false with
-// `problem` set to "Database Error: " + code + two line ends + message. A file that opened
-// read-only answers true with a caution in `problem`.
+// `problem` set to "Database Error: " + code + two line ends + message; a file with a page that
+// cannot be read answers false with "The league file could not be read: ..." (every page is
+// read first, so nothing is ever written into a damaged league). A file that opened read-only
+// answers true with a caution in `problem`.
 bool openLeagueDB(const QString &name, Notice *problem = nullptr);
+
+// A read of the open league's (course database's) rows failed with `error`: what the user is
+// told ("The league file could not be read: ..."). When the database says the file is damaged
+// (Sql::isDamage), the connection is closed first, so that nothing is written into the file
+// from then on; the program goes on as without a league (without courses).
+Notice leagueReadFailed(const QSqlError &error);
+Notice coursesReadFailed(const QSqlError &error);
 
 // Whether `name` can name a file directly inside the league folder (no separators, "..",
 // control characters, ...). `why` receives a sentence for the user when it cannot.
@@ -171,6 +182,10 @@ QString getPlayersSCName(const QString &golferID);                  // "J.  Smit
 // (store/dbctrlgui.cpp).
 QString getPlayersTeePref(const QString &golferID, const myCourse *course);
 QString getPlayersTeePref(const QString &golferID);
+// The same choice by pars alone: the golfer's first preferred tee whose pars text (of a course's
+// five) is set, else his second; "0" when neither, "" no such golfer. The statistics of stored
+// rounds play by it, so a slope cleared after the rounds were stored drops none of them.
+QString getPlayersTeeWithPars(const QString &golferID, const std::array<QString, 5> &teePars);
 std::optional<QStringList> getSelectedCrsPars(const QString &courseID, const QString &teeNumber);
 std::optional<QStringList> getSelectedCrsRanks(const QString &courseID, const QString &teeNumber);
 bool isEventFinalized(const QString &eventID);

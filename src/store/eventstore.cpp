@@ -14,8 +14,8 @@ const QString kGoneText = QStringLiteral("The event no longer exists.");
 
 QVariantList columnValues(const EventRecord &r)
 {
-    return {r.eventName, r.courseID, r.eventDate, r.eventTime, r.holeTot, Sql::storedText(r.particList),
-            Sql::storedText(r.groups), r.notes,
+    // (an empty text is bound as '': Sql::boundValue)
+    return {r.eventName, r.courseID, r.eventDate, r.eventTime, r.holeTot, r.particList, r.groups, r.notes,
             r.isFinal ? 1 : 0};
 }
 

@@ -145,23 +145,43 @@ int LeagueFiles::removeLeftovers() const
     return removed;
 }
 
-QSqlError LeagueFiles::problemWith(const QString &path)
+QSqlError LeagueFiles::problemWith(const QString &path, bool everyPage, bool *damaged)
 {
+    if (damaged)
+        *damaged = false;
+    // Damage comes back as the database said it (the notice names the file); the rest names it.
+    auto fault = [&path, damaged](const QSqlError &e) {
+        if (!Sql::isDamage(e))
+            return Sql::aboutFile(e, path);
+        if (damaged)
+            *damaged = true;
+        return e;
+    };
     const QFileInfo fi(path);
     if (!fi.exists() || !fi.isFile())   // SQLITE_CANTOPEN
         return fileError(QStringLiteral("14"),
                          QStringLiteral("The database file could not be found: ") + QDir::toNativeSeparators(path));
     Sql::TempConnection check(path, Sql::TempConnection::Existing);
     if (!check.isOpen())
-        return Sql::aboutFile(check.error(), path);
+        return fault(check.error());
     QSqlError err;
     const QStringList names = Sql::tableNames(check.db(), &err);
     if (err.isValid())
-        return Sql::aboutFile(err, path);
+        return fault(err);
     if (!Sql::hasTables(names, kLeagueTables))   // SQLITE_NOTADB
         return fileError(QStringLiteral("26"),
                          QStringLiteral("The file is not a league database: ") + QDir::toNativeSeparators(path));
+    if (everyPage) {
+        err = Sql::damageIn(check.db());
+        if (err.isValid())
+            return fault(err);
+    }
     return QSqlError();
+}
+
+Notice LeagueFiles::unreadable(const QString &path, const QSqlError &error)
+{
+    return Sql::unreadableNotice(QStringLiteral("The league file"), path, error);
 }
 
 bool LeagueFiles::create(const QString &givenName, const std::function<QSqlDatabase()> &release, Notice *problem,
@@ -224,9 +244,12 @@ bool LeagueFiles::open(const QString &name, const std::function<QSqlDatabase()> 
         return refuse(problem, Sql::dbErrorNotice(fileError(
                                    QStringLiteral("14"),
                                    QStringLiteral("\"") + name + QStringLiteral("\" does not name a league database file."))));
-    const QSqlError fileProblem = problemWith(path);
+    // Every page is read before the file is used: a league that cannot be read whole is never
+    // connected, so nothing (no setting, id or row) is ever written into it.
+    bool damaged = false;
+    const QSqlError fileProblem = problemWith(path, true, &damaged);
     if (fileProblem.isValid())
-        return refuse(problem, Sql::dbErrorNotice(fileProblem));
+        return refuse(problem, damaged ? unreadable(path, fileProblem) : Sql::dbErrorNotice(fileProblem));
     QSqlDatabase db = release();
     db.setConnectOptions(QString());
     db.setDatabaseName(path);
@@ -267,9 +290,9 @@ LeagueFiles::TransferResult LeagueFiles::transferGolfers(const QString &fromName
     {
         Sql::Transaction t(into);
         QSqlQuery q(into);
-        const QString cols = Schema::persDataColumns();
         copied = t.isActive()
-                 && q.exec(QStringLiteral("INSERT INTO PersData (") + cols + QStringLiteral(") SELECT ") + cols
+                 && q.exec(QStringLiteral("INSERT INTO PersData (") + Schema::persDataColumns()
+                           + QStringLiteral(") SELECT ") + Schema::persDataColumnsAsStored()
                            + QStringLiteral(" FROM attachDB.PersData"));
         if (!copied && error)
             *error = t.isActive() ? q.lastError() : t.lastError();

@@ -49,8 +49,15 @@ public:
     int removeLeftovers() const;
 
     // What keeps the file at `path` from being opened as a league database (no error when
-    // nothing): missing, unreadable, or without the tables PersData, PersScores and Events.
-    static QSqlError problemWith(const QString &path);
+    // nothing): missing, unreadable, or without the tables PersData, PersScores and Events;
+    // with `everyPage` also a page anywhere in it that cannot be read (Sql::damageIn). `damaged`
+    // (when given) tells whether the problem is damage to the file (Sql::isDamage): the error
+    // is then the database's own, for unreadable().
+    static QSqlError problemWith(const QString &path, bool everyPage = false, bool *damaged = nullptr);
+    // What the user is told of a league file whose content could not be read: "The league file
+    // could not be read: " + the file, the database's error and, for damage, "Restore it from a
+    // backup." (Sql::unreadableNotice).
+    static Notice unreadable(const QString &path, const QSqlError &error);
 
     // Creates the league file `name` (".sqlite" appended when missing) with its three tables and
     // connects `release()`'s connection to it. The file is built under a hidden name and moved
@@ -63,8 +70,9 @@ public:
 
     // Connects `release()`'s connection to the league file `name`. Never creates a file: a
     // missing file, one without the league tables or a failed connect answers false with
-    // `problem` set ("Database Error: " ...), and then `release` is not called. A file that
-    // opened read-only answers true with a caution in `problem`.
+    // `problem` set ("Database Error: " ...), a file with a page that cannot be read the same
+    // with unreadable()'s notice; then `release` is not called. A file that opened read-only
+    // answers true with a caution in `problem`.
     bool open(const QString &name, const std::function<QSqlDatabase()> &release, Notice *problem = nullptr) const;
 
     // Copies every golfer (PersData row, ids kept) of the league file `fromName` into the league

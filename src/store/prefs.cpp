@@ -200,8 +200,14 @@ void Prefs::readPrefs()
         return;
     }
     QFile f(path);
-    if (!fi.isFile() || fi.size() > kMaxPrefsFileSize || !f.open(QIODevice::ReadOnly)) {
+    if (!fi.isFile() || !f.open(QIODevice::ReadOnly)) {
+        // Nothing of it could be read, so nothing of it could be kept aside: it is left alone.
         readFailed_ = true;
+        return;
+    }
+    if (fi.size() > kMaxPrefsFileSize) {
+        // No settings file is that large: damaged, repaired like any other.
+        keepDamagedFile_ = readFailed_ = prefsDirty = true;
         return;
     }
     const QByteArray bytes = f.readAll();
@@ -219,8 +225,11 @@ void Prefs::readPrefs()
     prStablefordScale = loaded.prStablefordScale;
     prSkippedVersion = loaded.prSkippedVersion;
     if (!parsed) {
+        // The file is repaired by the next write (the quit's at the latest), which keeps the
+        // damaged bytes aside first: the damage is told once, not at every start.
         keepDamagedFile_ = true;
         readFailed_ = true;
+        prefsDirty = true;
     }
 }
 

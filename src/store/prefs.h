@@ -36,6 +36,9 @@ public:
     }
     // The settings file could not be read (its defaults are in use; the caller tells the user:
     // "There was an error reading the preferences."), or the first file could not be written.
+    // A damaged file (read, but not as settings) marks the settings changed, so that the next
+    // write repairs it, keeping its bytes as damagedCopyPath(); a file that could not be opened
+    // at all is left alone.
     bool readFailed() const { return readFailed_; }
     bool firstWriteFailed() const { return firstWriteFailed_; }
 

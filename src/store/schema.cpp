@@ -1,5 +1,7 @@
 #include "store/schema.h"
 
+#include <QStringList>
+
 namespace Schema {
 
 QString createPersData()
@@ -48,6 +50,16 @@ QString persDataColumns()
 {
     return QStringLiteral("GolferID, FName, LName, Street, City, State, Zip, Email, Phone1, Phone2, HdcpIndex, "
                           "Birthdate, Age, Gender, TeePref1, TeePref2, UDef1, UDef2, UDef3");
+}
+
+QString persDataColumnsAsStored()
+{
+    const QStringList numbers{QStringLiteral("GolferID"), QStringLiteral("HdcpIndex"), QStringLiteral("TeePref1"),
+                              QStringLiteral("TeePref2")};
+    QStringList out;
+    for (const QString &c : persDataColumns().split(QStringLiteral(", ")))
+        out << (numbers.contains(c) ? c : QStringLiteral("COALESCE(%1, '') AS %1").arg(c));
+    return out.join(QStringLiteral(", "));
 }
 
 } // namespace Schema

@@ -16,5 +16,8 @@ QString createCourses();
 
 // The PersData columns in table order (the season roll-over copies by these names).
 QString persDataColumns();
+// The same columns as a season roll-over reads them from an earlier league: a text column that
+// an older copy of the program left NULL reads '' (stored texts are never NULL).
+QString persDataColumnsAsStored();
 
 } // namespace Schema

@@ -16,22 +16,11 @@ const char *const kColumns =
 
 const QString kGoneText = QStringLiteral("The score record no longer exists.");
 
-// The columns of kColumns, in its order.
+// The columns of kColumns, in its order (an empty text is bound as '': Sql::boundValue).
 QVariantList columnValues(const RoundRecord &r)
 {
-    using Sql::storedText;
-    return {r.golferID,
-            r.courseID,
-            r.eventID,
-            r.groupID,
-            r.dateOfRound,
-            r.grossScores,
-            storedText(r.netScores),
-            storedText(r.scoresByPar),
-            storedText(r.scoreDist),
-            storedText(r.weeklyHdcps),
-            storedText(r.partners),
-            r.weeklyWinnings};
+    return {r.golferID,      r.courseID,  r.eventID,     r.groupID,  r.dateOfRound, r.grossScores,
+            r.netScores,     r.scoresByPar, r.scoreDist, r.weeklyHdcps, r.partners, r.weeklyWinnings};
 }
 
 } // namespace

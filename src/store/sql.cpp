@@ -54,6 +54,18 @@ QSqlError aboutFile(const QSqlError &error, const QString &path)
                                         "opened. Make the file writable, then open it again: ")
                              + QDir::toNativeSeparators(path),
                          QSqlError::ConnectionError, code);
+    // Undoing the unfinished change ends with deleting its journal, which a folder that cannot be
+    // written refuses (SQLite then cannot open the file, or fails deleting).
+    const int primary = code.toInt() & 0xff;
+    const QString folder = QFileInfo(path).absolutePath();
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && QFileInfo::exists(path + QStringLiteral("-journal"))
+        && !QFileInfo(folder).isWritable())
+        return QSqlError(QString(),
+                         QStringLiteral("A crash left the last change to the file \"%1\" unfinished, and its folder "
+                                        "cannot be written, so the change cannot be undone and the file cannot be "
+                                        "opened. Make the folder writable, then open the file again. The folder: %2")
+                             .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder)),
+                         QSqlError::ConnectionError, code);
     QString text = error.databaseText();
     if (text.isEmpty())
         text = error.driverText();
@@ -177,11 +189,18 @@ void Transaction::rollback()
 
 // --- statements -----------------------------------------------------------------------------------
 
+QVariant boundValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QVariant(storedText(QString()));
+    return value;
+}
+
 bool execBound(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error)
 {
     bool ok = q.prepare(sql);
     for (int i = 0; ok && i < values.size(); ++i)
-        q.addBindValue(values.at(i));
+        q.addBindValue(boundValue(values.at(i)));
     ok = ok && q.exec();
     if (!ok && error)
         *error = q.lastError();
@@ -285,6 +304,43 @@ QStringList tableNames(const QSqlDatabase &db, QSqlError *error)
     while (q.next())
         names << q.value(0).toString().toLower();
     return names;
+}
+
+bool isDamage(const QSqlError &error)
+{
+    // The primary result code is the low byte of an extended one (SQLITE_CORRUPT_INDEX is 779).
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB);
+}
+
+QSqlError damageIn(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")))
+        return q.lastError();
+    const QString first = q.next() ? q.value(0).toString() : QString();
+    if (first == QLatin1String("ok"))
+        return QSqlError();
+    return QSqlError(QString(),
+                     QStringLiteral("database disk image is malformed")
+                         + (first.isEmpty() ? QString() : QStringLiteral(" (") + first.simplified() + u')'),
+                     QSqlError::StatementError, QString::number(SQLITE_CORRUPT));
+}
+
+Notice unreadableNotice(const QString &what, const QString &path, const QSqlError &error)
+{
+    QString code = error.nativeErrorCode();
+    if (code.isEmpty())
+        code = QString::number(int(error.type()));
+    QString text = error.databaseText();
+    if (text.isEmpty())
+        text = error.driverText();
+    QString explanation = QStringLiteral("Database Error: ") + code + QStringLiteral(", ") + text + u'.';
+    if (isDamage(error))
+        explanation += QStringLiteral(" Restore it from a backup.");
+    return Notice::stop(what + QStringLiteral(" could not be read: ") + QDir::toNativeSeparators(path), explanation);
 }
 
 bool hasTables(const QStringList &names, const QStringList &wanted)

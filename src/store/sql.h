@@ -25,7 +25,8 @@ namespace Sql {
 QString dbErrorText(const QSqlError &error);
 Notice dbErrorNotice(const QSqlError &error);   // the same text for the plain message box
 // The database's own error with the file it concerns, so the user knows which file it is
-// (a file left unfinished by a crash that cannot be written says what to do about it).
+// (a file left unfinished by a crash that cannot be undone, because the file or its folder
+// cannot be written, says so and what to do about it, naming the file or the folder).
 QSqlError aboutFile(const QSqlError &error, const QString &path);
 
 // What a record write came to. A write reports Written only after its commit (or the release of
@@ -100,6 +101,11 @@ private:
     WriteOutcome outcome_;
 };
 
+// A value as it is bound: a null text becomes '' (Qt binds a null QString as NULL, and a text
+// column never holds NULL); every other value, an invalid QVariant included, is bound as it is.
+// Every statement of the stores binds its values through this.
+QVariant boundValue(const QVariant &value);
+
 // Prepares `sql` on `q`, binds `values` in order and runs it, without a transaction of its own
 // (writes through it belong to the caller's Transaction). False with `error` set when it failed.
 bool execBound(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error = nullptr);
@@ -132,6 +138,19 @@ bool isWritable(const QSqlDatabase &db);
 // When `db` was just opened read-only: `problem` (when given) gets the caution that `what`
 // ("The league database", ...) can be looked at but not changed.
 void cautionIfReadOnly(const QSqlDatabase &db, const QString &what, Notice *problem);
+
+// Whether `error` is the database saying that a file's content cannot be read as a database:
+// damaged pages (SQLITE_CORRUPT) or no database at all (SQLITE_NOTADB).
+bool isDamage(const QSqlError &error);
+// Reads every page of `db` (PRAGMA quick_check): no error when each one is sound; otherwise the
+// database's own error, or an SQLITE_CORRUPT one naming the first fault found. Run when a file
+// is opened, so that a damaged file is never written to.
+QSqlError damageIn(const QSqlDatabase &db);
+
+// What the user is told when `what` ("The league file", ...) at `path` could not be read:
+// `what` + " could not be read: " + the file, and the database's error below; for damage
+// (isDamage) the way out too: "Restore it from a backup."
+Notice unreadableNotice(const QString &what, const QString &path, const QSqlError &error);
 
 // The names of the tables of `db`, in lower case; `error` set when they cannot be read.
 QStringList tableNames(const QSqlDatabase &db, QSqlError *error = nullptr);

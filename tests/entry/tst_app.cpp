@@ -208,6 +208,36 @@ private slots:
         }
         QVERIFY(QDir().rmdir(path));
     }
+
+    // A damaged settings file is told at the start that finds it and repaired by that run's quit,
+    // also when nothing was changed meanwhile: the next start reads the repaired file without a
+    // word, and the damaged bytes are kept beside it.
+    void damagedSettingsAreToldOnce_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::newRow("cut short in the first field") << QByteArray("\x05\x00\x00\x00ab", 6);
+        QTest::newRow("bytes after the last field") << Globals2::gPrefs->toBytes() + QByteArray(3, 'z');
+    }
+    void damagedSettingsAreToldOnce()
+    {
+        QFETCH(QByteArray, damaged);
+        const QString path = Prefs::prefsFilePath();
+        QFile::remove(Prefs::damagedCopyPath());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(damaged), damaged.size());
+        f.close();
+        QList<QStringList> told;   // what each run said, from its start to its quit
+        for (int run = 0; run < 3; ++run) {
+            TestSupport::Prompts prompts;
+            App::instance()->Event_Open();
+            App::instance()->Event_Close();
+            told << prompts.messages();
+        }
+        QCOMPARE(told, (QList<QStringList>{{"There was an error reading the preferences."}, {}, {}}));
+        QCOMPARE(readAll(Prefs::damagedCopyPath()), damaged);
+        QCOMPARE(readAll(path), Globals2::gPrefs->toBytes());
+    }
 };
 
 TOLVANE_TEST_MAIN(TestApp)

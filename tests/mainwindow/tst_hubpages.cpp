@@ -11,6 +11,7 @@
 #include "mainwindow/mainscrn.h"
 #include "settings/prefscrn.h"
 #include "store/dbctrl.h"
+#include "store/opendbscrn.h"
 #include "store/prefs.h"
 #include "testlib/dbfixture.h"
 #include "testlib/gestures.h"
@@ -21,6 +22,8 @@
 #include "ui/printinglb.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -419,6 +422,70 @@ private slots:
         QVERIFY(prompts.messages().at(0).contains(QStringLiteral("disk says no")));
         QVERIFY(w->dataDirty);
         QCOMPARE(storedName(page, 2), page == 0 ? QStringLiteral("Bob") : QStringLiteral("Oak Glen"));
+    }
+
+    // A league damaged past its first page (its tables are listed, none of its rows can be
+    // read): chosen at the start it is refused in words; found damaged while it is open (by the
+    // golfer list or the golfer count) it is told in words and closed. Either way the window
+    // shows no league, and nothing is written into the file, a save tried afterwards included.
+    void damagedLeagueIsToldAndNeverWritten_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("chosen at the start") << "start";
+        QTest::newRow("while open: the team filter refills the list") << "list";
+        QTest::newRow("while open: Events counts the golfers") << "count";
+    }
+    void damagedLeagueIsToldAndNeverWritten()
+    {
+        QFETCH(QString, when);
+        const QString path = DBCtrl::vextDataFile();
+        const QString league = QFileInfo(path).fileName();
+        Globals2::gPrefs->prLastDB = QStringLiteral("Other.sqlite");
+        Prompts prompts;
+        mainScrn *w = nullptr;
+        if (when == "start") {
+            DBCtrl::closeAll();
+            QVERIFY(TestSupport::damageAfterFirstPage(path));
+            prompts.pushDialog([league](QDialog *d) {
+                auto *sheet = qobject_cast<OpenDBScrn *>(d);
+                QVERIFY(sheet);
+                sheet->selectedDB = league;
+                sheet->accept();
+            });
+            w = openOnPage(0);
+        } else {
+            w = openOnPage(0);
+            QCOMPARE(w->golfersList->rowCount(), 2);
+            QVERIFY(TestSupport::damageAfterFirstPage(path));
+            if (when == "list")
+                w->selectTeamPop->setCurrentIndex(1);
+            else
+                TestSupport::press(w->myActivitiesCtr->activityBtnAt(0));
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray damaged = f.readAll();
+        f.close();
+
+        QCOMPARE(prompts.pending(), 0);
+        QStringList told = prompts.messages();
+        told.removeAll(QString());   // the chooser
+        QCOMPARE(told, QStringList{QStringLiteral("The league file could not be read: ") + QDir::toNativeSeparators(path)});
+        QVERIFY(prompts.seen().last().explanation.endsWith(QStringLiteral("Restore it from a backup.")));
+        QVERIFY(!DBCtrl::isVextDataOpen());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tolvane"));
+        QCOMPARE(w->golfersList->rowCount(), 0);
+        QCOMPARE(w->totGolferFld->text(), QStringLiteral("0"));
+        QVERIFY(!EventScrn::existing());
+        QCOMPARE(Globals2::gPrefs->prLastDB, QStringLiteral("Other.sqlite"));   // not remembered as the last league
+
+        // A golfer typed and saved goes nowhere (no league is open).
+        typeName(w, 0, QStringLiteral("Cy"));
+        w->myPersDataCtr->dataFld(1)->setText(QStringLiteral("Dunn"));
+        QVERIFY(!w->SaveData());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), damaged);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{league});
     }
 };
 

@@ -288,7 +288,8 @@ private slots:
         w->menuItem(QStringLiteral("FileOpen"))->trigger();
         w->openTimer->stop();
         w->ManageOpeningDB();
-        QVERIFY(prompts.messages().last().startsWith(QStringLiteral("Database Error: ")));
+        QCOMPARE(prompts.messages().last(), QStringLiteral("The league file could not be read: ")
+                                                + QDir::toNativeSeparators(leagueFilePath(QStringLiteral("Broken.sqlite"))));
         QCOMPARE(w->windowTitle(), QStringLiteral("Tolvane: Club_Elite"));
         QCOMPARE(w->golfersList->rowCount(), 4);
         QVERIFY(isVextDataOpen());

@@ -5,6 +5,8 @@
 #include "results/eventstats.h"
 #include "testlib/testenv.h"
 
+#include <limits>
+
 using namespace EventStats;
 
 namespace {
@@ -80,6 +82,28 @@ private slots:
             << int(LowScore) << true << QStringList{"6|" + parCard() + "|", "7|" + parCard() + "|" + parCard()}
             << dflt << QStringList{"7,72,"};
         QTest::newRow("no records: nothing") << int(LowScore) << false << QStringList{} << dflt << QStringList{};
+        // Absurd stored scores add up as numbers and hold at the largest one: never a wrapped-round
+        // low score that wins.
+        const QString huge = QStringLiteral("99999999999,99999999999,") + parCard().section(u',', 2);
+        QTest::newRow("low score: two holes of 99,999,999,999 do not win")
+            << int(LowScore) << false << QStringList{"1|" + huge, "2|" + parCard()} << dflt
+            << QStringList{QStringLiteral("1,%1,").arg(2 * 99999999999LL + 64), "2,72,"};
+        const QString biggest = QString::number(std::numeric_limits<qint64>::max());
+        const QString twenty = QStringLiteral("99999999999999999999,99999999999999999999,") + parCard().section(u',', 2);
+        QTest::newRow("low score: 20-digit holes hold at the largest number")
+            << int(LowScore) << false << QStringList{"1|" + twenty} << dflt << QStringList{"1," + biggest + ","};
+        QTest::newRow("front 9: 20-digit holes hold at the largest number")
+            << int(LowFront9) << false << QStringList{"1|" + twenty} << dflt << QStringList{"1," + biggest + ","};
+        QTest::newRow("par 4 total: 20-digit holes hold at the largest number")
+            << int(LowPar4) << false << QStringList{"1|" + twenty} << dflt << QStringList{"1," + biggest + ","};
+        QTest::newRow("low score net: 20-digit net holes hold at the largest number")
+            << int(LowScore) << true << QStringList{"1|" + parCard() + "|" + twenty} << dflt
+            << QStringList{"1," + biggest + ","};
+        QTest::newRow("stableford: a 20-digit hole earns nothing")
+            << int(Stableford) << false << QStringList{"1|99999999999999999999,4,,,,,,,,,,,,,,,,"} << dflt
+            << QStringList{"1,2,"};
+        QTest::newRow("skins: a 20-digit hole wins nothing")
+            << int(Skins) << false << QStringList{"1|99999999999999999999,5"} << dflt << QStringList{"1,5,#2"};
 
         // ---- nines -----------------------------------------------------------------------
         QTest::newRow("front 9") << int(LowFront9) << false << QStringList{"1|" + parCard(1), "2|" + nineCard("5,5,5,5,5,5,5,5,5")}

@@ -162,6 +162,37 @@ private slots:
         QCOMPARE(panel.statResultsLB()->rowCount(), 4);
     }
 
+    // The par totals and Stableford play each golfer's tee by its pars, as the rounds were stored
+    // on it: a course whose slope was cleared since (or a tee whose rating was) drops no round.
+    void aClearedSlopeDropsNoStoredRound_data()
+    {
+        QTest::addColumn<int>("stat");
+        QTest::newRow("par 3 totals") << int(EventStats::LowPar3);
+        QTest::newRow("par 5 totals") << int(EventStats::LowPar5);
+        QTest::newRow("stableford") << int(EventStats::Stableford);
+    }
+    void aClearedSlopeDropsNoStoredRound()
+    {
+        QFETCH(int, stat);
+        TestSupport::Prompts prompts;
+        auto listed = [stat, &prompts] {
+            if (stat == EventStats::Stableford)   // the points scale is confirmed as it is
+                prompts.pushDialog([](QDialog *d) { QTest::keyClick(d, Qt::Key_Return); });
+            statResultsCtr panel;
+            panel.setCourse(Globals2::gCurCourse);
+            panel.setEvInfo(QStringLiteral("Week 3"), QStringLiteral("3"));
+            choose(panel, stat);
+            return rows(panel);
+        };
+        const QStringList withSlope = listed();
+        QCOMPARE(withSlope.size(), 3);   // every golfer with a tee with pars (not Dee Fox)
+        TestSupport::execSql(DBCtrl::CourseData(), "UPDATE Courses SET TeeSlope3 = NULL, TeeRating3 = NULL");
+        ResultsFixture::useCourse();
+        QVERIFY(!Globals2::gCurCourse->isTeeUsable(2));   // no new card could be played on it
+        QCOMPARE(listed(), withSlope);
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
     void netToggleRecomputes()
     {
         statResultsCtr panel;

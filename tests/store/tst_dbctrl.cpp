@@ -148,23 +148,48 @@ private slots:
         QCOMPARE(getCourseName(QStringLiteral("4")), QStringLiteral("Pine Hills"));
     }
 
+    // A course database that cannot be read, as a whole or past its first page: the notice says
+    // so and names the file, and the program goes on without courses, the file as it was.
+    void damagedCourseFileIsReportedAndKept_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no database at all") << "junk" << "Database Error: 26, file is not a database";
+        QTest::newRow("damaged past the first page") << "pages" << "Database Error: 11, database disk image is malformed";
+    }
     void damagedCourseFileIsReportedAndKept()
     {
-        QDir().mkpath(vextDir());
-        QFile f(vextDir() + QStringLiteral("/VextCourses.sqlite"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        const QByteArray junk(4096, 'x');
-        f.write(junk);
+        QFETCH(QString, damage);
+        QFETCH(QString, error);
+        const QString path = vextDir() + QStringLiteral("/VextCourses.sqlite");
+        if (damage == "junk") {
+            QDir().mkpath(vextDir());
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        } else {
+            check4CoursesDB();
+            for (int id = 1; id <= 40; ++id)
+                addCourse(id, QStringLiteral("Course %1 ").arg(id) + QString(300, u'c'), QStringLiteral("4,4,3"));
+            closeAll();
+            QVERIFY(TestSupport::damageAfterFirstPage(path));
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
         f.close();
+
         Notice told;
         QVERIFY(check4CoursesDB(&told));   // the program goes on without courses
         QVERIFY(hasCourseData());
-        QCOMPARE(told.box, Notice::Box::Plain);
-        QVERIFY(told.message.startsWith(QStringLiteral("Database Error: 26\n\n")));
-        QVERIFY(told.message.endsWith(QStringLiteral("VextCourses.sqlite")));   // names the file
-        QFile g(vextDir() + QStringLiteral("/VextCourses.sqlite"));
-        QVERIFY(g.open(QIODevice::ReadOnly));
-        QCOMPARE(g.readAll(), junk);
+        QVERIFY(!isCourseDataOpen());
+        QCOMPARE(told.box, Notice::Box::Stop);
+        QCOMPARE(told.message, QStringLiteral("The course database could not be read: ") + QDir::toNativeSeparators(path));
+        QVERIFY2(told.explanation.startsWith(error), qPrintable(told.explanation));
+        QVERIFY(told.explanation.endsWith(QStringLiteral(". Restore it from a backup.")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QCOMPARE(QDir(vextDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"VextCourses.sqlite"});
     }
 
     void listsOnlyLeagueFiles()
@@ -308,12 +333,16 @@ private slots:
     }
 
     // Damaged league files: a clear message naming the file, no connection, the file as it was.
+    // A file whose content cannot be read (no database, cut short, pages past the first one
+    // damaged) is told in words with the way out; a database without the league tables is no
+    // league.
     void damagedLeagueFilesAreReportedAndKept_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::addColumn<QString>("start");
-        QTest::newRow("random bytes") << "random" << "Database Error: 26\n\nfile is not a database: ";
-        QTest::newRow("truncated") << "truncated" << "Database Error: 11\n\n";
+        QTest::addColumn<QString>("start");   // of the explanation of an unreadable file, else of the message
+        QTest::newRow("random bytes") << "random" << "Database Error: 26, file is not a database";
+        QTest::newRow("truncated") << "truncated" << "Database Error: 11, database disk image is malformed";
+        QTest::newRow("damaged past the first page") << "pages" << "Database Error: 11, database disk image is malformed";
         QTest::newRow("empty file") << "empty" << "Database Error: 26\n\nThe file is not a league database: ";
         QTest::newRow("other tables") << "other" << "Database Error: 26\n\nThe file is not a league database: ";
     }
@@ -336,6 +365,15 @@ private slots:
                 bytes += char((i * 7919 + 13) % 251);
         } else if (damage == "truncated") {
             bytes = whole.left(whole.size() / 3);
+        } else if (damage == "pages") {
+            QVERIFY(QFile::copy(good, leagueDir() + QStringLiteral("/tmp.sqlite")));
+            QVERIFY(TestSupport::damageAfterFirstPage(leagueDir() + QStringLiteral("/tmp.sqlite")));
+            QFile t(leagueDir() + QStringLiteral("/tmp.sqlite"));
+            QVERIFY(t.open(QIODevice::ReadOnly));
+            bytes = t.readAll();
+            t.close();
+            t.remove();
+            QCOMPARE(bytes.size(), whole.size());
         } else if (damage == "other") {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
             db.setDatabaseName(leagueDir() + QStringLiteral("/tmp.sqlite"));
@@ -361,10 +399,16 @@ private slots:
         Notice told;
         QVERIFY(!openLeagueDB(QStringLiteral("Bad_2026.sqlite"), &told));
         QVERIFY(!isVextDataOpen());
-        QCOMPARE(told.box, Notice::Box::Plain);
-        const QString shown = told.message;
-        QVERIFY2(shown.startsWith(start), qPrintable(shown));
-        QVERIFY2(shown.endsWith(QStringLiteral("Bad_2026.sqlite")), qPrintable(shown));
+        if (start.startsWith(QStringLiteral("Database Error: 26\n"))) {
+            QCOMPARE(told.box, Notice::Box::Plain);
+            QVERIFY2(told.message.startsWith(start), qPrintable(told.message));
+            QVERIFY2(told.message.endsWith(QStringLiteral("Bad_2026.sqlite")), qPrintable(told.message));
+        } else {
+            QCOMPARE(told.box, Notice::Box::Stop);
+            QCOMPARE(told.message, QStringLiteral("The league file could not be read: ") + QDir::toNativeSeparators(path));
+            QVERIFY2(told.explanation.startsWith(start), qPrintable(told.explanation));
+            QVERIFY(told.explanation.endsWith(QStringLiteral(". Restore it from a backup.")));
+        }
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll(), bytes);
         QCOMPARE(QDir(leagueDir()).entryList(QDir::Files | QDir::Hidden),
@@ -492,6 +536,64 @@ private slots:
         QVERIFY(told.message.endsWith(QDir::toNativeSeparators(path)));
         QVERIFY(!isVextDataOpen());
         QVERIFY(QFileInfo::exists(path + QStringLiteral("-journal")));   // kept for when it can be undone
+    }
+
+    // A writable file in a folder that cannot be written: the unfinished save a crash left
+    // cannot be undone (its journal could not be deleted), and the notice says so and names the
+    // folder. Once the folder can be written the file opens as it was before the crash.
+    void aCrashLeftInAnUnwritableFolderIsTold_data()
+    {
+        QTest::addColumn<bool>("courses");
+        QTest::newRow("league") << false;
+        QTest::newRow("course database") << true;
+    }
+    void aCrashLeftInAnUnwritableFolderIsTold()
+    {
+        QFETCH(bool, courses);
+        freshLeague();
+        League().golfer({1, "Bo", "Ray", 7.5, 1, 2});
+        addCourse(1, QStringLiteral("Pine"), QStringLiteral("4,4,3"));
+        closeAll();
+        const QString folder = courses ? vextDir() : leagueDir();
+        const QString path = folder + (courses ? QStringLiteral("/VextCourses.sqlite") : QStringLiteral("/Test_2026.sqlite"));
+        const QString table = courses ? QStringLiteral("Courses (CourseID, Name)") : QStringLiteral("PersData (GolferID, FName)");
+        QVERIFY(TestSupport::leaveHotJournal(path, {
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                           "INSERT INTO %1 SELECT 100 + i, hex(randomblob(400)) FROM n").arg(table)}));
+        Notice told;
+        {
+            TestSupport::Unwritable locked(folder);
+            if (!locked.ok())
+                QSKIP("No way to make a folder unwritable on this machine");
+            QVERIFY(QFileInfo(path).isWritable());
+            if (courses) {
+                QVERIFY(check4CoursesDB(&told));
+                QVERIFY(!isCourseDataOpen());
+            } else {
+                check4CoursesDB();
+                check4DataDB();
+                QVERIFY(!openLeagueDB(QStringLiteral("Test_2026.sqlite"), &told));
+                QVERIFY(!isVextDataOpen());
+            }
+            QVERIFY(QFileInfo::exists(path + QStringLiteral("-journal")));   // kept for when it can be undone
+        }
+        QCOMPARE(told.box, Notice::Box::Plain);
+        QVERIFY2(told.message.startsWith(QStringLiteral("Database Error: ")), qPrintable(told.message));
+        QVERIFY2(told.message.contains(QStringLiteral("\"%1\" unfinished, and its folder cannot be written, so the "
+                                                      "change cannot be undone").arg(QFileInfo(path).fileName())),
+                 qPrintable(told.message));
+        QVERIFY2(told.message.endsWith(QStringLiteral("The folder: ") + QDir::toNativeSeparators(folder)),
+                 qPrintable(told.message));
+
+        closeAll();
+        QVERIFY(check4CoursesDB(&told));
+        check4DataDB();
+        QVERIFY(openLeagueDB(QStringLiteral("Test_2026.sqlite")));
+        QCOMPARE(getGolferNameFromIdx(QStringLiteral("1")), QStringLiteral("Bo Ray"));
+        QCOMPARE(getCourseName(QStringLiteral("1")), QStringLiteral("Pine"));
+        QCOMPARE(TestSupport::courseCount(), 1);
+        QCOMPARE(GolferStore::league().count(), 1);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
     }
 
     void openingAnExistingLeague()
@@ -655,6 +757,12 @@ private slots:
         QCOMPARE(getPlayersTeePref("4", course.get()), QStringLiteral("2"));
         QCOMPARE(getPlayersTeePref("5", course.get()), QString());
         QCOMPARE(getPlayersTeePref("1", nullptr), QStringLiteral("0"));   // no course: no usable tee
+        // By pars alone (the statistics of stored rounds): a tee without a slope counts.
+        QCOMPARE(getPlayersTeeWithPars("6", course->teePars), QStringLiteral("4"));
+        QCOMPARE(getPlayersTeeWithPars("1", course->teePars), QStringLiteral("2"));
+        QCOMPARE(getPlayersTeeWithPars("3", course->teePars), QStringLiteral("0"));
+        QCOMPARE(getPlayersTeeWithPars("4", course->teePars), QStringLiteral("2"));
+        QCOMPARE(getPlayersTeeWithPars("5", course->teePars), QString());
     }
 
     void roundsAndEvents()

@@ -191,7 +191,8 @@ private slots:
         QCOMPARE(p.prMinScores, minScores);
         QCOMPARE(p.prStablefordScale, scale);
         QCOMPARE(p.prSkippedVersion, skipped);
-        QVERIFY(!p.prefsDirty);
+        // a damaged file is to be repaired by the next write (the quit's at the latest)
+        QCOMPARE(p.prefsDirty, notice);
         if (notice) {
             QVERIFY(p.readFailed());
         } else {

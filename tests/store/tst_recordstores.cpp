@@ -1,3 +1,4 @@
+#include "store/coursestore.h"
 #include "store/dbctrl.h"
 #include "store/eventstore.h"
 #include "store/golferstore.h"
@@ -203,6 +204,114 @@ private slots:
         QCOMPARE(events.find(5)->groups, QString());
         QCOMPARE(scores.byId(r.dataID)->partners, QString());
         QCOMPARE(scores.byId(r.dataID)->netScores, QString());
+    }
+
+    // No text column of a table a store writes ever holds NULL: a text left empty is stored as
+    // '', whichever write put it there (a new row, the rewrite of a row that held text, the
+    // roll-over of golfers from an older season whose rows hold NULL).
+    void noStoredTextIsNull_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("rewrite");
+        QTest::newRow("golfer, new") << "PersData" << false;
+        QTest::newRow("golfer, rewritten") << "PersData" << true;
+        QTest::newRow("golfer taken over into a new season") << "rollover" << false;
+        QTest::newRow("course, new") << "Courses" << false;
+        QTest::newRow("course, rewritten") << "Courses" << true;
+        QTest::newRow("event, new") << "Events" << false;
+        QTest::newRow("event, rewritten") << "Events" << true;
+        QTest::newRow("round, new") << "PersScores" << false;
+        QTest::newRow("round, rewritten") << "PersScores" << true;
+    }
+    void noStoredTextIsNull()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, rewrite);
+        QSqlDatabase db = DBCtrl::VextData();
+        QString key;
+        qint64 id = 0;
+        if (table == "PersData") {
+            const GolferStore store(db);
+            GolferRecord full;
+            full.firstName = full.lastName = full.street = full.city = full.state = full.zip = full.email =
+                full.phone1 = full.phone2 = full.birthdate = full.age = full.udef1 = full.udef2 = full.udef3 =
+                    QStringLiteral("text");
+            GolferRecord empty;
+            empty.gender = QString();
+            GolferRecord r = rewrite ? full : empty;
+            QVERIFY(store.insert(r));
+            empty.id = r.id;
+            if (rewrite)
+                QVERIFY(store.update(empty));
+            key = QStringLiteral("GolferID");
+            id = r.id;
+        } else if (table == "rollover") {
+            TestSupport::execSql(db, QStringLiteral("INSERT INTO PersData (GolferID, HdcpIndex, TeePref1, TeePref2) "
+                                                    "VALUES (9, 4.5, 0, 1)"));
+            QVERIFY(DBCtrl::createNewDBFile(QStringLiteral("Stores_2027")));
+            QCOMPARE(DBCtrl::transferGolfers(QStringLiteral("Stores_2026.sqlite")), DBCtrl::TransferResult::Copied);
+            db = DBCtrl::VextData();
+            table = QStringLiteral("PersData");
+            key = QStringLiteral("GolferID");
+            id = 9;
+        } else if (table == "Courses") {
+            db = DBCtrl::CourseData();
+            const CourseStore store(db);
+            CourseRecord full;
+            full.name = full.street = full.city = full.state = full.zip = full.webSite = full.phoneNo = full.notes =
+                QStringLiteral("text");
+            for (CourseTeeRecord &t : full.tees)
+                t.color = t.pars = t.ranks = QStringLiteral("4");
+            CourseRecord r = rewrite ? full : CourseRecord();
+            QVERIFY(store.insert(r));
+            CourseRecord empty;
+            empty.id = r.id;
+            if (rewrite)
+                QVERIFY(store.update(empty));
+            key = QStringLiteral("CourseID");
+            id = r.id;
+        } else if (table == "Events") {
+            const EventStore store(db);
+            EventRecord full;
+            full.eventName = full.courseID = full.eventDate = full.eventTime = full.particList = full.groups =
+                full.notes = QStringLiteral("1");
+            EventRecord r = rewrite ? full : EventRecord();
+            QVERIFY(store.insert(r, 3));
+            EventRecord empty;
+            empty.recID = 3;
+            if (rewrite)
+                QVERIFY(store.update(empty));
+            key = QStringLiteral("recID");
+            id = 3;
+        } else {
+            const ScoreStore store(db);
+            RoundRecord r = rewrite ? round(1, 3, 1) : RoundRecord();
+            QVERIFY(store.insert(r));
+            RoundRecord empty;
+            empty.dataID = r.dataID;
+            if (rewrite)
+                QVERIFY(store.update(empty));
+            key = QStringLiteral("DataID");
+            id = r.dataID;
+        }
+
+        // Every column the table declares as text; the handicap index is a number kept in one.
+        QSqlQuery info(db);
+        QVERIFY(info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)));
+        QStringList texts;
+        while (info.next())
+            if (info.value(2).toString().compare(QStringLiteral("VarChar"), Qt::CaseInsensitive) == 0
+                && info.value(1).toString() != QStringLiteral("HdcpIndex"))
+                texts << info.value(1).toString();
+        QVERIFY(texts.size() >= 6);
+        QStringList typeOf;
+        for (const QString &c : texts)
+            typeOf << QStringLiteral("'%1 ' || typeof(%1)").arg(c);
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4").arg(typeOf.join(u','), table, key).arg(id)));
+        QVERIFY(q.next());
+        for (int i = 0; i < texts.size(); ++i)
+            QCOMPARE(q.value(i).toString(), texts.at(i) + QStringLiteral(" text"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtEndian>
 #include <QtTest>
 
 namespace TestSupport {
@@ -69,6 +70,39 @@ bool leaveHotJournal(const QString &path, const QStringList &statements)
     if (!hot)
         qWarning("No hot journal was left beside %s", qPrintable(path));
     return hot;
+}
+
+bool damageAfterFirstPage(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) {
+        qWarning("damageAfterFirstPage: %s cannot be opened", qPrintable(path));
+        return false;
+    }
+    const QByteArray header = f.read(100);
+    if (header.size() < 100) {
+        qWarning("damageAfterFirstPage: %s has no database header", qPrintable(path));
+        return false;
+    }
+    // The page size: two bytes at offset 16, big-endian; 1 stands for 65536.
+    qint64 pageSize = (qint64(uchar(header.at(16))) << 8) | uchar(header.at(17));
+    if (pageSize == 1)
+        pageSize = 65536;
+    const qint64 size = f.size();
+    if (pageSize < 512 || size <= pageSize) {
+        qWarning("damageAfterFirstPage: %s has a single page", qPrintable(path));
+        return false;
+    }
+    // 0xA5 is no page type: every page after the first reads as damaged.
+    bool ok = f.seek(pageSize) && f.write(QByteArray(size - pageSize, '\xa5')) == size - pageSize;
+    // The change counter (offset 24) and its copy (offset 92) move on, as after any change of the
+    // file: a connection that holds it open drops what it has read of it before.
+    const quint32 counter = qFromBigEndian<quint32>(header.constData() + 24) + 1;
+    char bytes[4];
+    qToBigEndian(counter, bytes);
+    ok = ok && f.seek(24) && f.write(bytes, 4) == 4 && f.seek(92) && f.write(bytes, 4) == 4 && f.flush();
+    f.close();
+    return ok && f.error() == QFileDevice::NoError;
 }
 
 } // namespace TestSupport

@@ -29,4 +29,11 @@ QSqlRecord courseRow(qint64 id);
 // No connection of the test may have the file open meanwhile.
 bool leaveHotJournal(const QString &path, const QStringList &statements);
 
+// Leaves the SQLite file at `path` damaged past its first page: every later page is overwritten
+// with bytes that are no database page, while the file keeps its size and its first page (the
+// header and the list of tables; its change counter moves on, so that a connection holding the
+// file open reads it afresh). Such a file opens and names its tables, but none of its rows can be
+// read. False (with a warning) when the file could not be read or written.
+bool damageAfterFirstPage(const QString &path);
+
 } // namespace TestSupport
