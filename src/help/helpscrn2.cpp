@@ -164,6 +164,10 @@ helpScrn2::helpScrn2(int topic, QWidget *parent) : QWidget(parent, Qt::Window), 
         hideBtn->update();
     }
 
+    // The list and the page show which of them has the keyboard: the style draws no frame for
+    // either.
+    setStyleSheet(QStringLiteral("#myIndexLB, #myHTML { border: 1px solid palette(mid); }"
+                                 "#myIndexLB:focus, #myHTML:focus { border: 2px solid palette(highlight); }"));
     // The keyboard starts in the topic index, or on the page when the index is hidden.
     if (indexVisible)
         myIndexCtnr->myIndexLB->setFocus(Qt::OtherFocusReason);

@@ -383,6 +383,11 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), w->myHTML);
         } else {
             QCOMPARE(QApplication::focusWidget(), list);
+            // The control with the keyboard is framed in the highlight colour, the other is not.
+            const auto edge = [](QWidget *w) { return QColor(w->grab().toImage().pixel(0, w->height() / 2)); };
+            const QColor highlight = list->palette().color(QPalette::Highlight);
+            QCOMPARE(edge(list), highlight);
+            QVERIFY(edge(w->myHTML) != highlight);
             QVERIFY(moveTo(1));   // "Adding Golfers"
             QTRY_COMPARE(w->curDocName, QStringLiteral("A_01.html"));
             const int before = int(pages.size());
