@@ -136,6 +136,8 @@ private slots:
             QCOMPARE(w->myHTML->documentTitle(), entry.section(u',', 0, 0));
             QVERIFY2(w->myHTML->toPlainText().size() > 100, qPrintable(file));
             QCOMPARE(w->errLbl->text(), QString());
+            // The folder's style sheet is applied: headings in its blue.
+            QCOMPARE(w->myHTML->document()->begin().charFormat().foreground().color(), QColor(0x41, 0x75, 0xBD));
         }
         // The pages' style sheet comes from the same folder; nothing from outside it.
         QVERIFY(w->myHTML->loadResource(QTextDocument::StyleSheetResource, QUrl("help.css")).toByteArray().contains("body"));
