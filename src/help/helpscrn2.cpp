@@ -2,6 +2,7 @@
 
 #include "app/globals2gui.h"
 #include "app/modal.h"
+#include "help/helppagecheck.h"
 #include "help/htmlfield.h"
 #include "help/indexctnr.h"
 #include "modules/netlink.h"
@@ -89,7 +90,8 @@ QUrl helpScrn2::helpBaseUrl()
 
 CappedFetch::Limits &helpScrn2::fetchLimits()
 {
-    static CappedFetch::Limits limits{2 * 1024 * 1024, 15000, 20000};
+    // A help page is a few kilobytes; Qt's rich text needs seconds for a few hundred.
+    static CappedFetch::Limits limits{64 * 1024, 15000, 20000};
     return limits;
 }
 
@@ -133,6 +135,7 @@ helpScrn2::helpScrn2(int topic, QWidget *parent) : QWidget(parent, Qt::Window), 
     stylFld->setGeometry(-364, 297, 32, 32);
     stylFld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     stylFld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stylFld->setFocusPolicy(Qt::NoFocus);   // out of sight, so out of the Tab order
     connect(stylFld, &HTMLField::LinkClicked, this, [](const QString &target) { HTMLField::openLink(target); });
 
     // The load-error line stays beside the buttons when the window grows.
@@ -160,6 +163,16 @@ helpScrn2::helpScrn2(int topic, QWidget *parent) : QWidget(parent, Qt::Window), 
         hideBtn->setCaption(QStringLiteral("Hide Index"), false);
         hideBtn->update();
     }
+
+    // The list and the page show which of them has the keyboard: the style draws no frame for
+    // either.
+    setStyleSheet(QStringLiteral("#myIndexLB, #myHTML { border: 1px solid palette(mid); }"
+                                 "#myIndexLB:focus, #myHTML:focus { border: 2px solid palette(highlight); }"));
+    // The keyboard starts in the topic index, or on the page when the index is hidden.
+    if (indexVisible)
+        myIndexCtnr->myIndexLB->setFocus(Qt::OtherFocusReason);
+    else
+        myHTML->setFocus(Qt::OtherFocusReason);
 
     Globals2::gCenterOnScreen(this);
 }
@@ -256,9 +269,26 @@ void helpScrn2::fetchPage(const QUrl &url)
 
 void helpScrn2::showPage(const QUrl &url, const QByteArray &html)
 {
-    current_ = url;
-    myHTML->document()->setMetaInformation(QTextDocument::DocumentUrl, url.adjusted(QUrl::RemoveFilename).toString());
-    myHTML->setHtml(QString::fromUtf8(html));
+    // The page is checked, and parsed into a document of its own, before the view lays it out:
+    // a page that would freeze or crash the layout is refused in words.
+    const QString text = QString::fromUtf8(html);
+    const QUrl sheet = helpBaseUrl().resolved(QUrl(kStyleSheet));
+    QString refusal = HelpPageCheck::source(text, HelpPageCheck::selectors(QString::fromUtf8(resource(sheet).toByteArray())));
+    std::unique_ptr<QTextDocument> doc;
+    if (refusal.isEmpty()) {
+        current_ = url;   // style sheets and pictures are found from the page's own address
+        doc = std::make_unique<QTextDocument>(myHTML);   // resources through the view's loadResource
+        doc->setDefaultFont(myHTML->font());
+        doc->setMetaInformation(QTextDocument::DocumentUrl, url.adjusted(QUrl::RemoveFilename).toString());
+        doc->setHtml(text);
+        refusal = HelpPageCheck::document(*doc);
+    }
+    if (!refusal.isEmpty()) {
+        loadFailed(url, QStringLiteral("The help page could not be shown: ") + refusal);
+        return;
+    }
+    // The view's earlier page, a document of the view, goes with the change.
+    myHTML->setDocument(doc.release());
     if (url.hasFragment())
         myHTML->scrollToAnchor(url.fragment());
     else

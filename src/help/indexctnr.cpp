@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -59,6 +60,23 @@ indexLB::indexLB(QWidget *parent) : QTableWidget(0, 1, parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
 }
 
+void indexLB::keyPressEvent(QKeyEvent *event)
+{
+    const bool open = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!open || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    if (!item(row, 0) || !item(row, 0)->isSelected())
+        selectRow(row);   // the selection change opens it
+    else
+        emit rowOpened(row);
+}
+
 QColor indexLB::rowColor(int row)
 {
     return row % 2 == 0 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xDD, 0xEE, 0xFF);
@@ -97,8 +115,10 @@ indexCtnr::indexCtnr(QWidget *parent) : QWidget(parent)
 
     myIndexLB = new indexLB(this);
     myIndexLB->setObjectName(QStringLiteral("myIndexLB"));
+    myIndexLB->setAccessibleName(QStringLiteral("Help topics"));
     myIndexLB->setGeometry(0, 32, 192, 508);
     connect(myIndexLB, &QTableWidget::itemSelectionChanged, this, &indexCtnr::myIndexLB_Change);
+    connect(myIndexLB, &indexLB::rowOpened, this, [this](int row) { emit linkClicked(rowTag(row)); });
 
     border = new QWidget(this);
     border->setObjectName(QStringLiteral("border"));

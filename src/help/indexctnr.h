@@ -2,7 +2,9 @@
 // The help window's topic index: the painted heading "INDEX" over a list of the twenty help
 // entries, section headings in bold and topics indented under them. Selecting a row raises
 // linkClicked with the row's tag: the page's file name ("A_01.html"), or "folder" for a
-// section heading, which has no page.
+// section heading, which has no page. From the keyboard the arrow keys move through the rows
+// (each one selected raises linkClicked), and Return or Enter opens the current row again
+// without reaching the window, which would close.
 
 #include <QStringList>
 #include <QTableWidget>
@@ -17,6 +19,13 @@ public:
     void populateMe(const QStringList &entries);
     // The background of a row: white for even rows, pale blue (0xDDEEFF) for odd ones.
     static QColor rowColor(int row);
+
+signals:
+    // Return or Enter on a row: open it (a topic loads its page, even the one on view).
+    void rowOpened(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 class indexCtnr : public QWidget

@@ -1,5 +1,7 @@
 # Sources of src/help: plain classes (no widgets) in tolvane_core, windows and controls in tolvane_gui.
 target_sources(tolvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/helppagecheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/helppagecheck.h
   ${CMAKE_CURRENT_LIST_DIR}/htmlfieldparser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/htmlfieldparser.h
 )

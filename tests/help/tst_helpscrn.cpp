@@ -12,6 +12,7 @@
 #include "testlib/urlcatcher.h"
 #include "ui/newmrwbtn.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -135,6 +136,8 @@ private slots:
             QCOMPARE(w->myHTML->documentTitle(), entry.section(u',', 0, 0));
             QVERIFY2(w->myHTML->toPlainText().size() > 100, qPrintable(file));
             QCOMPARE(w->errLbl->text(), QString());
+            // The folder's style sheet is applied: headings in its blue.
+            QCOMPARE(w->myHTML->document()->begin().charFormat().foreground().color(), QColor(0x41, 0x75, 0xBD));
         }
         // The pages' style sheet comes from the same folder; nothing from outside it.
         QVERIFY(w->myHTML->loadResource(QTextDocument::StyleSheetResource, QUrl("help.css")).toByteArray().contains("body"));
@@ -354,6 +357,89 @@ private slots:
         delete w;
     }
 
+    // Help by keyboard alone: the focus starts in the index (or on the page when the index is
+    // hidden), the arrow keys move through the topics, Return opens the current one and keeps
+    // the window, and Tab goes round the visible controls, each named for assistive technology.
+    void helpByKeyboard_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::newRow("index shown") << 0;
+        QTest::newRow("index hidden") << 13;
+    }
+    void helpByKeyboard()
+    {
+        QFETCH(int, topic);
+        QPointer<helpScrn2> w = new helpScrn2(topic);
+        QSignalSpy pages(w, &helpScrn2::pageLoaded);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        indexLB *list = w->myIndexCtnr->myIndexLB;
+        const auto moveTo = [list](int row) {
+            for (int i = 0; i < 25 && list->currentRow() != row; ++i)
+                QTest::keyClick(list, list->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
+            return list->currentRow() == row;
+        };
+        if (topic > 0) {
+            QVERIFY(loaded(pages));
+            QCOMPARE(QApplication::focusWidget(), w->myHTML);
+        } else {
+            QCOMPARE(QApplication::focusWidget(), list);
+            // The control with the keyboard is framed in the highlight colour, the other is not.
+            const auto edge = [](QWidget *w) { return QColor(w->grab().toImage().pixel(0, w->height() / 2)); };
+            const QColor highlight = list->palette().color(QPalette::Highlight);
+            QCOMPARE(edge(list), highlight);
+            QVERIFY(edge(w->myHTML) != highlight);
+            QVERIFY(moveTo(1));   // "Adding Golfers"
+            QTRY_COMPARE(w->curDocName, QStringLiteral("A_01.html"));
+            const int before = int(pages.size());
+            QTest::keyClick(list, Qt::Key_Return);   // opens it again; Help stays open
+            QVERIFY(loaded(pages, before + 1));
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->curDocName, QStringLiteral("A_01.html"));
+            QVERIFY(moveTo(3));   // over "Creating Courses" to the heading "Events"
+            QTRY_COMPARE(w->curDocName, QStringLiteral("A_02.html"));
+            QTest::keyClick(list, Qt::Key_Enter, Qt::KeypadModifier);
+            QVERIFY(w->isVisible());
+        }
+
+        // Round the window with Tab (through the page's links), then back with Shift+Tab.
+        QList<QWidget *> expected{w->myHTML, w->hideBtn, w->closeBtn};
+        if (topic <= 0)
+            expected.prepend(list);
+        QList<QWidget *> reached;
+        QWidget *start = QApplication::focusWidget();
+        bool left = false;
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *now = QApplication::focusWidget();
+            QVERIFY2(expected.contains(now), qPrintable(now ? now->objectName() : QStringLiteral("nothing")));
+            if (!reached.contains(now))
+                reached << now;
+            if (now != start)
+                left = true;
+            else if (left)
+                break;
+        }
+        QVERIFY(left);
+        QCOMPARE(QApplication::focusWidget(), start);
+        QCOMPARE(reached.size(), expected.size());
+        for (QWidget *control : expected) {
+            QVERIFY(control->isVisible());
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control);
+            QVERIFY2(spoken && !spoken->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->closeBtn)->role(), QAccessible::Button);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->hideBtn)->role(), QAccessible::Button);
+        QTest::keyClick(start, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w->closeBtn);
+
+        // Close from the keyboard: Space on the focused Close button.
+        w->closeBtn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->closeBtn, Qt::Key_Space);
+        QTRY_VERIFY(w.isNull());
+    }
+
     void aPageThatCannotBeLoaded_data()
     {
         QTest::addColumn<bool>("serverUp");
@@ -427,6 +513,55 @@ private slots:
         QVERIFY2(w->errLbl->text().startsWith("The help page could not be loaded" + message), qPrintable(w->errLbl->text()));
         QCOMPARE(w->curDocName, QString());
         QCOMPARE(folder.requests(), QStringList{kBase + "A_01.html"});
+    }
+
+    // A page that would freeze Qt's layout (nested tables take seconds from a depth of 16 and
+    // minutes from 20) or crash it (thousands of tables overflow the stack) is refused in words
+    // before the view lays it out, and the rest of the help goes on working.
+    void aPageTheViewCannotShow_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("reason");
+        const auto nested = [](int depth) {
+            return QStringLiteral("<table><tr><td>").repeated(depth) + u'x' + QStringLiteral("</td></tr></table>").repeated(depth);
+        };
+        QTest::newRow("tables 20 deep") << nested(20) << "its tables are nested more than 4 deep.";
+        QTest::newRow("tables 1500 deep") << nested(1500) << "its elements are nested more than 100 deep.";
+        QTest::newRow("unclosed tables") << QStringLiteral("<table><tr><td>").repeated(26) << "its tables are nested";
+        QTest::newRow("lists 5000 deep") << QStringLiteral("<ul><li>").repeated(5000) << "its elements are nested";
+        QTest::newRow("huge cell padding") << QStringLiteral("<table cellpadding=30000000><tr><td>x</td></tr></table>")
+                                           << "the sizes and spacings it asks for add up";
+    }
+    void aPageTheViewCannotShow()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, reason);
+        QVERIFY(page("Creating Groups", body).size() <= helpScrn2::fetchLimits().maxBytes);
+        LoopbackHttpServer folder;
+        serveHelpFolder(folder);
+        folder.set(kBase + "B_02.html", {200, page("Creating Groups", body), "text/html"});
+        qputenv("TOLVANE_HELP_URL", folder.url(kBase).toString().toUtf8());
+        auto *w = new helpScrn2(0);
+        QSignalSpy pages(w, &helpScrn2::pageLoaded);
+        w->show();
+        indexLB *list = w->myIndexCtnr->myIndexLB;
+        list->selectRow(5);   // "Creating Groups"
+        QVERIFY(!loaded(pages));
+        const QString said = w->errLbl->text();
+        QVERIFY2(said.startsWith(QStringLiteral("The help page could not be shown: ") + reason), qPrintable(said));
+        QVERIFY(said.endsWith(QStringLiteral("\nHelp Files can be found at: ") + folder.url(kBase).toString() + "Index.html"));
+        QCOMPARE(w->myHTML->documentTitle(), QStringLiteral("Help page not available"));
+        QVERIFY(w->myHTML->toPlainText().contains(reason));
+        QVERIFY(w->myHTML->document()->rootFrame()->childFrames().isEmpty());   // no table reached the view
+        QCOMPARE(w->curDocName, QString());
+
+        list->selectRow(4);
+        QVERIFY(loaded(pages, 2));
+        QCOMPARE(w->curDocName, QStringLiteral("B_01.html"));
+        QCOMPARE(w->myHTML->documentTitle(), QStringLiteral("Creating Events"));
+        list->selectRow(6);
+        QVERIFY(loaded(pages, 3));
+        QCOMPARE(w->myHTML->documentTitle(), QStringLiteral("Printing Groups/Score Cards"));
     }
 
     void aRedirectWithinTheFolderIsFollowed()
