@@ -589,6 +589,8 @@ void mainScrn::ManageOpeningDB()
     AddNamesToLB();
     AddCoursesToLB();
     setScrnTitle();
+    // Typing and the arrow keys go to the list of the page shown, not to the page tabs.
+    (TabPanel1->currentIndex() == 1 ? courseList : golfersList)->setFocus(Qt::OtherFocusReason);
 
     App *app = App::instance();
     if (app && app->isNewLaunch && !g_updateCheckArmed) {
