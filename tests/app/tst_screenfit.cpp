@@ -41,6 +41,7 @@
 #include "ui/newmrwbtn.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -185,6 +186,19 @@ const QRect kLaptop(0, 0, 1366, 736);
 const QRect kScaled(0, 0, 1280, 699);
 const QMargins kOpenbox(1, 20, 1, 5);
 const QMargins kOpenboxScaled(1, 13, 1, 3);
+
+// Whether assistive technology finds `target` below the window's own interface.
+bool inAccessibleTree(QAccessibleInterface *iface, const QObject *target, int depth = 0)
+{
+    if (!iface || depth > 40)
+        return false;
+    if (iface->object() == target)
+        return true;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (inAccessibleTree(iface->child(i), target, depth + 1))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -410,6 +424,50 @@ private slots:
         if (QScrollArea *area = fitArea(w))
             QCOMPARE(area->focusPolicy(), Qt::NoFocus);   // Tab never stops on the scroll area
         QCOMPARE(prompts.unexpected(), 0);
+    }
+
+    // On a small screen the Courses page's editor, made when the page is first shown, lies on the
+    // window's content with the golfer editor: it scrolls with the window, the Save button shows
+    // above it when scrolled to, and assistive technology finds its fields.
+    void courseEditorScrollsWithItsPage_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QMargins>("frame");
+        QTest::newRow("laptop") << kLaptop << kOpenbox;
+        QTest::newRow("150 %") << kScaled << kOpenboxScaled;
+    }
+    void courseEditorScrollsWithItsPage()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QMargins, frame);
+        FakeDesk desk(area, frame, true);
+        QPointer<mainScrn> m = openMainWindow(TestSupport::MainPage::Courses);
+        QScrollArea *scroll = fitArea(m);
+        QVERIFY(scroll);
+        CourseInfoCtr *ed = m->myCrsInfoCtr;
+        QVERIFY(ed->isVisible());
+        QVERIFY(scroll->widget()->isAncestorOf(ed));
+        QVERIFY(scroll->widget()->isAncestorOf(m->myPersDataCtr));
+
+        ed->crsData(0)->setFocus();
+        QTest::keyClicks(ed->crsData(0), "Merrowind Links");
+        QVERIFY(m->saveBtn->isVisible());
+        QString why;
+        QVERIFY2(reachable(m, m->saveBtn, &why), qPrintable(why));
+        // Scrolled to, the button is what a click there meets, not the editor's notes.
+        const QPoint centre = m->saveBtn->mapTo(m, m->saveBtn->rect().center());
+        QCOMPARE(m->childAt(centre), m->saveBtn);
+        for (QWidget *c : {static_cast<QWidget *>(ed->notesFld()), static_cast<QWidget *>(ed->clearBtn())}) {
+            QVERIFY2(reachable(m, c, &why), qPrintable(why));
+        }
+
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(m.data());
+        QVERIFY(inAccessibleTree(root, m->myPersDataCtr));
+        for (QObject *field : {static_cast<QObject *>(ed->crsData(0)), static_cast<QObject *>(ed->teePosList()),
+                               static_cast<QObject *>(ed->notesFld())})
+            QVERIFY2(inAccessibleTree(root, field), qPrintable(field->objectName()));
+        m->dataDirty = false;
+        delete m.data();
     }
 
     // At its own size, every label, check box, radio button and push button of the window shows
