@@ -50,6 +50,17 @@ std::optional<QMargins> knownFrame(const QWidget *window)
     return desk().frame ? desk().frame(window) : systemFrame(window);
 }
 
+// The frame to leave room for. At a scale such as 150 % the window system rounds the screen's
+// free area and the frame to whole points, which can put the frame's edge a pixel or two
+// beyond the free area: a point more on every side keeps it inside.
+QMargins roomFor(const QMargins &frame, const QWidget *window)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    if (qAbs(ratio - qRound(ratio)) < 0.01)
+        return frame;
+    return frame + QMargins(1, 1, 1, 1);
+}
+
 // Puts the window's own area (without its frame) at `topLeft`: the frame lies around it.
 void placeClient(QWidget *window, const QPoint &topLeft)
 {
@@ -265,10 +276,11 @@ private:
         programChange_ = false;
         const QRect available = availableFor(window_);
         const QRect client = window_->geometry();
-        if (!available.isValid() || available.contains(client.marginsAdded(frameUsed_)))
+        const QMargins frame = roomFor(frameUsed_, window_);
+        if (!available.isValid() || available.contains(client.marginsAdded(frame)))
             return;
-        const QPoint frameAt = client.topLeft() - QPoint(frameUsed_.left(), frameUsed_.top());
-        const WindowPlacement p = placeWindow(available, client.size(), frameUsed_, 0, &frameAt);
+        const QPoint frameAt = client.topLeft() - QPoint(frame.left(), frame.top());
+        const WindowPlacement p = placeWindow(available, client.size(), frame, 0, &frameAt);
         busy_ = true;
         placeClient(window_, p.client.topLeft());
         busy_ = false;
@@ -325,7 +337,8 @@ void fit(QWidget *window, const QRect &available, Place place)
     const QSize ownSize = stored.isValid() ? stored.toSize() : window->size();
     int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
     const std::optional<QMargins> known = knownFrame(window);
-    const QMargins frame = known.value_or(kUsualFrame);
+    const QMargins told = known.value_or(kUsualFrame);
+    const QMargins frame = roomFor(told, window);
     // The frame goes inside the free area: a window kept where it stands keeps its frame's corner
     // where it was put (a window moves by its frame's corner).
     const QPoint frameAt = window->pos();
@@ -353,7 +366,7 @@ void fit(QWidget *window, const QRect &available, Place place)
         window->resize(ownSize);
     }
     placeClient(window, p.client.topLeft());
-    watch->fitted(known, frame);
+    watch->fitted(known, told);
     watch->fitting(false);
 }
 
