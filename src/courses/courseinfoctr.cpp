@@ -181,6 +181,9 @@ void CourseInfoCtr::createTeeControls()
     connect(teePosList_, &teePosListBox::cellTextChanged, this, &CourseInfoCtr::teePosList_CellTextChanged);
     connect(teePosList_, &teePosListBox::cellTyped, this, &CourseInfoCtr::teePosList_CellTyped);
     connect(teePosList_, &teePosListBox::cellTab, this, &CourseInfoCtr::teePosList_CellTab);
+    // Space or Return on a Color cell opens the picker as a click does.
+    connect(teePosList_, &teePosListBox::colorCellPressed, this,
+            [this](int row) { teePosList_CellClick(row, teePosListBox::ColorCol); });
     teePosList_Open();
 
     selWarnLbl_ = makeLabel(this, "selWarnLbl",

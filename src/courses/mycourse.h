@@ -1,7 +1,10 @@
 #pragma once
 // One golf course in memory: id, name and per tee slot (0..4) colour, pars, ranks, rating, slope.
-// The course in use lives in Globals2::gCurCourse; readers turn a tee number 1..5 into an index
-// by subtracting 1.
+// A plain value: the event window, the group boxes, the score card, printing and the statistics
+// are handed the course they work on. Globals2::gCurCourse holds the course the main window's
+// Courses page or the single-event report shows (the course editor keeps its tee colours there
+// as they are picked); DBCtrl::getPlayersTeePref reads it only when it is handed no course.
+// Tee slots are indexes 0..4 here; group boxes, cards and stored groups number the tees 1..5.
 
 #include <QColor>
 #include <QList>
@@ -35,7 +38,8 @@ public:
     qint64 getParTotal(qint64 tee) const;
     // The tee's ranks in hole order, each cut to a whole number (a negative index reads tee 0).
     QList<qint64> getRanksAsIntArray(qint64 tee) const;
-    // The tee number ("1".."5") most golfers in `tees` play; ties go to the lower number.
+    // The tee number ("1".."5") most golfers in `tees` (numbers 1..5) play; ties go to the lower
+    // number, and to "1" whenever every tee of the course has the same ranks.
     QString getMostCommonTee(const QList<qint64> &tees) const;
     // True when at least one tee has both pars and ranks.
     bool verifyCrsData() const;

@@ -95,8 +95,10 @@ selColorCnv *SelectColorScrn::swatch(int index) const
 QVariant SelectColorScrn::getSelColor()
 {
     curSelColor = QColor(Qt::white);
-    Modal::exec(this);
-    const QVariant result = curSelColor;
+    const int shown = Modal::exec(this);
+    // Closed without a choice (Escape, the window's close control): no colour at all, so the
+    // tee keeps the one it had.
+    const QVariant result = shown == QDialog::Accepted ? curSelColor : QVariant();
     // A closed picker is done with: the next call builds a fresh one.
     if (openInstance() == this)
         openInstance() = nullptr;
@@ -156,7 +158,11 @@ void SelectColorScrn::paintEvent(QPaintEvent *)
 
 void SelectColorScrn::keyPressEvent(QKeyEvent *event)
 {
-    // A colour is chosen by a swatch only (a click, or Space on the focused one): Return and
-    // Escape typed in the window do nothing here. Tab moves between the swatches.
+    // A colour is chosen by a swatch only (a click, or Space on the focused one); Tab moves
+    // between the swatches. Escape closes the picker without a choice; Return does nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        reject();
+        return;
+    }
     event->accept();
 }

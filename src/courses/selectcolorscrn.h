@@ -40,9 +40,9 @@ public:
     static SelectColorScrn *instance();
 
     // Shows the picker modally and returns the chosen colour as a QVariant holding a QColor:
-    // a swatch's colour, the colour accepted in the system picker, or white (#FFFFFF) when the
-    // showing ended without a choice. When the system colour picker is cancelled the result is
-    // a null QVariant: the caller keeps the tee's old colour and reports no change.
+    // a swatch's colour, or the colour accepted in the system picker. When the showing ends
+    // without a choice (Escape, the window's close control, the system colour picker
+    // cancelled) the result is a null QVariant: the caller keeps the tee's colour as it was.
     QVariant getSelColor();
 
     QVariant curSelColor;   // the colour chosen during the current showing

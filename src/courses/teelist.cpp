@@ -1,5 +1,7 @@
 #include "courses/teelist.h"
 
+#include "app/globals2.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -114,7 +116,24 @@ void teePosListBox::setSwatch(int row, const QColor &color)
     if (row < 0 || row >= int(swatches_.size()))
         return;
     swatches_[size_t(row)] = color;
+    // The cell shows the colour only; assistive technology reads its name.
+    if (QTableWidgetItem *it = item(row, ColorCol)) {
+        const bool wasByCode = byCode_;
+        byCode_ = true;
+        it->setData(Qt::AccessibleTextRole, colorName(color));
+        byCode_ = wasByCode;
+    }
     viewport()->update();
+}
+
+QString teePosListBox::colorName(const QColor &color)
+{
+    if (!color.isValid())
+        return QStringLiteral("No color");
+    const qsizetype named = Globals2::gColorList.indexOf(color);
+    if (named >= 0 && named < Globals2::gColorDesc.size())
+        return Globals2::gColorDesc.at(named);
+    return color.name(QColor::HexRgb);
 }
 
 QColor teePosListBox::swatch(int row) const
@@ -241,6 +260,18 @@ bool teePosListBox::event(QEvent *e)
         colorCellFromTab_ = false;
     }
     return QTableWidget::event(e);
+}
+
+void teePosListBox::keyPressEvent(QKeyEvent *e)
+{
+    const bool pressKey = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (pressKey && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+        && state() != QAbstractItemView::EditingState && currentColumn() == ColorCol && currentRow() >= 0) {
+        e->accept();
+        emit colorCellPressed(currentRow());
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
 }
 
 void teePosListBox::focusOutEvent(QFocusEvent *e)

@@ -3,7 +3,8 @@
 // (a check box), "Color" (a swatch in the tee's colour), "Rating" and "Slope". Row r is tee
 // slot r. It shows what the editor gives it and reports the user's gestures by signals: a
 // tick, a cell's new text, each key typed in a cell, Tab in a cell; selections and clicks come
-// as QTableWidget's own signals. Changes made by code raise none of them.
+// as QTableWidget's own signals. Changes made by code raise none of them. Space or Return on
+// the Color cell asks for the tee-colour picker as a click on it does.
 
 #include <QColor>
 #include <QTableWidget>
@@ -26,6 +27,9 @@ public:
     // The swatch painted at the left of the row's Color cell (an invalid colour: none).
     void setSwatch(int row, const QColor &color);
     QColor swatch(int row) const;
+    // What assistive technology reads for a swatch: the tee colour's name ("Red"), else the
+    // colour as "#rrggbb"; "No color" for none.
+    static QString colorName(const QColor &color);
 
     // Opens (row, column) for editing: Rating and Slope get an editor, Color only the cursor.
     void editCell(int row, int column);
@@ -50,9 +54,12 @@ signals:
     // Tab was pressed in (row, column) while it was being edited, or on the Color cell right after
     // a Tab from Slope; the cell's text has been kept.
     void cellTab(int row, int column);
+    // Space or Return was pressed on the Color cell of `row`.
+    void colorCellPressed(int row);
 
 protected:
     bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 
 private:

@@ -321,6 +321,7 @@ void mainScrn::Layout()
     backdrop->setFixedSize(kBackdropSize);
     backdrop->setAttribute(Qt::WA_OpaquePaintEvent);   // the picture covers it: the window's own fill is spared
     setCentralWidget(backdrop);
+    content_ = backdrop;
 }
 
 void mainScrn::CreateControls()
@@ -440,7 +441,9 @@ void mainScrn::CreateControls()
 
 CourseInfoCtr *mainScrn::makeCourseEditor()
 {
-    auto *editor = new CourseInfoCtr(centralWidget());
+    // Beside the golfer editor on the window's content, which scrolls with it on a small screen
+    // (the central widget is then the scroll area, not the content).
+    auto *editor = new CourseInfoCtr(content_);
     editor->setObjectName(QStringLiteral("myCrsInfoCtr"));
     editor->setGeometry(314, 30, 672, 640);
     editor->setVisible(false);
@@ -589,6 +592,8 @@ void mainScrn::ManageOpeningDB()
     AddNamesToLB();
     AddCoursesToLB();
     setScrnTitle();
+    // Typing and the arrow keys go to the list of the page shown, not to the page tabs.
+    (TabPanel1->currentIndex() == 1 ? courseList : golfersList)->setFocus(Qt::OtherFocusReason);
 
     AppSession *run = AppSession::current();
     if (run && run->newLaunch() && !g_updateCheckArmed) {

@@ -204,6 +204,7 @@ private:
     void minusPressed(HubPage *page);
     bool removeRecord(HubPage *page, const QString &id);
 
+    QWidget *content_ = nullptr;      // the backdrop that holds every control of the window
     std::unique_ptr<GolferPage> golferPage_;
     std::unique_ptr<CoursePage> coursePage_;
 

@@ -210,6 +210,9 @@ void indivYTDScrn::CreateControls()
 
     setTabOrder(eventsLB_, selectGolferPop_);
     setTabOrder(selectGolferPop_, partnersLB_);
+    // The rounds list stays empty until a golfer is chosen: typing and the arrow keys choose one
+    // as soon as the window shows.
+    selectGolferPop_->setFocus(Qt::OtherFocusReason);
 }
 
 void indivYTDScrn::AddMenuHandlers()

@@ -69,6 +69,8 @@ EventReportScrn::EventReportScrn(QWidget *parent)
     setTextColor(courseLbl2_, kCaptionBlue);
     setTextColor(courseLbl3_, kCaptionBlue);
     connect(selectEventPop_, &QComboBox::currentIndexChanged, this, &EventReportScrn::selectEventPop_Change);
+    // Typing and the arrow keys choose an event as soon as the window shows.
+    selectEventPop_->setFocus(Qt::OtherFocusReason);
 }
 
 void EventReportScrn::CreateControls()

@@ -1,10 +1,13 @@
 // Windows fit the screen they open on: the placement computed for a screen's free area, and the
 // program's windows fitted to a 1366 x 768 laptop screen and to a 1920 x 1080 screen at 150 %
-// (1280 x 720 points), every control still within reach.
+// (1280 x 720 points), every control still within reach, their frames (title bars) inside the
+// free area once a window manager has framed them, and the keyboard focus on their first control
+// that takes typing or arrows.
 
 #include "app/screenfit.h"
 #include "courses/courseinfoctr.h"
 #include "courses/selectcolorscrn.h"
+#include "courses/teelist.h"
 #include "events/finalizestartscrn.h"
 #include "events/openeventscrn.h"
 #include "golfers/rosterscrn.h"
@@ -23,6 +26,7 @@
 #include "app/windowplacement.h"
 #include "courses/coursecomparescrn.h"
 #include "events/eventscrn.h"
+#include "golfers/persdatactr.h"
 #include "golfers/playerslistscrn.h"
 #include "mainwindow/mainscrn.h"
 #include "reports/indivreportscrn.h"
@@ -34,16 +38,22 @@
 #include "testlib/dbfixture.h"
 #include "testlib/testenv.h"
 #include "testlib/windows.h"
+#include "ui/newmrwbtn.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QWindow>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
+#include <optional>
+#include <tuple>
 
 using namespace TestSupport;
 
@@ -133,6 +143,61 @@ bool reachable(QWidget *window, QWidget *control, QString *why)
         }
     }
     return true;
+}
+
+// Stands in for a window manager on a screen of the test's choosing: windows stand in `area`, and
+// once `framed` each shown window has `frame` around it.
+struct FakeDesk {
+    QRect area;
+    QMargins frame;
+    bool framed = false;
+    FakeDesk(const QRect &a, const QMargins &f, bool framedAtOnce) : area(a), frame(f), framed(framedAtOnce)
+    {
+        ScreenFit::setDesk({[this](const QWidget *w) -> std::optional<QMargins> {
+                                if (framed && w->isVisible())
+                                    return frame;
+                                return std::nullopt;
+                            },
+                            [this](const QWidget *) { return area; }});
+    }
+    ~FakeDesk() { ScreenFit::setDesk({}); }
+    FakeDesk(const FakeDesk &) = delete;
+    FakeDesk &operator=(const FakeDesk &) = delete;
+
+    QRect frameOf(const QWidget *w) const { return w->geometry().marginsAdded(frame); }
+    // The window manager has framed the window and says so, as it does by a move it reports.
+    void frameNow(QWidget *w)
+    {
+        framed = true;
+        QMoveEvent moved(w->pos(), w->pos());
+        QSpontaneKeyEvent::setSpontaneous(&moved);
+        QCoreApplication::sendEvent(w, &moved);
+    }
+};
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The laptop of an organiser: 1366 x 768 with a 32 px panel at the bottom, openbox's frame; and
+// a 1920 x 1080 screen at 150 % (1280 x 720 points, the panel 21), the same frame in points.
+const QRect kLaptop(0, 0, 1366, 736);
+const QRect kScaled(0, 0, 1280, 699);
+const QMargins kOpenbox(1, 20, 1, 5);
+const QMargins kOpenboxScaled(1, 13, 1, 3);
+
+// Whether assistive technology finds `target` below the window's own interface.
+bool inAccessibleTree(QAccessibleInterface *iface, const QObject *target, int depth = 0)
+{
+    if (!iface || depth > 40)
+        return false;
+    if (iface->object() == target)
+        return true;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (inAccessibleTree(iface->child(i), target, depth + 1))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -262,6 +327,148 @@ private slots:
         }
     }
 
+    // The frame, title bar included, lies inside the free area: framed by the window manager only
+    // after it showed (as on a desktop) or known at once, and again after the program moved the
+    // window above the top of the screen.
+    void framesOnScreen_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<bool>("late");
+        const QList<QPair<const char *, Window>> windows{
+            {"main window", Window::Main},          {"event window", Window::Event},
+            {"roster", Window::Roster},             {"event report", Window::EventReport},
+            {"full report", Window::IndivReport},   {"individual stats", Window::IndivYTD},
+            {"course comparison", Window::Compare}, {"preferences", Window::Prefs}};
+        for (const auto &w : windows) {
+            QTest::addRow("%s, laptop, framed after it showed", w.first) << int(w.second) << kLaptop << kOpenbox << true;
+            QTest::addRow("%s, 150 %%, framed after it showed", w.first) << int(w.second) << kScaled << kOpenboxScaled
+                                                                       << true;
+        }
+        QTest::newRow("main window, a title bar taller than assumed") << int(Window::Main) << kLaptop
+                                                                      << QMargins(4, 44, 4, 4) << true;
+        QTest::newRow("event window, frame known at once") << int(Window::Event) << kLaptop << kOpenbox << false;
+        QTest::newRow("a dialog on a second screen, frame known at once")
+            << int(Window::Prefs) << QRect(1366, 100, 1280, 699) << kOpenboxScaled << false;
+    }
+    void framesOnScreen()
+    {
+        QFETCH(int, which);
+        QFETCH(QRect, area);
+        QFETCH(QMargins, frame);
+        QFETCH(bool, late);
+        FakeDesk desk(area, frame, !late);
+        TestSupport::Prompts prompts;
+        Opened opened{Window(which)};
+        QPointer<QWidget> &w = opened.w;
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        if (late)
+            desk.frameNow(w);
+        QTRY_VERIFY2(area.contains(desk.frameOf(w)),
+                     qPrintable(QStringLiteral("frame %1 outside %2").arg(rectText(desk.frameOf(w)), rectText(area))));
+
+        // Moved by the program so that its title bar is above the top: it comes back inside.
+        w->move(w->pos().x(), area.top() - 200);
+        QTRY_VERIFY2(area.contains(desk.frameOf(w)),
+                     qPrintable(QStringLiteral("moved: frame %1 outside %2").arg(rectText(desk.frameOf(w)), rectText(area))));
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
+    // Once a window has opened, typing and the arrow keys reach its first control that takes
+    // them, on a screen where the window fits and on a laptop where its content scrolls.
+    void firstFocus_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("laptop");
+        QTest::addColumn<QString>("control");
+        const QList<std::tuple<const char *, Window, const char *>> windows{
+            {"main window, league open", Window::Main, "golfersList"},
+            {"event window, new event", Window::Event, "EventNmFld"},
+            {"Report By Event", Window::EventReport, "selectEventPop"},
+            {"Full Report", Window::IndivReport, "DataLB"},
+            {"Report By Indiv.", Window::IndivYTD, "selectGolferPop"}};
+        for (const auto &[name, window, control] : windows) {
+            QTest::addRow("%s", name) << int(window) << false << QString::fromLatin1(control);
+            QTest::addRow("%s, laptop", name) << int(window) << true << QString::fromLatin1(control);
+        }
+    }
+    void firstFocus()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, laptop);
+        QFETCH(QString, control);
+        std::optional<FakeDesk> desk;
+        if (laptop)
+            desk.emplace(kLaptop, kOpenbox, true);
+        TestSupport::Prompts prompts;
+        Opened opened{Window(which)};
+        QPointer<QWidget> &w = opened.w;
+        QVERIFY(w);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(bool(fitArea(w)), laptop);
+        if (auto *events = qobject_cast<EventScrn *>(w.data())) {
+            // The question which event to open, answered with a new one.
+            prompts.pushDialog([](QDialog *d) { QTest::keyClick(d, Qt::Key_Return); });
+            events->getEventID();
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        }
+        QTRY_VERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), control);
+        QCOMPARE(QApplication::focusWidget()->window(), w.data());
+        if (QScrollArea *area = fitArea(w))
+            QCOMPARE(area->focusPolicy(), Qt::NoFocus);   // Tab never stops on the scroll area
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
+    // On a small screen the Courses page's editor, made when the page is first shown, lies on the
+    // window's content with the golfer editor: it scrolls with the window, the Save button shows
+    // above it when scrolled to, and assistive technology finds its fields.
+    void courseEditorScrollsWithItsPage_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QMargins>("frame");
+        QTest::newRow("laptop") << kLaptop << kOpenbox;
+        QTest::newRow("150 %") << kScaled << kOpenboxScaled;
+    }
+    void courseEditorScrollsWithItsPage()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QMargins, frame);
+        FakeDesk desk(area, frame, true);
+        QPointer<mainScrn> m = openMainWindow(TestSupport::MainPage::Courses);
+        QScrollArea *scroll = fitArea(m);
+        QVERIFY(scroll);
+        CourseInfoCtr *ed = m->myCrsInfoCtr;
+        QVERIFY(ed->isVisible());
+        QVERIFY(scroll->widget()->isAncestorOf(ed));
+        QVERIFY(scroll->widget()->isAncestorOf(m->myPersDataCtr));
+
+        ed->crsData(0)->setFocus();
+        QTest::keyClicks(ed->crsData(0), "Merrowind Links");
+        QVERIFY(m->saveBtn->isVisible());
+        QString why;
+        QVERIFY2(reachable(m, m->saveBtn, &why), qPrintable(why));
+        // Scrolled to, the button is what a click there meets, not the editor's notes.
+        const QPoint centre = m->saveBtn->mapTo(m, m->saveBtn->rect().center());
+        QCOMPARE(m->childAt(centre), m->saveBtn);
+        for (QWidget *c : {static_cast<QWidget *>(ed->notesFld()), static_cast<QWidget *>(ed->clearBtn())}) {
+            QVERIFY2(reachable(m, c, &why), qPrintable(why));
+        }
+
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(m.data());
+        QVERIFY(inAccessibleTree(root, m->myPersDataCtr));
+        for (QObject *field : {static_cast<QObject *>(ed->crsData(0)), static_cast<QObject *>(ed->teePosList()),
+                               static_cast<QObject *>(ed->notesFld())})
+            QVERIFY2(inAccessibleTree(root, field), qPrintable(field->objectName()));
+        m->dataDirty = false;
+        delete m.data();
+    }
 
     // At its own size, every label, check box, radio button and push button of the window shows
     // its text whole (or in its tooltip).

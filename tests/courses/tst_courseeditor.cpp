@@ -11,6 +11,7 @@
 #include "testlib/testenv.h"
 #include "testlib/windows.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -599,6 +600,67 @@ private slots:
         clickCell(3, teePosListBox::ColorCol);
         QCOMPARE(myCourse::colorSlotToColor(ed->teeColorSlot(3)), QColor(0x15, 0x05, 0xFF));
         QCOMPARE(changed->count(), 0);
+    }
+
+    // The colour cell opens the picker from the keyboard as a click does; a picker closed without
+    // a choice leaves the tee's colour as it was and is no edit.
+    void colourPickerByKeyboard_data()
+    {
+        QTest::addColumn<int>("openKey");
+        QTest::addColumn<QString>("ending");   // "Red by Space", "Escape" or "close"
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<bool>("edited");
+        const QColor blue(0x15, 0x05, 0xFF);
+        QTest::newRow("Space, Red chosen by Space") << int(Qt::Key_Space) << "Red by Space" << QColor(0xFB, 0x01, 0x06) << true;
+        QTest::newRow("Return, Red chosen by Space") << int(Qt::Key_Return) << "Red by Space" << QColor(0xFB, 0x01, 0x06) << true;
+        QTest::newRow("Enter, closed with Escape") << int(Qt::Key_Enter) << "Escape" << blue << false;
+        QTest::newRow("Space, closed by its close control") << int(Qt::Key_Space) << "close" << blue << false;
+    }
+    void colourPickerByKeyboard()
+    {
+        QFETCH(int, openKey);
+        QFETCH(QString, ending);
+        QFETCH(QColor, color);
+        QFETCH(bool, edited);
+        TestSupport::Prompts prompts;
+        prompts.pushDialog([](QDialog *d) {
+            QTest::mouseClick(d->findChild<QWidget *>("selColorCnv(7)"), Qt::LeftButton, {}, QPoint(60, 16));
+        });
+        clickCell(3, teePosListBox::ColorCol);   // blue to start from
+        QCOMPARE(myCourse::colorSlotToColor(ed->teeColorSlot(3)), QColor(0x15, 0x05, 0xFF));
+        host->activateWindow();   // back from the picker
+        QVERIFY(QTest::qWaitForWindowActive(host.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);   // out of the Rating cell
+        QVERIFY(!list()->isEditingCell());
+        changed->clear();
+
+        bool shown = false;
+        prompts.pushDialog([&](QDialog *d) {
+            shown = true;
+            if (ending == QLatin1String("Red by Space")) {
+                QWidget *red = d->findChild<QWidget *>("selColorCnv(4)");
+                red->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(red, Qt::Key_Space);
+            } else if (ending == QLatin1String("Escape")) {
+                QTest::keyClick(d, Qt::Key_Escape);
+            } else {
+                d->close();
+            }
+        });
+        list()->setFocus(Qt::TabFocusReason);
+        list()->setCurrentCell(3, teePosListBox::ColorCol);
+        QTest::keyClick(list(), Qt::Key(openKey));
+        QVERIFY(shown);
+        QCOMPARE(myCourse::colorSlotToColor(ed->teeColorSlot(3)), color);
+        QCOMPARE(myCourse::colorSlotToColor(Globals2::gCurCourse->teeColors[3]), color);
+        QCOMPARE(list()->swatch(3), color);
+        QCOMPARE(changed->count() > 0, edited);
+        QCOMPARE(prompts.unexpected(), 0);
+        // What assistive technology reads for the cell: the colour's name.
+        QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(list())->tableInterface()->cellAt(
+            3, teePosListBox::ColorCol);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), edited ? QString("Red") : QString("Blue"));
     }
 
     void duplicateTee()

@@ -70,37 +70,50 @@ private slots:
         QCOMPARE(SelectColorScrn::instance()->getSelColor().value<QColor>(), QColor(0x12, 0x34, 0x56));
         QCOMPARE(prompts.seen().at(1).kind, Modal::Kind::Color);
         QCOMPARE(prompts.seen().at(1).title, QString("Select a Color"));
+        QCOMPARE(prompts.unexpected(), 0);
+    }
 
-        // cancelled: no colour at all, the caller keeps the old one; the picker still closes
-        prompts.clear();
+    // A showing that ends without a choice gives no colour at all, whatever was chosen in the
+    // showing before: the caller keeps the tee's colour. The picker closes all the same.
+    void endsWithoutChoice_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("system colour picker cancelled") << "cancel";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("the window's close control") << "close";
+        QTest::newRow("left open") << "open";
+    }
+    void endsWithoutChoice()
+    {
+        QFETCH(QString, how);
+        TestSupport::Prompts prompts;
+        prompts.pushDialog(clickSwatch(7));
+        QCOMPARE(SelectColorScrn::instance()->getSelColor().value<QColor>(), QColor(0x15, 0x05, 0xFF));
+
         QPointer<QDialog> shown;
         prompts.pushDialog([&](QDialog *d) {
             shown = d;
-            clickSwatch(9)(d);
+            if (how == QLatin1String("cancel"))
+                clickSwatch(9)(d);
+            else if (how == QLatin1String("escape"))
+                QTest::keyClick(d, Qt::Key_Escape);
+            else if (how == QLatin1String("close"))
+                d->close();
         });
-        prompts.pushCancel();
+        if (how == QLatin1String("cancel"))
+            prompts.pushCancel();
         const QVariant v = SelectColorScrn::instance()->getSelColor();
         QVERIFY(!v.isValid());
         QVERIFY(shown && !shown->isVisible());
         QCOMPARE(prompts.unexpected(), 0);
     }
 
-    void eachShowingStartsFromWhite()
-    {
-        TestSupport::Prompts prompts;
-        prompts.pushDialog(clickSwatch(7));
-        QCOMPARE(SelectColorScrn::instance()->getSelColor().value<QColor>(), QColor(0x15, 0x05, 0xFF));
-        prompts.pushDialog(clickSwatch(-1)); // closed without a choice
-        const QVariant v = SelectColorScrn::instance()->getSelColor();
-        QCOMPARE(v.value<QColor>(), QColor(Qt::white));
-    }
-
     void keysDoNothingAndReleaseStaysOnPressedSwatch()
     {
         TestSupport::Prompts prompts;
         prompts.pushDialog([](QDialog *d) {
-            QTest::keyClick(d, Qt::Key_Escape);
             QTest::keyClick(d, Qt::Key_Return);
+            QTest::keyClick(d, Qt::Key_Enter);
             QTest::keyClick(d, Qt::Key_Tab);
             QVERIFY(d->isVisible());
             QWindow *win = d->windowHandle();

@@ -359,7 +359,10 @@ private slots:
         clickTab(w->TabPanel1, 1);
         CourseInfoCtr *ed = courseEditor();
         QVERIFY(ed->isVisible());
-        press(w->coursePlusMinus->plusCnv());
+        // No course yet: the list offers no plus, the empty editor takes the new course.
+        QCOMPARE(w->courseList->rowCount(), 0);
+        QVERIFY(!w->coursePlusMinus->isVisible());
+        QTest::mouseClick(ed->crsData(0), Qt::LeftButton);
         QTest::keyClicks(ed->crsData(0), kCourse);
         teePosListBox *list = ed->teePosList();
         auto clickCell = [list](int row, int column) {
