@@ -443,7 +443,9 @@ void mainScrn::CreateControls()
 
 CourseInfoCtr *mainScrn::makeCourseEditor()
 {
-    auto *editor = new CourseInfoCtr(centralWidget());
+    // Beside the golfer editor and the Save button: on a small screen the window's content has
+    // moved into a scroll area by now, which is the central widget then.
+    auto *editor = new CourseInfoCtr(saveBtn->parentWidget());
     editor->setObjectName(QStringLiteral("myCrsInfoCtr"));
     editor->setGeometry(314, 30, 672, 640);
     editor->setVisible(false);

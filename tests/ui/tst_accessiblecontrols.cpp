@@ -3,6 +3,7 @@
 // does, Tab reaches it, it shows a focus frame, and Space presses it like a click.
 
 #include "app/globals2.h"
+#include "app/screenfit.h"
 #include "courses/courseinfoctr.h"
 #include "courses/selectcolorscrn.h"
 #include "courses/teelist.h"
@@ -36,6 +37,7 @@
 #include "ui/newplus_minusctr.h"
 #include "ui/okcancelctr.h"
 #include "ui/picturebutton.h"
+#include "ui/printinglb.h"
 
 #include <QAccessible>
 #include <QAbstractButton>
@@ -48,6 +50,7 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <functional>
@@ -404,19 +407,36 @@ private slots:
 
 
     // No control of a league day's windows is announced without a name, and no part of a window
-    // is announced as a window of its own.
+    // is announced as a window of its own. `reached` names a few controls the walk must meet, so
+    // a window whose content assistive technology cannot reach fails too.
     void everyControlNamed_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *w : {"chooser", "main window, golfers", "main window, courses", "Open Event", "event window",
-                              "score card", "money totals", "Stableford points", "Print Selection", "Score Card Games",
-                              "Report By Event", "Full Report", "Individual Stats", "help", "Preferences", "question",
-                              "notice"})
-            QTest::newRow(w) << w;
+        QTest::addColumn<QStringList>("reached");
+        const auto row = [](const char *window, QStringList reached) { QTest::newRow(window) << window << reached; };
+        row("chooser", {"Use the data from", "Open data set", "League"});
+        row("main window, golfers", {"Golfers", "First", "Events"});
+        row("main window, courses", {"Courses", "Course Name", "Tees"});
+        row("main window, courses, laptop screen", {"Courses", "Course Name", "Tees"});
+        row("Open Event", {"Previous Events", "Open"});
+        row("event window", {"Event Participants", "Group 1", "Score card of group 1"});
+        row("score card", {"Scores", "Players", "Done"});
+        row("money totals", {"Total Winnings This Event", "Statistic Results", "Event Total"});
+        row("Stableford points", {"Par -3 Albatross", "Par", "Par +2 or > Dbl. Bogey"});
+        row("Print Selection", {"Print", "Cancel"});
+        row("Score Card Games", {"Heading of game row 1", "Heading of game row 2", "Accept"});
+        row("Report By Event", {"Player Results", "Statistic Results"});
+        row("Full Report", {"Individual Results", "Averages By Par"});
+        row("Individual Stats", {"Events Played", "Average Gross Score", "Handicap History 20"});
+        row("help", {"Index", "Close"});
+        row("Preferences", {"Location of Data Backup", "Save"});
+        row("question", {"Save", "Continue", "Don't Save."});
+        row("notice", {"The file cannot be read."});
     }
     void everyControlNamed()
     {
         QFETCH(QString, window);
+        QFETCH(QStringList, reached);
         ResultsFixture::seed(QStringLiteral("Names_2026"));
         TestSupport::Prompts prompts;
         QPointer<QWidget> w;
@@ -429,12 +449,32 @@ private slots:
             owned = std::make_unique<OpenEventScrn>();
         } else if (window == QLatin1String("Print Selection")) {
             owned = std::make_unique<whatToPrintScrn>();
+        } else if (window.endsWith(QLatin1String("laptop screen"))) {
+            // The window's content scrolls there; the course editor, made when first shown, must
+            // lie in the scrolled content too.
+            mainScrn *main = TestSupport::openMainWindow();
+            ScreenFit::fit(main, QRect(0, 0, 1366, 736));
+            QVERIFY(main->findChild<QScrollArea *>(QString::fromLatin1(ScreenFit::kScrollName)));
+            TestSupport::clickTab(main->TabPanel1, int(TestSupport::MainPage::Courses));
+            w = main;
         } else if (window.startsWith(QLatin1String("main window"))) {
             w = TestSupport::openMainWindow(window.endsWith(QLatin1String("golfers")) ? TestSupport::MainPage::Golfers
                                                                                       : TestSupport::MainPage::Courses);
         } else if (window == QLatin1String("event window")) {
+            // The stored league day, opened the way the window asks for it.
             EventScrn *events = EventScrn::instance();
+            events->show();
             events->openTimer->stop();
+            prompts.pushDialog([](QDialog *d) {
+                auto *chooser = qobject_cast<OpenEventScrn *>(d);
+                QVERIFY(chooser);
+                for (int r = 0; r < chooser->eventList()->rowCount(); ++r)
+                    if (chooser->eventList()->rowTag(r).toLongLong() == 3)
+                        chooser->eventList()->setListIndex(r);
+                chooser->openBtn_MouseUp();
+            });
+            events->openTimer_Action();
+            QCOMPARE(prompts.pending(), 0);
             w = events;
         } else if (window == QLatin1String("score card")) {
             owned = std::make_unique<scoreCard>(false);
@@ -474,6 +514,14 @@ private slots:
         QStringList unnamed;
         findUnnamed(QAccessible::queryAccessibleInterface(w), unnamed);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n  "))));
+        QList<QAccessibleInterface *> parts;
+        collect(QAccessible::queryAccessibleInterface(w), parts);
+        QStringList names;
+        for (QAccessibleInterface *part : parts)
+            if (!part->state().invisible)
+                names << spokenName(part);
+        for (const QString &name : reached)
+            QVERIFY2(names.contains(name), qPrintable(name + QStringLiteral(" not reached")));
     }
 
 
