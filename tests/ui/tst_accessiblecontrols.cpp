@@ -48,6 +48,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -208,35 +211,36 @@ QString describe(QAccessibleInterface *iface)
              path, o ? QString::fromLatin1(o->metaObject()->className()) : QStringLiteral("-"));
 }
 
-// Every control below `iface` announced without a name, and every part of the window announced
-// as a window or dialog of its own. The cells of lists and tables are their contents: not walked.
-void findUnnamed(QAccessibleInterface *iface, QStringList &found, int depth = 0)
-{
-    if (!iface || depth > 40)
-        return;
-    const QAccessible::Role role = iface->role();
-    if (depth > 0 && (role == QAccessible::Window || role == QAccessible::Dialog))
-        found << QStringLiteral("a window inside the window: ") + describe(iface);
-    if (isControl(role) && spokenName(iface).isEmpty())
-        found << describe(iface);
-    if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree
-        || role == QAccessible::ComboBox)
-        return;
-    for (int i = 0; i < iface->childCount(); ++i)
-        findUnnamed(iface->child(i), found, depth + 1);
-}
-
-// Every interface below `iface` (the cells of lists and tables left out).
+// Every interface below `iface`. The rows and cells of lists and tables and a popup's list are
+// their contents, not controls of their own: not walked.
 void collect(QAccessibleInterface *iface, QList<QAccessibleInterface *> &out, int depth = 0)
 {
     if (!iface || depth > 40)
         return;
     out << iface;
     const QAccessible::Role role = iface->role();
-    if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree)
+    if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree
+        || role == QAccessible::ComboBox)
         return;
     for (int i = 0; i < iface->childCount(); ++i)
         collect(iface->child(i), out, depth + 1);
+}
+
+// Every control of the window announced without a name, and every part of it announced as a
+// window or dialog of its own.
+QStringList unnamedIn(QWidget *window)
+{
+    QList<QAccessibleInterface *> parts;
+    collect(QAccessible::queryAccessibleInterface(window), parts);
+    QStringList found;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QAccessible::Role role = parts.at(i)->role();
+        if (i > 0 && (role == QAccessible::Window || role == QAccessible::Dialog))
+            found << QStringLiteral("a window inside the window: ") + describe(parts.at(i));
+        if (isControl(role) && spokenName(parts.at(i)).isEmpty())
+            found << describe(parts.at(i));
+    }
+    return found;
 }
 
 QString withoutMnemonic(QString caption)
@@ -248,8 +252,8 @@ QString withoutMnemonic(QString caption)
 }
 
 // What is wrong with the buttons of `dialog` as assistive technology meets them: each must be a
-// push button named by its caption (or, with no caption, by what it does), and nothing below
-// the dialog may be announced as a window of its own.
+// push button (a check box or radio button when it can be ticked) named by its caption, or, with
+// no caption, by what it does; and nothing below the dialog may be announced as a window.
 QStringList buttonFaults(QWidget *dialog)
 {
     QStringList faults;
@@ -257,18 +261,19 @@ QStringList buttonFaults(QWidget *dialog)
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         const QString caption = withoutMnemonic(b->text());
         const QString name = iface->text(QAccessible::Name);
-        const bool pushButton = b->isCheckable() ? iface->role() != QAccessible::Window : iface->role() == QAccessible::Button;
-        if (!pushButton || name.trimmed().isEmpty() || (!caption.isEmpty() && name != caption))
+        const bool ownRole = b->isCheckable() ? iface->role() != QAccessible::Window
+                                              : iface->role() == QAccessible::Button;
+        if (!ownRole || name.trimmed().isEmpty() || (!caption.isEmpty() && name != caption))
             faults << QStringLiteral("%1 \"%2\": %3 \"%4\"")
                           .arg(QString::fromLatin1(b->metaObject()->className()), caption,
                                QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role())),
                                name);
     }
-    QList<QAccessibleInterface *> all;
-    collect(QAccessible::queryAccessibleInterface(dialog), all);
-    for (qsizetype i = 1; i < all.size(); ++i)
-        if (all.at(i)->role() == QAccessible::Window || all.at(i)->role() == QAccessible::Dialog)
-            faults << QStringLiteral("a window inside the dialog: ") + describe(all.at(i));
+    QList<QAccessibleInterface *> parts;
+    collect(QAccessible::queryAccessibleInterface(dialog), parts);
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        if (parts.at(i)->role() == QAccessible::Window || parts.at(i)->role() == QAccessible::Dialog)
+            faults << QStringLiteral("a window inside the dialog: ") + describe(parts.at(i));
     return faults;
 }
 } // namespace
@@ -431,7 +436,7 @@ private slots:
         row("help", {"Index", "Close"});
         row("Preferences", {"Location of Data Backup", "Save"});
         row("question", {"Save", "Continue", "Don't Save."});
-        row("notice", {"The file cannot be read."});
+        row("notice", {"The file cannot be read.", "It may be damaged.", "OK"});
     }
     void everyControlNamed()
     {
@@ -511,8 +516,7 @@ private slots:
         QVERIFY(w);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QStringList unnamed;
-        findUnnamed(QAccessible::queryAccessibleInterface(w), unnamed);
+        const QStringList unnamed = unnamedIn(w);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n  "))));
         QList<QAccessibleInterface *> parts;
         collect(QAccessible::queryAccessibleInterface(w), parts);
@@ -607,12 +611,13 @@ private slots:
     void qtDialogButtons_data()
     {
         QTest::addColumn<QString>("dialog");
-        for (const char *d : {"message", "file", "folder", "colour"})
+        for (const char *d : {"message", "file", "folder", "colour", "page setup", "print"})
             QTest::newRow(d) << d;
     }
     void qtDialogButtons()
     {
         QFETCH(QString, dialog);
+        QPrinter printer;
         std::unique_ptr<QDialog> d;
         if (dialog == QLatin1String("message")) {
             Modal::Request r;
@@ -621,6 +626,10 @@ private slots:
             d = Modal::messageBox(r);
         } else if (dialog == QLatin1String("colour")) {
             d = std::make_unique<QColorDialog>(Qt::red);
+        } else if (dialog == QLatin1String("page setup")) {
+            d = std::make_unique<QPageSetupDialog>(&printer);
+        } else if (dialog == QLatin1String("print")) {
+            d = std::make_unique<QPrintDialog>(&printer);
         } else {
             auto *files = new QFileDialog(nullptr, QStringLiteral("Export"), QDir::homePath());
             if (dialog == QLatin1String("folder"))
