@@ -21,6 +21,7 @@ for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-b
 done
 [ -n "$launcher" ] || skip "no at-spi-bus-launcher"
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
+program="$(cd "$(dirname "$program")" && pwd)/$(basename "$program")"
 
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT

@@ -41,8 +41,11 @@ KEY_DOWN, KEY_END, KEY_RETURN = 0xFF54, 0xFF57, 0xFF0D
 faults = []
 
 
+_start = time.monotonic()
+
+
 def log(text):
-    print(text, flush=True)
+    print("%6.1f s  %s" % (time.monotonic() - _start, text), flush=True)
 
 
 # ---- waiting --------------------------------------------------------------------------------------
@@ -60,7 +63,7 @@ def wait_for(what, condition, timeout=None):
         if time.monotonic() > deadline:
             raise SystemExit("waited %.0f s in vain for %s; windows: %s" % (timeout or STEP_TIMEOUT, what,
                                                                               window_list()))
-        time.sleep(0.02)
+        time.sleep(0.05)
 
 
 # ---- the program's accessibility tree ---------------------------------------------------------------
