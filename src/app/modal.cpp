@@ -33,35 +33,16 @@ Answer showReal(const Request &r)
         a.button = 0;
         break;
     }
-    case Kind::Message: {
-        QMessageBox box(r.parent);
-        box.setIcon(QMessageBox::NoIcon);
-        box.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Tolvane") : r.title);
-        box.setText(r.message);
-        box.setInformativeText(r.explanation);
-        box.exec();
+    case Kind::Message:
+        messageBox(r)->exec();
         a.accepted = true;
         a.button = 0;
         break;
-    }
     case Kind::Question: {
-        QMessageBox box(r.parent);
-        box.setIcon(QMessageBox::Question);
-        box.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Tolvane") : r.title);
-        box.setText(r.message);
-        box.setInformativeText(r.explanation);
         QList<QAbstractButton *> buttons;
-        const QMessageBox::ButtonRole roles[] = {QMessageBox::AcceptRole, QMessageBox::RejectRole,
-                                                 QMessageBox::DestructiveRole};
-        for (int i = 0; i < r.buttons.size() && i < 3; ++i)
-            buttons << box.addButton(r.buttons.at(i), roles[i]);
-        if (!buttons.isEmpty())
-            box.setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
-        // Escape and the close control press the button that changes nothing.
-        if (r.safeButton >= 0 && r.safeButton < buttons.size())
-            box.setEscapeButton(buttons.at(r.safeButton));
-        box.exec();
-        a.button = int(buttons.indexOf(box.clickedButton()));
+        const std::unique_ptr<QMessageBox> box = messageBox(r, &buttons);
+        box->exec();
+        a.button = int(buttons.indexOf(box->clickedButton()));
         break;
     }
     case Kind::OpenFile:
@@ -107,6 +88,30 @@ Answer showReal(const Request &r)
     return a;
 }
 } // namespace
+
+std::unique_ptr<QMessageBox> messageBox(const Request &r, QList<QAbstractButton *> *buttonsOut)
+{
+    auto box = std::make_unique<QMessageBox>(r.parent);
+    box->setIcon(r.kind == Kind::Question ? QMessageBox::Question : QMessageBox::NoIcon);
+    box->setWindowTitle(r.title.isEmpty() ? QStringLiteral("Tolvane") : r.title);
+    box->setText(r.message);
+    box->setInformativeText(r.explanation);
+    QList<QAbstractButton *> buttons;
+    if (r.kind == Kind::Question) {
+        const QMessageBox::ButtonRole roles[] = {QMessageBox::AcceptRole, QMessageBox::RejectRole,
+                                                 QMessageBox::DestructiveRole};
+        for (int i = 0; i < r.buttons.size() && i < 3; ++i)
+            buttons << box->addButton(r.buttons.at(i), roles[i]);
+        if (!buttons.isEmpty())
+            box->setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+        // Escape and the close control press the button that changes nothing.
+        if (r.safeButton >= 0 && r.safeButton < buttons.size())
+            box->setEscapeButton(buttons.at(r.safeButton));
+    }
+    if (buttonsOut)
+        *buttonsOut = buttons;
+    return box;
+}
 
 void setHandler(Handler handler) { handlerSlot() = std::move(handler); }
 

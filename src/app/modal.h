@@ -9,8 +9,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class QAbstractButton;
 class QDialog;
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -72,6 +75,11 @@ bool isScripted();
 // Shows the prompt (or asks the handler) and returns the answer. A question answered with no
 // button it offers (dismissed) gets its safeButton.
 Answer ask(const Request &request);
+
+// The message box a question or a plain message is shown in, made as the real prompt makes it
+// and not yet shown; `buttons` (when given) receives a question's buttons in the order of
+// Request::buttons. Tests look at it as the user and assistive technology meet it.
+std::unique_ptr<QMessageBox> messageBox(const Request &request, QList<QAbstractButton *> *buttons = nullptr);
 
 // Runs one of the program's own modal windows. Returns QDialog::Accepted or QDialog::Rejected.
 // Scripted: the window is shown without blocking, the handler drives it, and a window the

@@ -173,6 +173,7 @@ void CourseInfoCtr::createTeeControls()
 
     teePosList_ = new teePosListBox(this);
     teePosList_->setObjectName(QStringLiteral("teePosList"));
+    teePosList_->setAccessibleName(QStringLiteral("Tees"));
     teePosList_->setGeometry(20, 246, 630, 125);
     connect(teePosList_, &QTableWidget::itemSelectionChanged, this, [this] { teePosList_Change(); });
     connect(teePosList_, &QTableWidget::cellClicked, this,

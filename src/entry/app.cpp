@@ -4,7 +4,11 @@
 #include "app/modal.h"
 #include "app/resources.h"
 #include "app/screenfit.h"
+#include "help/helpscrn2.h"
+#include "results/tmpresultsscrn.h"
+#include "settings/backupdlog.h"
 #include "store/prefs.h"
+#include "support/checkversscrn.h"
 #include "support/expreporterscrn.h"
 #include "support/moderrors.h"
 #include "support/stackcleaner.h"
@@ -45,8 +49,10 @@ App::App(int &argc, char **argv) : QApplication(readFontConfigMeanwhile(argc), a
 {
     setApplicationName(QStringLiteral("Tolvane"));
     setApplicationVersion(AppSession::version());
-    // The program's own controls and windows speak to assistive technology.
-    Pressable::installAccessibility();
+    // The program's own controls and windows speak to assistive technology; these windows are
+    // plain widgets, announced as windows by their class.
+    Pressable::announceAsWindows({&tmpResultsScrn::staticMetaObject, &backUpDlog::staticMetaObject,
+                                  &helpScrn2::staticMetaObject, &checkVersScrn::staticMetaObject});
     ScreenFit::fitEveryWindow(this);
     // The program's quit: runs once, however the event loop ends.
     connect(this, &QCoreApplication::aboutToQuit, this, [this] {

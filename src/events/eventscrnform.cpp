@@ -362,6 +362,7 @@ void EventScrn::CreateControls()
     for (const auto &[field, label] : labelled)
         nameFieldByLabel(field, label);
     evNotesFld->setAccessibleName(QStringLiteral("Notes"));
+    partiList->setAccessibleName(QStringLiteral("Event Participants"));
 
     myTabPanel = new QTabWidget(c);
     myTabPanel->setObjectName(QStringLiteral("myTabPanel"));

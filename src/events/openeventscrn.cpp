@@ -97,6 +97,7 @@ void OpenEventScrn::CreateControls()
 
     eventList_ = new printingLB(this);
     eventList_->setObjectName(QStringLiteral("eventList"));
+    eventList_->setAccessibleName(QStringLiteral("Previous Events"));
     eventList_->setGeometry(40, 52, 400, 200);
     eventList_->setHeadings({QString(), QString()});
     eventList_->setHasHeading(false);

@@ -9,6 +9,7 @@
 #include "store/dbctrl.h"
 #include "support/leadingnumber.h"
 #include "ui/picturebutton.h"
+#include "ui/pressable.h"
 #include "ui/printinglb.h"
 
 #include <QDragEnterEvent>
@@ -155,6 +156,7 @@ groupCtr::groupCtr(int number, GroupBoxHost *host, QWidget *parent) : QWidget(pa
 
     list_ = new GroupMemberList(this, this);
     list_->setObjectName(QStringLiteral("groupLB"));
+    nameFieldByLabel(list_, title_);
     list_->setGeometry(4, 28, 138, 107);
     list_->setHeadings({QStringLiteral("Golfer"), QStringLiteral("H")});
     list_->setColumnWidths(QStringLiteral("80%,20%"));

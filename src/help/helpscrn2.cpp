@@ -132,6 +132,7 @@ helpScrn2::helpScrn2(int topic, QWidget *parent) : QWidget(parent, Qt::Window), 
     // Kept out of sight; only printMe uses it.
     stylFld = new HTMLField(this);
     stylFld->setObjectName(QStringLiteral("stylFld"));
+    stylFld->setAccessibleName(QStringLiteral("Help page for printing"));
     stylFld->setGeometry(-364, 297, 32, 32);
     stylFld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     stylFld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

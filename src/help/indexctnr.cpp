@@ -115,7 +115,7 @@ indexCtnr::indexCtnr(QWidget *parent) : QWidget(parent)
 
     myIndexLB = new indexLB(this);
     myIndexLB->setObjectName(QStringLiteral("myIndexLB"));
-    myIndexLB->setAccessibleName(QStringLiteral("Help topics"));
+    myIndexLB->setAccessibleName(QStringLiteral("Index"));
     myIndexLB->setGeometry(0, 32, 192, 508);
     connect(myIndexLB, &QTableWidget::itemSelectionChanged, this, &indexCtnr::myIndexLB_Change);
     connect(myIndexLB, &indexLB::rowOpened, this, [this](int row) { emit linkClicked(rowTag(row)); });

@@ -35,6 +35,7 @@
 #include "ui/activityscrn.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
+#include "ui/pressable.h"
 #include "ui/printinglb.h"
 
 #include <QActionEvent>
@@ -344,12 +345,14 @@ void mainScrn::CreateControls()
 
     golfersList = new printingLB(golfersPage);
     golfersList->setObjectName(QStringLiteral("golfersList"));
+    golfersList->setAccessibleName(QStringLiteral("Golfers"));
     setupList(golfersList, 2, false);
     golfersPlacer->place(golfersList, QRect(24, 74, 250, 620));
     connect(golfersList, &printingLB::change, this, [this] { golfersList_Change(); });
 
     courseList = new printingLB(coursesPage);
     courseList->setObjectName(QStringLiteral("courseList"));
+    courseList->setAccessibleName(QStringLiteral("Courses"));
     setupList(courseList, 1, true);
     coursesPlacer->place(courseList, QRect(24, 50, 250, 644));
     connect(courseList, &printingLB::change, this, [this] { courseList_Change(); });
@@ -374,6 +377,7 @@ void mainScrn::CreateControls()
     small.setPointSize(10);
     Label1->setFont(small);
     golfersPlacer->place(Label1, QRect(147, 701, 60, 20));
+    nameFieldByLabel(totGolferFld, Label1);
 
     coursePlusMinus = new newPlus_MinusCtr(coursesPage);
     coursePlusMinus->setObjectName(QStringLiteral("coursePlusMinus"));

@@ -4,6 +4,7 @@
 #include "app/modal.h"
 #include "app/resources.h"
 #include "ui/newmrwbtn.h"
+#include "ui/pressable.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -93,6 +94,7 @@ getRowHeadings::getRowHeadings(QWidget *parent) : QDialog(parent)
     label3_ = label(bkgCnv_, QStringLiteral("Label3"), QStringLiteral("**"), onCanvas(96, 184, 16, 20));
     for (int i = 0; i < 2; ++i) {
         auto *f = new RHeading(i, bkgCnv_);
+        f->setAccessibleName(QStringLiteral("Heading of game row %1").arg(i + 1));
         f->installEventFilter(this);
         rHeading_ << f;
     }
@@ -114,6 +116,7 @@ getRowHeadings::getRowHeadings(QWidget *parent) : QDialog(parent)
     // A plain label: clicking the text does not tick the box.
     addTeamLineMsg_ = label(this, QStringLiteral("addTeamLineMsg"),
                             QStringLiteral("Add a line for  'Team Score' at the bottom"), QRect(54, 285, 257, 20));
+    nameFieldByLabel(addTeamLineBox_, addTeamLineMsg_);
 
     acceptBtn_ = new newMRWBtn(this);
     acceptBtn_->setObjectName(QStringLiteral("acceptBtn"));

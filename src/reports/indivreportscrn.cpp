@@ -93,6 +93,7 @@ void IndivReportScrn::CreateControls()
 
     dataLB_ = new GridListBox(area);
     dataLB_->setObjectName(QStringLiteral("DataLB"));
+    dataLB_->setAccessibleName(QString::fromLatin1(kTitle));
     dataLB_->setGeometry(25, 36, 1150, 680);
     dataLB_->setHeadings({QStringLiteral("Golfer"), QStringLiteral("#Rnds"), QStringLiteral("Par3"),
                           QStringLiteral("Par4"), QStringLiteral("Par5"), QStringLiteral("-2"), QStringLiteral("-1"),
@@ -138,6 +139,7 @@ void IndivReportScrn::CreateControls()
     for (const Heading &h : headings) {
         auto *f = new QLineEdit(QString::fromLatin1(h.text), area);
         f->setObjectName(QString::fromLatin1(h.name));
+        f->setAccessibleName(f->text());   // a heading over its columns
         f->setGeometry(h.geometry);
         f->setReadOnly(true);
         f->setFrame(false);

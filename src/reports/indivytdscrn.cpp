@@ -10,6 +10,7 @@
 #include "store/dbctrlgui.h"
 #include "ui/newmrwbtn.h"
 #include "ui/printinglb.h"
+#include "ui/pressable.h"
 #include "ui/sandbackdrop.h"
 
 #include <QAction>
@@ -144,6 +145,7 @@ void indivYTDScrn::CreateControls()
     connect(selectGolferPop_, &QComboBox::currentIndexChanged, this, &indivYTDScrn::selectGolferPop_Change);
 
     labels_ << makeLabel(QStringLiteral("Label1"), QStringLiteral("Events Played"), QRect(40, 52, 246, 20));
+    nameFieldByLabel(eventsLB_, labels_.last());
     labels_ << makeLabel(QStringLiteral("Label2"), QStringLiteral("Gross Scoring Graph"), QRect(40, 335, 246, 20));
 
     scoreGraphCnv_ = new ScoreGraphCnv(area);
@@ -160,10 +162,13 @@ void indivYTDScrn::CreateControls()
     const QRect totGeometry[] = {QRect(490, 290, 48, 22), QRect(570, 290, 48, 22), QRect(642, 290, 73, 22)};
     const QRect lblGeometry[] = {QRect(448, 292, 36, 20), QRect(543, 292, 21, 20), QRect(623, 290, 17, 20)};
     const char *const lblText[] = {"Avg", "Avg", "Tot"};
+    // Each total stands under its column of the list.
+    const char *const spoken[] = {"Average Gross Score", "Average Net Score", "Total $$ Earned"};
     for (int i = 0; i < 3; ++i) {
         auto *f = new YtdTotFld(i, area);
         makeReadOnlyField(f, totGeometry[i], pale);
         f->setAlignment(Qt::AlignCenter);
+        f->setAccessibleName(QString::fromLatin1(spoken[i]));
         totFld_ << f;
         auto *l = new YtdFldLbl(i, area);
         l->setText(QString::fromLatin1(lblText[i]));
@@ -183,6 +188,7 @@ void indivYTDScrn::CreateControls()
         auto *f = new YtdHdcpFld(i, area);
         makeReadOnlyField(f, QRect(40 + 54 * (i % 10), i < 10 ? 550 : 582, 54, 22), Qt::white);
         f->setAlignment(Qt::AlignCenter);
+        f->setAccessibleName(QStringLiteral("Handicap History %1").arg(i + 1));
         hdcpFld_ << f;
     }
     whichUsedLbl_ = makeLabel(QStringLiteral("whichUsedLbl"),
@@ -202,6 +208,7 @@ void indivYTDScrn::CreateControls()
     QLabel *label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("Playing Partners"), QRect(718, 70, 122, 20),
                                10, Qt::AlignCenter);
     label6->hide();
+    nameFieldByLabel(partnersLB_, label6);
     labels_ << label6;
     partnerLbl_ = makeLabel(QStringLiteral("partnerLbl"), QStringLiteral("Select an evant to see a list of playing partners"),
                             QRect(718, 194, 122, 36), 10, Qt::AlignCenter);
@@ -268,6 +275,7 @@ void indivYTDScrn::reinitDisplays()
     for (YtdHdcpFld *f : hdcpFld_) {
         f->setText(QString());
         setTextColor(f, Qt::black);
+        f->setAccessibleDescription(QString());
     }
     for (YtdTotFld *f : totFld_)
         f->setText(QString());
@@ -306,6 +314,9 @@ void indivYTDScrn::calcHdcps(const QString &golferID)
     for (int i = 0; i < h.values.size() && i < kHistoryFields; ++i) {
         hdcpFld_.at(i)->setText(h.values.at(i));
         setTextColor(hdcpFld_.at(i), i < h.used ? kRed : QColor(Qt::black));
+        // What the red says, for those who do not see it.
+        hdcpFld_.at(i)->setAccessibleDescription(i < h.used ? QStringLiteral("Used to calculate the current index")
+                                                            : QString());
     }
     whichUsedLbl_->setText(h.used > 0 ? QStringLiteral("Numbers in RED indicate those used to calculate the current index.")
                                       : QStringLiteral("Not yet enough scores to calculate a Handicap Index"));

@@ -98,6 +98,7 @@ void EventReportScrn::CreateControls()
 
     playerResultsLB_ = new printingLB(c);
     playerResultsLB_->setObjectName(QStringLiteral("PlayerResultsLB"));
+    playerResultsLB_->setAccessibleName(QStringLiteral("Player Results"));
     playerResultsLB_->setGeometry(64, 74, 400, 634);
     playerResultsLB_->setHeadings({QStringLiteral("Golfer"), QStringLiteral("Score"), QStringLiteral("Net Score"),
                                    QStringLiteral("Winnings")});

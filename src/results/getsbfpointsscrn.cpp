@@ -4,6 +4,7 @@
 #include "app/resources.h"
 #include "store/prefs.h"
 #include "ui/newmrwbtn.h"
+#include "ui/pressable.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -70,6 +71,7 @@ getSBFPointsScrn::getSBFPointsScrn(QWidget *parent) : QDialog(parent)
     }
     for (int i = 0; i < kCategories; ++i) {
         auto *f = new SetFld(i, this);
+        nameFieldByLabel(f, catLbl_.at(i));
         f->installEventFilter(this);
         setFld_ << f;
     }

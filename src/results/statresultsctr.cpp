@@ -38,6 +38,7 @@ statResultsCtr::statResultsCtr(QWidget *parent) : QWidget(parent)
 
     statResultsLB_ = new printingLB(this);
     statResultsLB_->setObjectName(QStringLiteral("statResultsLB"));
+    statResultsLB_->setAccessibleName(QStringLiteral("Statistic Results"));
     statResultsLB_->setGeometry(5, 35, 310, 564);
     statResultsLB_->setHeadings({QStringLiteral("Golfer"), QStringLiteral("Result"), QStringLiteral("Hole")});
     statResultsLB_->setColumnWidths(QStringLiteral("60%,20%,20%"));

@@ -7,6 +7,7 @@
 #include "results/statresultsctr.h"
 #include "store/dbctrl.h"
 #include "ui/newmrwbtn.h"
+#include "ui/pressable.h"
 #include "ui/printinglb.h"
 
 #include <QCloseEvent>
@@ -40,8 +41,10 @@ public:
                           const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (editor)
+        if (editor) {
             editor->setObjectName(QStringLiteral("winningsEditor"));
+            editor->setAccessibleName(QStringLiteral("Cash Total for ") + list_->cell(index.row(), 0));
+        }
         editor_ = editor;
         row_ = index.row();
         return editor;
@@ -145,6 +148,7 @@ void tmpResultsScrn::CreateControls()
 
     winningsLB_ = new printingLB(this);
     winningsLB_->setObjectName(QStringLiteral("winningsLB"));
+    nameFieldByLabel(winningsLB_, heading2_);
     winningsLB_->setGeometry(350, 35, 240, 564);
     winningsLB_->setHeadings({QStringLiteral("Golfer"), QStringLiteral("Cash Total")});
     winningsLB_->setColumnWidths(QStringLiteral("70%,30%"));
@@ -173,6 +177,7 @@ void tmpResultsScrn::CreateControls()
     evTotalFld_->setGeometry(516, 600, 74, 22);
     evTotalFld_->setReadOnly(true);
     evTotalFld_->setFocusPolicy(Qt::NoFocus);
+    nameFieldByLabel(evTotalFld_, label1_);
 
     doneBtn_ = new newMRWBtn(this);
     doneBtn_->setObjectName(QStringLiteral("doneBtn"));

@@ -113,6 +113,7 @@ void scoreCard::CreateControls()
 {
     mScoreBox_ = new ScoreGrid(gridHeadings(), gridWidths(), 6, this);
     mScoreBox_->setObjectName(QStringLiteral("mScoreBox"));
+    mScoreBox_->setAccessibleName(QStringLiteral("Scores"));
     mScoreBox_->setGeometry(220, 32, 677, 162);
     mScoreBox_->onCellClick = [this](int r, int c) { return mScoreBox_CellClick(r, c); };
     mScoreBox_->onCellKeyDown = [this](int r, int c, const QString &k) { return mScoreBox_CellKeyDown(r, c, k); };
@@ -136,6 +137,7 @@ void scoreCard::CreateControls()
     mPlayersBox_ = new CardPlayersList({QStringLiteral("Player"), QStringLiteral("T"), QStringLiteral("H")},
                                        {150, 32, 32}, kPlayerRows, this);
     mPlayersBox_->setObjectName(QStringLiteral("mPlayersBox"));
+    mPlayersBox_->setAccessibleName(QStringLiteral("Players"));
     mPlayersBox_->setGeometry(6, 32, 214, 114);
     mPlayersBox_->cellBackground = [this](int r, int c) { return playersBackground(r, c); };
 

@@ -61,10 +61,12 @@ OpenDBScrn::OpenDBScrn(QWidget *parent) : QDialog(parent)
     curDBFld->setObjectName(QStringLiteral("curDBFld"));
     curDBFld->setGeometry(198 - kBoxLeft, 44 - kBoxTop, 300, 22);
     curDBFld->setReadOnly(true);
+    curDBFld->setAccessibleName(QStringLiteral("Use the data from"));   // the choice beside it
     curDBFld->installEventFilter(this);
 
     DBListbox = new QListWidget(newYearFld);
     DBListbox->setObjectName(QStringLiteral("DBListbox"));
+    DBListbox->setAccessibleName(QStringLiteral("Open data set"));
     DBListbox->setGeometry(198 - kBoxLeft, 90 - kBoxTop, 300, 100);
     DBListbox->setSelectionMode(QAbstractItemView::SingleSelection);
     DBListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -2,11 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -79,6 +77,24 @@ public:
     explicit WindowAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Window) {}
 };
 
+// The classes whose widgets are such windows. A widget is a window by its class, never by its
+// state at the moment it is first asked about: Qt's own dialogs (the message box, the file
+// dialog) make buttons and labels without a parent and give them one only afterwards, and the
+// role an interface is made with stays for the widget's whole life.
+QList<const QMetaObject *> &windowClasses()
+{
+    static QList<const QMetaObject *> classes;
+    return classes;
+}
+
+bool isWindowClass(const QObject *object)
+{
+    for (const QMetaObject *m = object->metaObject(); m; m = m->superClass())
+        if (windowClasses().contains(m))
+            return true;
+    return false;
+}
+
 QAccessibleInterface *programAccessibleFactory(const QString &, QObject *object)
 {
     if (auto *control = qobject_cast<Pressable *>(object))
@@ -87,13 +103,8 @@ QAccessibleInterface *programAccessibleFactory(const QString &, QObject *object)
     if (auto *line = qobject_cast<QFrame *>(object); line && line->metaObject() == &QFrame::staticMetaObject
         && (line->frameShape() == QFrame::HLine || line->frameShape() == QFrame::VLine))
         return new QAccessibleWidget(line, QAccessible::Separator);
-    if (object && object->isWidgetType()) {
-        auto *w = static_cast<QWidget *>(object);
-        const Qt::WindowType type = w->windowType();
-        if (w->isWindow() && !qobject_cast<QDialog *>(w) && !qobject_cast<QMainWindow *>(w)
-            && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet))
-            return new WindowAccessible(w);
-    }
+    if (object && object->isWidgetType() && isWindowClass(object))
+        return new WindowAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
@@ -104,7 +115,7 @@ void nameFieldByLabel(QWidget *field, QLabel *label)
     label->setBuddy(field);
     QString name = label->text();
     name.remove(QLatin1Char('&'));
-    name = name.trimmed();
+    name = name.simplified();   // a caption on two lines is spoken as one
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     field->setAccessibleName(name.trimmed());
@@ -117,6 +128,14 @@ void Pressable::installAccessibility()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void Pressable::announceAsWindows(std::initializer_list<const QMetaObject *> classes)
+{
+    installAccessibility();
+    for (const QMetaObject *c : classes)
+        if (c && !windowClasses().contains(c))
+            windowClasses() << c;
 }
 
 Pressable::Pressable(Role role, QWidget *parent) : QWidget(parent), role_(role)

@@ -13,6 +13,7 @@
 // does, so a key press runs the same code as a click.
 
 #include <QWidget>
+#include <initializer_list>
 
 class QLabel;
 
@@ -40,6 +41,11 @@ public:
 
     // Installs, once, the accessibility factory for pressable controls and the program's windows.
     static void installAccessibility();
+    // The program's top-level window classes that are plain widgets (neither dialogs nor main
+    // windows): assistive technology announces their widgets, and those of subclasses, as windows
+    // with their titles. Every other widget keeps the role of its own class, whether or not it has
+    // a parent when first asked about.
+    static void announceAsWindows(std::initializer_list<const QMetaObject *> classes);
 
 protected:
     virtual void keyDown() {}

@@ -247,6 +247,8 @@ private slots:
         for (int i = 0; i < indivYTDScrn::kHistoryFields; ++i) {
             QCOMPARE(w->hdcpFld(i)->text().isEmpty(), i >= shown);
             QCOMPARE(w->hdcpFld(i)->palette().color(QPalette::Text), i < red ? kRed : QColor(Qt::black));
+            // what the red says is told to a screen reader as well
+            QCOMPARE(w->hdcpFld(i)->accessibleDescription().isEmpty(), i >= red);
         }
         // the newest rounds have the lowest differentials: the last 20 start at 30 - rounds
         QCOMPARE(w->hdcpFld(0)->text(), QString::number(30 - rounds) + ".4");

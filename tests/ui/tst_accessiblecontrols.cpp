@@ -3,30 +3,57 @@
 // does, Tab reaches it, it shows a focus frame, and Space presses it like a click.
 
 #include "app/globals2.h"
+#include "app/screenfit.h"
 #include "courses/courseinfoctr.h"
 #include "courses/selectcolorscrn.h"
+#include "courses/teelist.h"
 #include "events/eventscrn.h"
+#include "events/openeventscrn.h"
 #include "golfers/persdatactr.h"
 #include "mainwindow/mainscrn.h"
 #include "help/helpscrn2.h"
+#include "printing/getrowheadings.h"
+#include "printing/whattoprintscrn.h"
+#include "reports/indivreportscrn.h"
+#include "reports/indivytdscrn.h"
+#include "results/eventreportscrn.h"
+#include "results/getsbfpointsscrn.h"
 #include "results/tmpresultsscrn.h"
+#include "scorecard/scorecard.h"
 #include "settings/backupdlog.h"
 #include "settings/prefscrn.h"
+#include "store/dbctrlgui.h"
 #include "support/checkversscrn.h"
 #include "store/opendbscrn.h"
 #include "testlib/dbfixture.h"
+#include "testlib/gestures.h"
 #include "testlib/testenv.h"
+// after the test framework, whose checks it uses
+#include "results/resultsfixture.h"
 #include "testlib/windows.h"
 #include "ui/mrwcheckbox.h"
+#include "ui/mrwmsgbox.h"
 #include "ui/newmrwbtn.h"
 #include "ui/newplus_minusctr.h"
 #include "ui/okcancelctr.h"
 #include "ui/picturebutton.h"
+#include "ui/printinglb.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMetaEnum>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <functional>
@@ -130,12 +157,139 @@ QString announcedAs(QWidget *field)
     return name;
 }
 
+
+// The roles of the controls a screen reader announces by name: what a user presses, ticks,
+// chooses, edits or reads a value from.
+bool isControl(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Dial:
+    case QAccessible::PageTab:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ButtonMenu:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A control's name as a screen reader finds it: its own, or that of the label it is labelled by
+// (a popup's own name is its value on this platform).
+QString spokenName(QAccessibleInterface *iface)
+{
+    QString name = iface->text(QAccessible::Name).trimmed();
+    if (iface->role() == QAccessible::ComboBox || name.isEmpty()) {
+        const auto labels = iface->relations(QAccessible::Label);
+        if (!labels.isEmpty() && !labels.first().first->text(QAccessible::Name).trimmed().isEmpty())
+            name = labels.first().first->text(QAccessible::Name).trimmed();
+    }
+    return name;
+}
+
+QString describe(QAccessibleInterface *iface)
+{
+    QObject *o = iface->object();
+    QString path;
+    for (QObject *p = o; p; p = p->parent())
+        if (!p->objectName().isEmpty()) {
+            path = p->objectName();
+            break;
+        }
+    return QStringLiteral("%1 %2 (%3)")
+        .arg(QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role())),
+             path, o ? QString::fromLatin1(o->metaObject()->className()) : QStringLiteral("-"));
+}
+
+// Every interface below `iface`. The rows and cells of lists and tables and a popup's list are
+// their contents, not controls of their own: not walked.
+void collect(QAccessibleInterface *iface, QList<QAccessibleInterface *> &out, int depth = 0)
+{
+    if (!iface || depth > 40)
+        return;
+    out << iface;
+    const QAccessible::Role role = iface->role();
+    if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree
+        || role == QAccessible::ComboBox)
+        return;
+    for (int i = 0; i < iface->childCount(); ++i)
+        collect(iface->child(i), out, depth + 1);
+}
+
+// Every control of the window announced without a name, and every part of it announced as a
+// window or dialog of its own.
+QStringList unnamedIn(QWidget *window)
+{
+    QList<QAccessibleInterface *> parts;
+    collect(QAccessible::queryAccessibleInterface(window), parts);
+    QStringList found;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QAccessible::Role role = parts.at(i)->role();
+        if (i > 0 && (role == QAccessible::Window || role == QAccessible::Dialog))
+            found << QStringLiteral("a window inside the window: ") + describe(parts.at(i));
+        if (isControl(role) && spokenName(parts.at(i)).isEmpty())
+            found << describe(parts.at(i));
+    }
+    return found;
+}
+
+QString withoutMnemonic(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(u'&');
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return caption;
+}
+
+// What is wrong with the buttons of `dialog` as assistive technology meets them: each must be a
+// push button (a check box or radio button when it can be ticked) named by its caption, or, with
+// no caption, by what it does; and nothing below the dialog may be announced as a window.
+QStringList buttonFaults(QWidget *dialog)
+{
+    QStringList faults;
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
+        const QString caption = withoutMnemonic(b->text());
+        const QString name = iface->text(QAccessible::Name);
+        const bool ownRole = b->isCheckable() ? iface->role() != QAccessible::Window
+                                              : iface->role() == QAccessible::Button;
+        if (!ownRole || name.trimmed().isEmpty() || (!caption.isEmpty() && name != caption))
+            faults << QStringLiteral("%1 \"%2\": %3 \"%4\"")
+                          .arg(QString::fromLatin1(b->metaObject()->className()), caption,
+                               QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role())),
+                               name);
+    }
+    QList<QAccessibleInterface *> parts;
+    collect(QAccessible::queryAccessibleInterface(dialog), parts);
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        if (parts.at(i)->role() == QAccessible::Window || parts.at(i)->role() == QAccessible::Dialog)
+            faults << QStringLiteral("a window inside the dialog: ") + describe(parts.at(i));
+    return faults;
+}
 } // namespace
 
 class TestAccessibleControls : public QObject
 {
     Q_OBJECT
 private slots:
+    // The windows a test left open (the test's own are gone by now) and the databases; the main
+    // window goes without its save question.
+    void cleanup()
+    {
+        delete mainScrn::existing();
+        TestSupport::closeEverything();
+    }
+
     void controls_data()
     {
         QTest::addColumn<QString>("kind");
@@ -254,6 +408,239 @@ private slots:
         QVERIFY(events);
         QVERIFY(tabTo(events, 80));
         TestSupport::closeEverything();
+    }
+
+
+    // No control of a league day's windows is announced without a name, and no part of a window
+    // is announced as a window of its own. `reached` names a few controls the walk must meet, so
+    // a window whose content assistive technology cannot reach fails too.
+    void everyControlNamed_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("reached");
+        const auto row = [](const char *window, QStringList reached) { QTest::newRow(window) << window << reached; };
+        row("chooser", {"Use the data from", "Open data set", "League"});
+        row("main window, golfers", {"Golfers", "First", "Events"});
+        row("main window, courses", {"Courses", "Course Name", "Tees"});
+        row("main window, courses, laptop screen", {"Courses", "Course Name", "Tees"});
+        row("Open Event", {"Previous Events", "Open"});
+        row("event window", {"Event Participants", "Group 1", "Score card of group 1"});
+        row("score card", {"Scores", "Players", "Done"});
+        row("money totals", {"Total Winnings This Event", "Statistic Results", "Event Total"});
+        row("Stableford points", {"Par -3 Albatross", "Par", "Par +2 or > Dbl. Bogey"});
+        row("Print Selection", {"Print", "Cancel"});
+        row("Score Card Games", {"Heading of game row 1", "Heading of game row 2", "Accept"});
+        row("Report By Event", {"Player Results", "Statistic Results"});
+        row("Full Report", {"Individual Results", "Averages By Par"});
+        row("Individual Stats", {"Events Played", "Average Gross Score", "Handicap History 20"});
+        row("help", {"Index", "Close"});
+        row("Preferences", {"Location of Data Backup", "Save"});
+        row("question", {"Save", "Continue", "Don't Save."});
+        row("notice", {"The file cannot be read.", "It may be damaged.", "OK"});
+    }
+    void everyControlNamed()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, reached);
+        ResultsFixture::seed(QStringLiteral("Names_2026"));
+        TestSupport::Prompts prompts;
+        QPointer<QWidget> w;
+        std::unique_ptr<QWidget> owned;
+        if (window == QLatin1String("chooser")) {
+            auto chooser = std::make_unique<OpenDBScrn>();
+            chooser->prepare({QStringLiteral("Names_2025"), QStringLiteral("Names_2026")});
+            owned = std::move(chooser);
+        } else if (window == QLatin1String("Open Event")) {
+            owned = std::make_unique<OpenEventScrn>();
+        } else if (window == QLatin1String("Print Selection")) {
+            owned = std::make_unique<whatToPrintScrn>();
+        } else if (window.endsWith(QLatin1String("laptop screen"))) {
+            // The window's content scrolls there; the course editor, made when first shown, must
+            // lie in the scrolled content too.
+            mainScrn *main = TestSupport::openMainWindow();
+            ScreenFit::fit(main, QRect(0, 0, 1366, 736));
+            QVERIFY(main->findChild<QScrollArea *>(QString::fromLatin1(ScreenFit::kScrollName)));
+            TestSupport::clickTab(main->TabPanel1, int(TestSupport::MainPage::Courses));
+            w = main;
+        } else if (window.startsWith(QLatin1String("main window"))) {
+            w = TestSupport::openMainWindow(window.endsWith(QLatin1String("golfers")) ? TestSupport::MainPage::Golfers
+                                                                                      : TestSupport::MainPage::Courses);
+        } else if (window == QLatin1String("event window")) {
+            // The stored league day, opened the way the window asks for it.
+            EventScrn *events = EventScrn::instance();
+            events->show();
+            events->openTimer->stop();
+            prompts.pushDialog([](QDialog *d) {
+                auto *chooser = qobject_cast<OpenEventScrn *>(d);
+                QVERIFY(chooser);
+                for (int r = 0; r < chooser->eventList()->rowCount(); ++r)
+                    if (chooser->eventList()->rowTag(r).toLongLong() == 3)
+                        chooser->eventList()->setListIndex(r);
+                chooser->openBtn_MouseUp();
+            });
+            events->openTimer_Action();
+            QCOMPARE(prompts.pending(), 0);
+            w = events;
+        } else if (window == QLatin1String("score card")) {
+            owned = std::make_unique<scoreCard>(false);
+        } else if (window == QLatin1String("money totals")) {
+            owned = std::make_unique<tmpResultsScrn>(QStringLiteral("Week 3"), QStringLiteral("3"));
+            owned->setAttribute(Qt::WA_DeleteOnClose, false);
+        } else if (window == QLatin1String("Stableford points")) {
+            owned = std::make_unique<getSBFPointsScrn>();
+        } else if (window == QLatin1String("Score Card Games")) {
+            w = getRowHeadings::instance();
+        } else if (window == QLatin1String("Report By Event")) {
+            w = EventReportScrn::instance();
+        } else if (window == QLatin1String("Full Report")) {
+            w = IndivReportScrn::instance();
+        } else if (window == QLatin1String("Individual Stats")) {
+            w = indivYTDScrn::instance();
+        } else if (window == QLatin1String("help")) {
+            owned = std::make_unique<helpScrn2>(0);
+            owned->setAttribute(Qt::WA_DeleteOnClose, false);
+        } else if (window == QLatin1String("Preferences")) {
+            owned = std::make_unique<PrefScrn>();
+        } else if (window == QLatin1String("question")) {
+            Modal::Request r;
+            r.kind = Modal::Kind::Question;
+            r.message = QStringLiteral("Would you like to save the current data before continuing?");
+            r.buttons = QStringList{QStringLiteral("Save"), QStringLiteral("Continue"), QStringLiteral("Don't Save.")};
+            owned = Modal::messageBox(r);
+        } else {
+            owned = std::make_unique<mrwMsgBox>(true, QStringLiteral("The file cannot be read."),
+                                                QStringLiteral("It may be damaged."));
+        }
+        if (owned)
+            w = owned.get();
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QStringList unnamed = unnamedIn(w);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n  "))));
+        QList<QAccessibleInterface *> parts;
+        collect(QAccessible::queryAccessibleInterface(w), parts);
+        QStringList names;
+        for (QAccessibleInterface *part : parts)
+            if (!part->state().invisible)
+                names << spokenName(part);
+        for (const QString &name : reached)
+            QVERIFY2(names.contains(name), qPrintable(name + QStringLiteral(" not reached")));
+    }
+
+
+    // The questions that save, remove, overwrite or clear, asked by the windows and shown in the
+    // message box the prompt seam shows: each button a push button named by its caption, the
+    // question and its explanation labels with their texts.
+    void questionBoxes_data()
+    {
+        QTest::addColumn<QString>("question");
+        for (const char *q : {"save", "remove", "overwrite", "duplicate name", "clear tee"})
+            QTest::newRow(q) << q;
+    }
+    void questionBoxes()
+    {
+        QFETCH(QString, question);
+        ResultsFixture::seed(QStringLiteral("Questions_2026"));
+        TestSupport::Prompts prompts;
+        prompts.pushEscape();
+        if (question == QLatin1String("overwrite")) {
+            QVERIFY(!DBCtrl::askCreateNewDBFile(QStringLiteral("Questions_2026.sqlite")));
+        } else if (question == QLatin1String("clear tee")) {
+            mainScrn *w = TestSupport::openMainWindow(TestSupport::MainPage::Courses);
+            TestSupport::clickRow(w->courseList, 0);
+            QTableWidget *tees = w->myCrsInfoCtr->teePosList();
+            QTest::mouseClick(tees->viewport(), Qt::LeftButton, {},
+                              tees->visualItemRect(tees->item(2, teePosListBox::TeeCol)).center());
+            w->myCrsInfoCtr->clearBtn()->click();
+        } else {
+            mainScrn *w = TestSupport::openMainWindow(TestSupport::MainPage::Golfers);
+            if (question == QLatin1String("duplicate name")) {
+                TestSupport::typeInto(w->myPersDataCtr->dataFld(0), QStringLiteral("Ann"));
+                TestSupport::typeInto(w->myPersDataCtr->dataFld(1), QStringLiteral("Lee"));
+                QTest::keyClick(w->myPersDataCtr->dataFld(1), Qt::Key_Return);
+            } else {
+                TestSupport::clickRow(w->golfersList, 0);
+                if (question == QLatin1String("save")) {
+                    TestSupport::typeInto(w->myPersDataCtr->dataFld(0), QStringLiteral("Annie"));
+                    TestSupport::clickRow(w->golfersList, 1);
+                } else {
+                    TestSupport::press(w->golferPlusMinus->findChild<QWidget *>(QStringLiteral("minusCnv")));
+                }
+            }
+        }
+        QCOMPARE(prompts.pending(), 0);
+        QVERIFY2(prompts.seen().size() == 1, qPrintable(prompts.messages().join(u'|')));
+        const TestSupport::Prompts::Seen asked = prompts.seen().first();
+        QCOMPARE(asked.kind, Modal::Kind::Question);
+        if (question == QLatin1String("save"))
+            QCOMPARE(asked.buttons.size(), 3);
+
+        Modal::Request r;
+        r.kind = asked.kind;
+        r.title = asked.title;
+        r.message = asked.message;
+        r.explanation = asked.explanation;
+        r.buttons = asked.buttons;
+        r.safeButton = asked.safeButton;
+        std::unique_ptr<QMessageBox> box = Modal::messageBox(r);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+
+        const QStringList faults = buttonFaults(box.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QList<QAccessibleInterface *> parts;
+        collect(QAccessible::queryAccessibleInterface(box.get()), parts);
+        QStringList buttons, labels;
+        for (QAccessibleInterface *part : parts) {
+            if (part->role() == QAccessible::Button)
+                buttons << part->text(QAccessible::Name);
+            else if (part->role() == QAccessible::StaticText && !part->state().invisible)
+                labels << part->text(QAccessible::Name);
+        }
+        buttons.sort();
+        QStringList captions = asked.buttons;
+        captions.sort();
+        QCOMPARE(buttons, captions);
+        QVERIFY2(labels.contains(asked.message), qPrintable(labels.join(u'|')));
+        if (!asked.explanation.isEmpty())
+            QVERIFY2(labels.contains(asked.explanation), qPrintable(labels.join(u'|')));
+    }
+
+    // Qt's own dialogs that the prompt seam shows keep their buttons' own roles and captions.
+    void qtDialogButtons_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char *d : {"message", "file", "folder", "colour", "page setup", "print"})
+            QTest::newRow(d) << d;
+    }
+    void qtDialogButtons()
+    {
+        QFETCH(QString, dialog);
+        QPrinter printer;
+        std::unique_ptr<QDialog> d;
+        if (dialog == QLatin1String("message")) {
+            Modal::Request r;
+            r.kind = Modal::Kind::Message;
+            r.message = QStringLiteral("The list was exported.");
+            d = Modal::messageBox(r);
+        } else if (dialog == QLatin1String("colour")) {
+            d = std::make_unique<QColorDialog>(Qt::red);
+        } else if (dialog == QLatin1String("page setup")) {
+            d = std::make_unique<QPageSetupDialog>(&printer);
+        } else if (dialog == QLatin1String("print")) {
+            d = std::make_unique<QPrintDialog>(&printer);
+        } else {
+            auto *files = new QFileDialog(nullptr, QStringLiteral("Export"), QDir::homePath());
+            if (dialog == QLatin1String("folder"))
+                files->setFileMode(QFileDialog::Directory);
+            d.reset(files);
+        }
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        QVERIFY(!d->findChildren<QAbstractButton *>().isEmpty());
+        const QStringList faults = buttonFaults(d.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     // The program's plain windows are announced as windows, with their titles.
