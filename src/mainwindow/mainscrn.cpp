@@ -57,7 +57,9 @@ namespace {
 
 QPointer<mainScrn> g_instance;
 bool g_quitting = false;
-bool g_updateCheckArmed = false;   // the automatic update check runs once per launch
+// The automatic update check runs once per launch. It counts as done when it has run, not when
+// a main window armed it: a window left for an activity within its second arms it again next time.
+bool g_updateCheckDone = false;
 
 const QString kAllTeams = QStringLiteral("All Teams");
 constexpr QSize kBackdropSize{1190, 760};
@@ -421,7 +423,10 @@ void mainScrn::CreateControls()
     checkVersTimer->setObjectName(QStringLiteral("checkVersTimer"));
     checkVersTimer->setSingleShot(true);
     checkVersTimer->setInterval(1000);
-    connect(checkVersTimer, &QTimer::timeout, this, [this] { checkVersTimer_Action(); });
+    connect(checkVersTimer, &QTimer::timeout, this, [this] {
+        g_updateCheckDone = true;
+        checkVersTimer_Action();
+    });
 
     // Keyboard focus: tab panel, golfer editor, course editor; on the golfers page the list first.
     setTabOrder(TabPanel1, golfersList);
@@ -591,10 +596,8 @@ void mainScrn::ManageOpeningDB()
     setScrnTitle();
 
     App *app = App::instance();
-    if (app && app->isNewLaunch && !g_updateCheckArmed) {
-        g_updateCheckArmed = true;
+    if (app && app->isNewLaunch && !g_updateCheckDone)
         checkVersTimer->start();
-    }
 }
 
 QString mainScrn::titleForLeagueFile(const QString &fileName)
@@ -1088,6 +1091,8 @@ void mainScrn::checkVersTimer_Action()
     // Redirects only within the same host: an answer from anywhere else is never offered.
     fetch->start(address, versionCheckLimits(), &CappedFetch::sameOrigin);
 }
+
+bool mainScrn::isCheckingVersion() const { return versionFetch_ != nullptr; }
 
 void mainScrn::checkVersSocket_PageReceived(const QUrl &, int httpStatus, const QByteArray &content)
 {

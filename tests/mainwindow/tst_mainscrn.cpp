@@ -770,23 +770,37 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Events") << 0 << "EventScrn";
-        QTest::newRow("Report By Event") << 1 << "EventReportScrn";
-        QTest::newRow("Full Report") << 2 << "IndivReportScrn";
-        QTest::newRow("Report By Indiv.") << 3 << "indivYTDScrn";
-        QTest::newRow("Report By Course") << 4 << "CourseCompareScrn";
-        QTest::newRow("Roster") << 5 << "RosterScrn";
+        QTest::addColumn<QString>("question");   // the window's own question as it opens
+        QTest::newRow("Events") << 0 << "EventScrn" << "OpenEventScrn";
+        QTest::newRow("Report By Event") << 1 << "EventReportScrn" << "";
+        QTest::newRow("Full Report") << 2 << "IndivReportScrn" << "";
+        QTest::newRow("Report By Indiv.") << 3 << "indivYTDScrn" << "";
+        QTest::newRow("Report By Course") << 4 << "CourseCompareScrn" << "";
+        QTest::newRow("Roster") << 5 << "RosterScrn" << "";
     }
     void activityWindowsReplaceTheMainWindow()
     {
         QFETCH(int, index);
         QFETCH(QString, window);
+        QFETCH(QString, question);
         Prompts prompts;
         QPointer<mainScrn> w = openMainWindow();
+        // The automatic update check of this launch runs before the window is left (with no
+        // update address it contacts nobody); once it has run, no later main window arms it.
+        QTRY_VERIFY(!w->checkVersTimer->isActive());
+        if (!question.isEmpty())
+            prompts.pushDialog([](QDialog *d) { QTest::keyClick(d, Qt::Key_Return); });
         press(w->myActivitiesCtr->activityBtnAt(index));
         QTRY_VERIFY(w.isNull());
         QWidget *activity = visibleWindow(window);
         QVERIFY2(activity, qPrintable(window));
+        if (!question.isEmpty()) {
+            // The event window asks which event to open a moment after it shows: the question is
+            // answered ("New") before the window is closed, however long the showing took.
+            QTRY_COMPARE(prompts.pending(), 0);
+            QCOMPARE(prompts.seen().size(), 1);
+            QCOMPARE(prompts.seen().at(0).name, question);
+        }
 
         // Its close brings a new main window on the databases already open: no chooser.
         activity->close();
@@ -882,8 +896,10 @@ private slots:
         mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/Vext/vextNewVersInfo.txt").arg(port)));
         Prompts prompts;
         mainScrn *w = openMainWindow();
+        w->checkVersTimer->stop();   // the test starts every check itself
         w->checkVersTimer_Action();   // the automatic check: silent
-        QTest::qWait(300);
+        QVERIFY(w->isCheckingVersion());
+        QTRY_VERIFY(!w->isCheckingVersion());
         QCOMPARE(prompts.seen().size(), 0);
         w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
         QTRY_COMPARE(prompts.messages().size(), 1);
@@ -910,6 +926,7 @@ private slots:
         mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/Vext/vextNewVersInfo.txt").arg(server.serverPort())));
         Prompts prompts;
         mainScrn *w = openMainWindow();
+        w->checkVersTimer->stop();   // only the check asked for runs
         w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
         QVERIFY(w->userSelectedUpgrade);
         if (announced) {
