@@ -904,6 +904,14 @@ void mainScrn::coursePlusMinus_minusPressed() { minusPressed(coursePage_.get());
 
 void mainScrn::myActivitiesCtr_btnPressed(int index)
 {
+    // The opening sequence runs 400 ms after the window appears. A button pressed sooner runs it
+    // first, so the activity finds the league open and the lists filled however busy the machine.
+    if (openTimer->isActive()) {
+        openTimer->stop();
+        ManageOpeningDB();
+        if (!GolferStore::isLeagueOpen())
+            return;
+    }
     if (dataDirty && !AskSave())
         return;   // "Continue": stay here with the edits
     QWidget *activity = nullptr;

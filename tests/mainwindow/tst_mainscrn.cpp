@@ -9,6 +9,7 @@
 #include "golfers/persdatactr.h"
 #include "mainwindow/activityctr.h"
 #include "mainwindow/mainscrn.h"
+#include "settings/backupjob.h"
 #include "settings/prefscrn.h"
 #include "store/dbctrl.h"
 #include "store/opendbscrn.h"
@@ -759,6 +760,7 @@ private slots:
         w->menuItem(QStringLiteral("FileBackupDataNow"))->trigger();
         w->menuItem(QStringLiteral("FileBackupDataNow"))->trigger();
         QCOMPARE(count(QStringLiteral("backUpDlog")), 1);
+        copyThread::waitForAll();   // the copy has ended before the next test replaces the data folder
         for (QWidget *t : QApplication::topLevelWidgets())
             if (t != w && t->isWindow() && t->isVisible())
                 t->close();
@@ -811,6 +813,28 @@ private slots:
         QTRY_COMPARE(again->golfersList->rowCount(), 4);
         QCOMPARE(again->courseList->rowCount(), 2);
         QVERIFY(!again->checkVersTimer->isActive());   // the update check ran once this launch
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
+    // An activity pressed before the opening sequence has run (400 ms after the window appears)
+    // runs it first: the event window opens on the filled lists, with no word about missing
+    // courses, however busy the machine.
+    void activityPressedBeforeTheOpeningSequence()
+    {
+        Prompts prompts;
+        QPointer<mainScrn> w = mainScrn::instance();
+        QVERIFY(w->openTimer->isActive());
+        QCOMPARE(w->courseList->rowCount(), 0);
+        prompts.pushDialog([](QDialog *d) { QTest::keyClick(d, Qt::Key_Return); });
+        press(w->myActivitiesCtr->activityBtnAt(0));
+        QCOMPARE(prompts.messages(), QStringList());
+        QTRY_VERIFY(w.isNull());
+        QWidget *events = visibleWindow(QStringLiteral("EventScrn"));
+        QVERIFY(events);
+        QTRY_COMPARE(prompts.pending(), 0);   // its own question, a moment after it shows
+        QCOMPARE(prompts.seen().size(), 1);
+        QCOMPARE(prompts.seen().at(0).name, QStringLiteral("OpenEventScrn"));
+        events->close();
         QCOMPARE(prompts.unexpected(), 0);
     }
 
