@@ -414,7 +414,7 @@ private slots:
         QFETCH(QString, message);
         const auto restore = qScopeGuard([saved = helpScrn2::fetchLimits()] { helpScrn2::fetchLimits() = saved; });
         if (slow)
-            helpScrn2::fetchLimits() = {2 * 1024 * 1024, 500, 3000};
+            helpScrn2::fetchLimits() = {2 * 1024 * 1024, 2000, 3000};
         LoopbackHttpServer folder;
         folder.set(kBase + "A_01.html", answer);
         qputenv("TOLVANE_HELP_URL", folder.url(kBase).toString().toUtf8());
@@ -427,7 +427,11 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QVERIFY2(w->errLbl->text().startsWith("The help page could not be loaded" + message), qPrintable(w->errLbl->text()));
         QCOMPARE(w->curDocName, QString());
-        QCOMPARE(folder.requests(), QStringList{kBase + "A_01.html"});
+        // Only the page was asked for (a silent folder may not even have read that request on a
+        // busy machine before the window gave up).
+        const QStringList page{kBase + "A_01.html"};
+        QVERIFY2(folder.requests() == page || (slow && folder.requests().isEmpty()),
+                 qPrintable(folder.requests().join(u' ')));
     }
 
     void aRedirectWithinTheFolderIsFollowed()

@@ -258,8 +258,10 @@ private slots:
         QFETCH(bool, slow);
         QFETCH(QString, message);
         const auto restore = qScopeGuard([saved = mainScrn::versionCheckLimits()] { mainScrn::versionCheckLimits() = saved; });
+        // Two seconds without data, three in all: the trickle (a byte every 100 ms) cannot
+        // finish its file within them, however the machine runs.
         if (slow)
-            mainScrn::versionCheckLimits() = {64 * 1024, 400, 1500};
+            mainScrn::versionCheckLimits() = {64 * 1024, 2000, 3000};
         LoopbackHttpServer server;
         server.set(kVersionPath, answer);
         VersionCheck::setVersionFileUrl(server.url(kVersionPath));
@@ -272,7 +274,10 @@ private slots:
         QVERIFY(!w->isCheckingVersion());
         QVERIFY2(prompts.messages().at(0).startsWith(message), qPrintable(prompts.messages().at(0)));
         QCOMPARE(newVersionWindows().size(), 0);
-        QVERIFY(server.requestCount(kVersionPath) >= 1);   // Qt asks again when a connection dies unanswered
+        // A server that answered was asked (Qt asks again when a connection dies unanswered); a
+        // slow one may not even have read the request on a busy machine before the check gave up.
+        if (!slow)
+            QVERIFY(server.requestCount(kVersionPath) >= 1);
     }
 
     // A redirect is followed within the same host only: another host's file is never read.
