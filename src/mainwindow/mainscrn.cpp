@@ -58,7 +58,9 @@ namespace {
 
 QPointer<mainScrn> g_instance;
 bool g_quitting = false;
-bool g_updateCheckArmed = false;   // the automatic update check runs once per launch
+// The automatic update check runs once per launch. It counts as done when it has run, not when
+// a main window armed it: a window left for an activity within its second arms it again next time.
+bool g_updateCheckDone = false;
 
 const QString kAllTeams = QStringLiteral("All Teams");
 constexpr QSize kBackdropSize{1190, 760};
@@ -426,7 +428,10 @@ void mainScrn::CreateControls()
     checkVersTimer->setObjectName(QStringLiteral("checkVersTimer"));
     checkVersTimer->setSingleShot(true);
     checkVersTimer->setInterval(1000);
-    connect(checkVersTimer, &QTimer::timeout, this, [this] { checkVersTimer_Action(); });
+    connect(checkVersTimer, &QTimer::timeout, this, [this] {
+        g_updateCheckDone = true;
+        checkVersTimer_Action();
+    });
 
     // Keyboard focus: tab panel, golfer editor, course editor; on the golfers page the list first.
     setTabOrder(TabPanel1, golfersList);
@@ -600,10 +605,8 @@ void mainScrn::ManageOpeningDB()
     (TabPanel1->currentIndex() == 1 ? courseList : golfersList)->setFocus(Qt::OtherFocusReason);
 
     AppSession *run = AppSession::current();
-    if (run && run->newLaunch() && !g_updateCheckArmed) {
-        g_updateCheckArmed = true;
+    if (run && run->newLaunch() && !g_updateCheckDone)
         checkVersTimer->start();
-    }
 }
 
 QString mainScrn::titleForLeagueFile(const QString &fileName)
@@ -910,6 +913,14 @@ void mainScrn::coursePlusMinus_minusPressed() { minusPressed(coursePage_.get());
 
 void mainScrn::myActivitiesCtr_btnPressed(int index)
 {
+    // The opening sequence runs 400 ms after the window appears. A button pressed sooner runs it
+    // first, so the activity finds the league open and the lists filled however busy the machine.
+    if (openTimer->isActive()) {
+        openTimer->stop();
+        ManageOpeningDB();
+        if (!GolferStore::isLeagueOpen())
+            return;
+    }
     if (dataDirty && !AskSave())
         return;   // "Continue": stay here with the edits
     QWidget *activity = nullptr;
@@ -1106,6 +1117,8 @@ void mainScrn::checkVersTimer_Action()
     // Redirects only within the same host: an answer from anywhere else is never offered.
     fetch->start(address, versionCheckLimits(), &CappedFetch::sameOrigin);
 }
+
+bool mainScrn::isCheckingVersion() const { return versionFetch_ != nullptr; }
 
 void mainScrn::checkVersSocket_PageReceived(const QUrl &, int httpStatus, const QByteArray &content)
 {

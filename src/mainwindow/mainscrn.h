@@ -171,6 +171,8 @@ public:
     void myActivitiesCtr_btnPressed(int index);
     void Canvas1_Paint(QPainter *g);
     void checkVersTimer_Action();
+    // A check (automatic or asked for) has been sent and its answer is not handled yet.
+    bool isCheckingVersion() const;
     void checkVersSocket_PageReceived(const QUrl &url, int httpStatus, const QByteArray &content);
     // A check that brought no answer: what went wrong, in words for the organiser.
     void checkVersSocket_Error(const CappedFetch::Result &failure);

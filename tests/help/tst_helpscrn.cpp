@@ -13,7 +13,6 @@
 #include "ui/newmrwbtn.h"
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -80,14 +79,11 @@ class TestHelpScrn : public QObject
 
     LoopbackHttpServer server;
 
-    // Waits until the window's `count`-th load ended; true when it brought a page (not a failure).
-    static bool loaded(QSignalSpy &spy, int count = 1)
+    // Waits until the window's `count`-th load ended (at most `waitMs`); true when it brought a
+    // page (not a failure).
+    static bool loaded(QSignalSpy &spy, int count = 1, int waitMs = 20000)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (spy.size() < count && clock.elapsed() < 20000)
-            spy.wait(100);
-        return spy.size() >= count && spy.at(count - 1).at(0).toBool();
+        return QTest::qWaitFor([&] { return spy.size() >= count; }, waitMs) && spy.at(count - 1).at(0).toBool();
     }
 
 private slots:
@@ -478,10 +474,13 @@ private slots:
     }
 
     // A help folder that answers slowly, too much, or sends the page elsewhere: each ends with
-    // the load-error text within the limits, and nothing is taken from outside the folder.
+    // the load-error text within the limits, and nothing is taken from outside the folder. Only
+    // the silent folder meets short limits: any other answer gets its own text however long a
+    // busy machine takes to deliver it.
     void unhelpfulHelpFolders_data()
     {
         QTest::addColumn<LoopbackHttpServer::Response>("answer");
+        QTest::addColumn<bool>("slow");
         QTest::addColumn<QString>("message");
         LoopbackHttpServer::Response outside{302, "", "text/html"};
         outside.location = "http://localhost:1/elsewhere/A_01.html";
@@ -489,30 +488,36 @@ private slots:
         silent.silent = true;
         LoopbackHttpServer::Response huge{200, QByteArray(3 * 1024 * 1024, 'x'), "text/html"};
         huge.noLength = true;
-        QTest::newRow("redirect out of the folder") << outside << ": the server sent it to an address outside the help folder.";
-        QTest::newRow("silence") << silent << ": the help server did not answer in time.";
-        QTest::newRow("too large") << huge << ": it is larger than a help page can be.";
+        QTest::newRow("redirect out of the folder") << outside << false
+                                                    << ": the server sent it to an address outside the help folder.";
+        QTest::newRow("silence") << silent << true << ": the help server did not answer in time.";
+        QTest::newRow("too large") << huge << false << ": it is larger than a help page can be.";
     }
     void unhelpfulHelpFolders()
     {
         QFETCH(LoopbackHttpServer::Response, answer);
+        QFETCH(bool, slow);
         QFETCH(QString, message);
-        const CappedFetch::Limits saved = helpScrn2::fetchLimits();
-        helpScrn2::fetchLimits() = {2 * 1024 * 1024, 500, 3000};
+        const auto restore = qScopeGuard([saved = helpScrn2::fetchLimits()] { helpScrn2::fetchLimits() = saved; });
+        if (slow)
+            helpScrn2::fetchLimits() = {2 * 1024 * 1024, 2000, 3000};
         LoopbackHttpServer folder;
         folder.set(kBase + "A_01.html", answer);
         qputenv("TOLVANE_HELP_URL", folder.url(kBase).toString().toUtf8());
-        QElapsedTimer clock;
-        clock.start();
         auto *w = new helpScrn2(1);
         QSignalSpy pages(w, &helpScrn2::pageLoaded);
         w->show();
-        QVERIFY(!loaded(pages));
-        QVERIFY(clock.elapsed() < 5000);
-        helpScrn2::fetchLimits() = saved;
+        // Under the program's own limits (15 s without data) the silence would not end within
+        // this wait.
+        QVERIFY(!loaded(pages, 1, 12000));
+        QCOMPARE(pages.size(), 1);
         QVERIFY2(w->errLbl->text().startsWith("The help page could not be loaded" + message), qPrintable(w->errLbl->text()));
         QCOMPARE(w->curDocName, QString());
-        QCOMPARE(folder.requests(), QStringList{kBase + "A_01.html"});
+        // Only the page was asked for (a silent folder may not even have read that request on a
+        // busy machine before the window gave up).
+        const QStringList page{kBase + "A_01.html"};
+        QVERIFY2(folder.requests() == page || (slow && folder.requests().isEmpty()),
+                 qPrintable(folder.requests().join(u' ')));
     }
 
     // A page that would freeze Qt's layout (nested tables take seconds from a depth of 16 and

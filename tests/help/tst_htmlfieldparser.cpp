@@ -2,9 +2,9 @@
 // it is built from, and random input that must always end with runs inside the text.
 
 #include "help/htmlfieldparser.h"
+#include "testlib/cpuclock.h"
 #include "testlib/testenv.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 using P = HtmlFieldParser;
@@ -236,8 +236,7 @@ private slots:
             "<body bgcolor=#000>", "</body>", "<small>", "</small>", "\"", "=", " ", "  ", "\n", "\r", "x", "yz",
             "<<", ">>", "<b<i>>", QString(QChar(0)), QString(QChar(1))};
         QRandomGenerator rng(20240611);
-        QElapsedTimer clock;
-        clock.start();
+        TestSupport::CpuClock clock;
         for (int round = 0; round < 4000; ++round) {
             QString html;
             const int n = int(rng.bounded(1, 60));
@@ -263,8 +262,7 @@ private slots:
         for (int i = 0; i < 4000; ++i)
             page += QStringLiteral("Row %1 <b>bold</b> and <a href=\"x%1.html\">link</a> &amp; more<br>\n").arg(i);
         page += QStringLiteral("</body></html>");
-        QElapsedTimer clock;
-        clock.start();
+        TestSupport::CpuClock clock;
         const P::Document d = P::render(page, 12);
         QVERIFY(d.text.contains(QStringLiteral("Row 3999 bold and link & more")));
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));

@@ -9,6 +9,7 @@
 #include "golfers/persdatactr.h"
 #include "mainwindow/activityctr.h"
 #include "mainwindow/mainscrn.h"
+#include "settings/backupjob.h"
 #include "settings/prefscrn.h"
 #include "store/dbctrl.h"
 #include "store/opendbscrn.h"
@@ -760,6 +761,7 @@ private slots:
         w->menuItem(QStringLiteral("FileBackupDataNow"))->trigger();
         w->menuItem(QStringLiteral("FileBackupDataNow"))->trigger();
         QCOMPARE(count(QStringLiteral("backUpDlog")), 1);
+        copyThread::waitForAll();   // the copy has ended before the next test replaces the data folder
         for (QWidget *t : QApplication::topLevelWidgets())
             if (t != w && t->isWindow() && t->isVisible())
                 t->close();
@@ -771,23 +773,37 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Events") << 0 << "EventScrn";
-        QTest::newRow("Report By Event") << 1 << "EventReportScrn";
-        QTest::newRow("Full Report") << 2 << "IndivReportScrn";
-        QTest::newRow("Report By Indiv.") << 3 << "indivYTDScrn";
-        QTest::newRow("Report By Course") << 4 << "CourseCompareScrn";
-        QTest::newRow("Roster") << 5 << "RosterScrn";
+        QTest::addColumn<QString>("question");   // the window's own question as it opens
+        QTest::newRow("Events") << 0 << "EventScrn" << "OpenEventScrn";
+        QTest::newRow("Report By Event") << 1 << "EventReportScrn" << "";
+        QTest::newRow("Full Report") << 2 << "IndivReportScrn" << "";
+        QTest::newRow("Report By Indiv.") << 3 << "indivYTDScrn" << "";
+        QTest::newRow("Report By Course") << 4 << "CourseCompareScrn" << "";
+        QTest::newRow("Roster") << 5 << "RosterScrn" << "";
     }
     void activityWindowsReplaceTheMainWindow()
     {
         QFETCH(int, index);
         QFETCH(QString, window);
+        QFETCH(QString, question);
         Prompts prompts;
         QPointer<mainScrn> w = openMainWindow();
+        // The automatic update check of this launch runs before the window is left (with no
+        // update address it contacts nobody); once it has run, no later main window arms it.
+        QTRY_VERIFY(!w->checkVersTimer->isActive());
+        if (!question.isEmpty())
+            prompts.pushDialog([](QDialog *d) { QTest::keyClick(d, Qt::Key_Return); });
         press(w->myActivitiesCtr->activityBtnAt(index));
         QTRY_VERIFY(w.isNull());
         QWidget *activity = visibleWindow(window);
         QVERIFY2(activity, qPrintable(window));
+        if (!question.isEmpty()) {
+            // The event window asks which event to open a moment after it shows: the question is
+            // answered ("New") before the window is closed, however long the showing took.
+            QTRY_COMPARE(prompts.pending(), 0);
+            QCOMPARE(prompts.seen().size(), 1);
+            QCOMPARE(prompts.seen().at(0).name, question);
+        }
 
         // Its close brings a new main window on the databases already open: no chooser.
         activity->close();
@@ -798,6 +814,28 @@ private slots:
         QTRY_COMPARE(again->golfersList->rowCount(), 4);
         QCOMPARE(again->courseList->rowCount(), 2);
         QVERIFY(!again->checkVersTimer->isActive());   // the update check ran once this launch
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
+    // An activity pressed before the opening sequence has run (400 ms after the window appears)
+    // runs it first: the event window opens on the filled lists, with no word about missing
+    // courses, however busy the machine.
+    void activityPressedBeforeTheOpeningSequence()
+    {
+        Prompts prompts;
+        QPointer<mainScrn> w = mainScrn::instance();
+        QVERIFY(w->openTimer->isActive());
+        QCOMPARE(w->courseList->rowCount(), 0);
+        prompts.pushDialog([](QDialog *d) { QTest::keyClick(d, Qt::Key_Return); });
+        press(w->myActivitiesCtr->activityBtnAt(0));
+        QCOMPARE(prompts.messages(), QStringList());
+        QTRY_VERIFY(w.isNull());
+        QWidget *events = visibleWindow(QStringLiteral("EventScrn"));
+        QVERIFY(events);
+        QTRY_COMPARE(prompts.pending(), 0);   // its own question, a moment after it shows
+        QCOMPARE(prompts.seen().size(), 1);
+        QCOMPARE(prompts.seen().at(0).name, QStringLiteral("OpenEventScrn"));
+        events->close();
         QCOMPARE(prompts.unexpected(), 0);
     }
 
@@ -883,8 +921,10 @@ private slots:
         mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/Vext/vextNewVersInfo.txt").arg(port)));
         Prompts prompts;
         mainScrn *w = openMainWindow();
+        w->checkVersTimer->stop();   // the test starts every check itself
         w->checkVersTimer_Action();   // the automatic check: silent
-        QTest::qWait(300);
+        QVERIFY(w->isCheckingVersion());
+        QTRY_VERIFY(!w->isCheckingVersion());
         QCOMPARE(prompts.seen().size(), 0);
         w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
         QTRY_COMPARE(prompts.messages().size(), 1);
@@ -911,6 +951,7 @@ private slots:
         mainScrn::setVersionFileUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/Vext/vextNewVersInfo.txt").arg(server.serverPort())));
         Prompts prompts;
         mainScrn *w = openMainWindow();
+        w->checkVersTimer->stop();   // only the check asked for runs
         w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
         QVERIFY(w->userSelectedUpgrade);
         if (announced) {

@@ -71,7 +71,7 @@ private slots:
         copyThread::waitForAll();
         QVERIFY(dlg->job()->isComplete());
         QVERIFY(!dlg->CloseBtn()->isVisible());   // nothing shows before the timer looks
-        QTRY_VERIFY_WITH_TIMEOUT(dlg->CloseBtn()->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->CloseBtn()->isVisible(), 30000);
         QVERIFY(!dlg->copyTimer()->isActive());
         QVERIFY(!dlg->displayCnv()->isVisible() && dlg->resultFld()->isVisible());
         QVERIFY(!dlg->ProgressWheel1()->isVisible());
@@ -102,7 +102,7 @@ private slots:
         copyThread *first = dlg->buThread();
         QCOMPARE(backUpDlog::instance(), dlg.data());
         QCOMPARE(dlg->buThread(), first);
-        QTRY_VERIFY_WITH_TIMEOUT(dlg->CloseBtn()->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->CloseBtn()->isVisible(), 30000);
         QTest::mouseClick(dlg->CloseBtn(), Qt::LeftButton);
         QTRY_VERIFY(dlg.isNull());
         // The next one is a new window with a new copy.

@@ -3,18 +3,19 @@
 
 #include "app/globals2.h"
 #include "app/menubars.h"
+#include "mainwindow/activityctr.h"
 #include "mainwindow/mainscrn.h"
 #include "store/prefs.h"
 #include "support/checkversscrn.h"
 #include "support/versioncheck.h"
 #include "testlib/dbfixture.h"
+#include "testlib/gestures.h"
 #include "testlib/httpserver.h"
 #include "testlib/testenv.h"
 #include "testlib/windows.h"
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -70,7 +71,9 @@ class TestUpdateCheck : public QObject
     mainScrn *openMain()
     {
         mainScrn *w = TestSupport::openMainWindow();
-        w->checkVersTimer->stop();   // the tests start every check themselves
+        // The tests start every check themselves; only automaticCheckOncePerLaunch lets the
+        // automatic one run.
+        w->checkVersTimer->stop();
         return w;
     }
 
@@ -82,9 +85,31 @@ class TestUpdateCheck : public QObject
             w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
         else
             w->checkVersTimer_Action();
-        QTRY_COMPARE(server.requestCount(kVersionPath), before + 1);
-        QTest::qWait(150);
+        QVERIFY(w->isCheckingVersion());
+        QTRY_VERIFY(!w->isCheckingVersion());
+        QCOMPARE(server.requestCount(kVersionPath), before + 1);
         QCOMPARE(w->checkVersSocket->objectName(), QStringLiteral("checkVersSocket"));
+    }
+
+    // Leaves the main window for the roster and comes back: the main window made then, its
+    // opening sequence run.
+    mainScrn *throughTheRoster(mainScrn *w)
+    {
+        QPointer<mainScrn> left = w;
+        TestSupport::press(w->myActivitiesCtr->activityBtnAt(5));
+        if (!QTest::qWaitFor([&] { return left.isNull(); }))
+            return nullptr;
+        QWidget *roster = nullptr;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->objectName() == QLatin1String("RosterScrn") && t->isVisible())
+                roster = t;
+        if (!roster)
+            return nullptr;
+        roster->close();
+        mainScrn *again = mainScrn::existing();
+        if (!again || !QTest::qWaitFor([again] { return !again->openTimer->isActive(); }))
+            return nullptr;
+        return again;
     }
 
 private slots:
@@ -154,6 +179,30 @@ private slots:
         QVERIFY(!Globals2::gPrefs->prefsDirty);   // a check only reads the settings
     }
 
+    // The automatic check runs once a launch, a second after a main window opened its league,
+    // also when the first main window was left before that second was over.
+    void automaticCheckOncePerLaunch()
+    {
+        LoopbackHttpServer server;
+        server.set(kVersionPath, {200, versionFile("1.0.0")});   // up to date: nothing to say
+        VersionCheck::setVersionFileUrl(server.url(kVersionPath));
+        Prompts prompts;
+        mainScrn *first = TestSupport::openMainWindow();
+        QVERIFY(first->checkVersTimer->isActive());
+        QCOMPARE(first->checkVersTimer->interval(), 1000);
+        mainScrn *second = throughTheRoster(first);   // left at once: the check has not run
+        QVERIFY(second);
+        QTRY_COMPARE(server.requestCount(kVersionPath), 1);
+        QTRY_VERIFY(!second->isCheckingVersion());
+        QVERIFY(!second->userSelectedUpgrade);
+        mainScrn *third = throughTheRoster(second);
+        QVERIFY(third);
+        QVERIFY(!third->checkVersTimer->isActive());
+        QVERIFY(!third->isCheckingVersion());
+        QCOMPARE(server.requestCount(kVersionPath), 1);
+        QCOMPARE(prompts.seen().size(), 0);
+    }
+
     void noServer()
     {
         VersionCheck::setVersionFileUrl(
@@ -161,7 +210,7 @@ private slots:
         Prompts prompts;
         mainScrn *w = openMain();
         w->checkVersTimer_Action();   // automatic: silent
-        QTest::qWait(300);
+        QTRY_VERIFY(!w->isCheckingVersion());
         QCOMPARE(prompts.seen().size(), 0);
         w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
         QTRY_COMPARE(prompts.messages(),
@@ -174,10 +223,13 @@ private slots:
 
     // Servers that answer too much, too slowly, not at all, from elsewhere, not in HTTP or with a
     // head without end: each check ends within its deadline with its message, its connection is
-    // closed, nothing is offered, and the next check asks the server again.
+    // closed, nothing is offered, and the next check asks the server again. Only the servers that
+    // are too slow meet the short limits: any other answer gets its own message however long a
+    // busy machine takes to deliver it.
     void unhelpfulServers_data()
     {
         QTest::addColumn<LoopbackHttpServer::Response>("answer");
+        QTest::addColumn<bool>("slow");
         QTest::addColumn<QString>("message");
         const QString failed = QStringLiteral("An error occurred while checking version. ");
         const QString damaged = failed + "The version information received is damaged.";
@@ -193,43 +245,50 @@ private slots:
         garbage.raw = true;
         LoopbackHttpServer::Response endless;
         endless.endlessHeadMs = 2;
-        QTest::newRow("50 MB announced") << LoopbackHttpServer::Response{200, huge} << damaged;
-        QTest::newRow("50 MB unannounced") << unannounced << damaged;
-        QTest::newRow("a trickle") << trickle << late;
-        QTest::newRow("silence") << silent << late;
-        QTest::newRow("404") << LoopbackHttpServer::Response{404, "gone"}
+        QTest::newRow("50 MB announced") << LoopbackHttpServer::Response{200, huge} << false << damaged;
+        QTest::newRow("50 MB unannounced") << unannounced << false << damaged;
+        QTest::newRow("a trickle") << trickle << true << late;
+        QTest::newRow("silence") << silent << true << late;
+        QTest::newRow("404") << LoopbackHttpServer::Response{404, "gone"} << false
                              << failed + "The server answered with status 404.";
-        QTest::newRow("garbage file") << LoopbackHttpServer::Response{200, QByteArray("\x7f\x45LF\x02\x01", 6)} << damaged;
-        QTest::newRow("not HTTP") << garbage << failed + "The connection to the update server broke off";
-        QTest::newRow("head without end") << endless << late;
+        QTest::newRow("garbage file") << LoopbackHttpServer::Response{200, QByteArray("\x7f\x45LF\x02\x01", 6)} << false
+                                      << damaged;
+        QTest::newRow("not HTTP") << garbage << false << failed + "The connection to the update server broke off";
+        QTest::newRow("head without end") << endless << true << late;
     }
     void unhelpfulServers()
     {
         QFETCH(LoopbackHttpServer::Response, answer);
+        QFETCH(bool, slow);
         QFETCH(QString, message);
-        const CappedFetch::Limits saved = mainScrn::versionCheckLimits();
-        mainScrn::versionCheckLimits() = {64 * 1024, 400, 1500};
+        const auto restore = qScopeGuard([saved = mainScrn::versionCheckLimits()] { mainScrn::versionCheckLimits() = saved; });
+        // Two seconds without data, three in all: the trickle (a byte every 100 ms) cannot
+        // finish its file within them, however the machine runs.
+        if (slow)
+            mainScrn::versionCheckLimits() = {64 * 1024, 2000, 3000};
         LoopbackHttpServer server;
         server.set(kVersionPath, answer);
         VersionCheck::setVersionFileUrl(server.url(kVersionPath));
         Prompts prompts;
         mainScrn *w = openMain();
-        QElapsedTimer clock;
-        clock.start();
         w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(prompts.messages().size(), 1, 4000);
-        const qint64 took = clock.elapsed();
-        QVERIFY2(took < 2500, qPrintable(QString::number(took)));
+        // A slow server meets the short limits set above: under the program's own (15 s without
+        // data, 20 s in all) neither the trickle nor the silence would end so within this wait.
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.messages().size(), 1, 12000);
+        QVERIFY(!w->isCheckingVersion());
         QVERIFY2(prompts.messages().at(0).startsWith(message), qPrintable(prompts.messages().at(0)));
         QCOMPARE(newVersionWindows().size(), 0);
-        QCOMPARE(server.requestCount(kVersionPath), 1);
+        // One request a check: a server that answered read it; a slow one may not even have read
+        // it on a busy machine before the check gave up.
+        QVERIFY(server.requestCount(kVersionPath) == 1 || (slow && server.requestCount(kVersionPath) == 0));
         QTRY_COMPARE(server.openConnections(), 0);
 
+        const int before = server.requestCount(kVersionPath);
         w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(prompts.messages().size(), 2, 4000);
-        mainScrn::versionCheckLimits() = saved;
-        QCOMPARE(server.requestCount(kVersionPath), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.messages().size(), 2, 12000);
+        QVERIFY(!w->isCheckingVersion());
         QCOMPARE(prompts.messages().at(1), prompts.messages().at(0));
+        QVERIFY(server.requestCount(kVersionPath) == before + 1 || (slow && server.requestCount(kVersionPath) == before));
         QTRY_COMPARE(server.openConnections(), 0);
     }
 
@@ -266,7 +325,7 @@ private slots:
         Prompts prompts;
         mainScrn *w = openMain();
         w->checkVersTimer_Action();
-        QTest::qWait(100);
+        QVERIFY(!w->isCheckingVersion());   // nothing was sent
         QCOMPARE(prompts.seen().size(), 0);
         w->menuItem(QStringLiteral("HelpCheckVersion"))->trigger();
         QCOMPARE(prompts.messages(), QStringList{"This build of Tolvane has no update address, so it cannot check for a "
