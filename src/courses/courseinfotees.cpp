@@ -91,7 +91,7 @@ bool CourseInfoCtr::teePosList_CellClick(int row, int column)
     case teePosListBox::ColorCol: {
         const QVariant picked = SelectColorScrn::instance()->getSelColor();
         if (picked.isNull())
-            break;   // the system colour picker was cancelled: the tee keeps its colour
+            break;   // closed without a choice: the tee keeps its colour
         setTeeColor(row, picked);
         teePosList_->editCell(row, teePosListBox::RatingCol);
         raiseDataChged();
