@@ -7,6 +7,8 @@
 // gross scores hole by hole; the card keeps the nine sums and the net total up to date, and Done
 // (or Save in the close question) writes one PersScores row per player with scores, all in one
 // transaction (CardRounds). The arithmetic lives in RoundCalc; the card only edits and shows.
+// A card of final results (resultsFinal) is only read: its cells open for Tab but take no
+// typing, Escape in a cell closes the card, and it asks nothing and stores nothing.
 //
 // Grid (mScoreBox): player rows 0-3, the pars (row 4) and the stroke-index ranks (row 5) of the
 // group's most common tee; columns as in RoundCalc (holes, "out", "in", "tot", "net", "$$").
