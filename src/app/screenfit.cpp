@@ -381,9 +381,4 @@ void setDesk(Desk d)
     desk() = std::move(d);
 }
 
-QMargins assumedFrame()
-{
-    return kUsualFrame;
-}
-
 } // namespace ScreenFit

@@ -50,7 +50,5 @@ struct Desk {
     std::function<QRect(const QWidget *window)> freeArea;
 };
 void setDesk(Desk desk);
-// The frame assumed while the real one is not known.
-QMargins assumedFrame();
 
 } // namespace ScreenFit
