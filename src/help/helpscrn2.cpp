@@ -288,8 +288,13 @@ void helpScrn2::showPage(const QUrl &url, const QByteArray &html)
         loadFailed(url, QStringLiteral("The help page could not be shown: ") + refusal);
         return;
     }
-    // The view's earlier page, a document of the view, goes with the change.
+    // The view keeps only the page it shows: an earlier page made here (a child of the view, which
+    // a text view never deletes itself) goes once the change is done.
+    // (The view's own first document, a child of its text control, is deleted by the change.)
+    QTextDocument *previous = myHTML->document()->parent() == myHTML ? myHTML->document() : nullptr;
     myHTML->setDocument(doc.release());
+    if (previous)
+        previous->deleteLater();
     if (url.hasFragment())
         myHTML->scrollToAnchor(url.fragment());
     else

@@ -324,6 +324,14 @@ private slots:
         QCOMPARE(w->curDocName, QStringLiteral("D_01.html"));
         QCOMPARE(w->myHTML->documentTitle(), QStringLiteral("List Options"));
         QVERIFY(w->indexVisible);
+        // Each page viewed replaces the one before: the view holds the page it shows, not every
+        // page seen since the window opened.
+        list->selectRow(4);
+        QVERIFY(loaded(pages, 3));
+        QTRY_COMPARE(w->myHTML->findChildren<QTextDocument *>(Qt::FindDirectChildrenOnly).size(), 1);
+        QCOMPARE(w->myHTML->findChild<QTextDocument *>(QString(), Qt::FindDirectChildrenOnly), w->myHTML->document());
+        list->selectRow(17);
+        QVERIFY(loaded(pages, 4));
 
         const int before = helpRequests(server);
         list->selectRow(10);   // "Reports": a heading loads nothing
