@@ -51,8 +51,8 @@ Failure failureOf(QAbstractSocket::SocketError error)
 QByteArray requestFor(const QUrl &url)
 {
     QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-    if (target.isEmpty())
-        target = "/";
+    if (!target.startsWith('/'))
+        target.prepend('/');   // no path ("http://host" or "http://host?q"): the root's
     QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
     if (host.contains(':'))
         host = '[' + host + ']';

@@ -330,6 +330,31 @@ private slots:
         QTRY_VERIFY(running.isNull());
     }
 
+    // The request line asks for the address's path and query; an address without a path asks
+    // for "/".
+    void requestedPaths_data()
+    {
+        QTest::addColumn<QString>("address");   // after http://127.0.0.1:port
+        QTest::addColumn<QString>("asked");     // the path the server is asked for
+        QTest::newRow("a path") << "/a.txt" << "/a.txt";
+        QTest::newRow("no path") << "" << "/";
+        QTest::newRow("a query without a path") << "?v=2" << "/";
+        QTest::newRow("a query and a fragment") << "/a.txt?v=2#top" << "/a.txt";
+        QTest::newRow("a blank in the path") << "/a b.txt" << "/a%20b.txt";
+    }
+    void requestedPaths()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, asked);
+        LoopbackHttpServer server;
+        QObject parent;
+        std::optional<Ending> ending;
+        transfer(NetLink::makeManager(&parent, QString()), server.url(address), false, NetModule::Limits{}, &ending);
+        QTRY_VERIFY(ending);
+        QCOMPARE(server.requests(), QStringList{asked});
+        QCOMPARE(ending->httpStatus, 404);   // the server answered what it was asked
+    }
+
     // Deleting the manager drops its transfers: their connections close, nobody is called.
     void managerTakesItsTransfers()
     {
