@@ -380,13 +380,20 @@ protected:
 
     void bodyPiece(const QByteArray &piece) override
     {
-        if (handlers_.data && !handlers_.data(piece)) {
+        // A handler may drop the download (its manager deleted): the handler runs from a copy,
+        // and nothing of the download is touched once it is gone.
+        const QPointer<Download> self(this);
+        const auto data = handlers_.data;
+        const bool wanted = !data || data(piece);
+        if (!self)
+            return;
+        if (!wanted) {
             stop(Failure::Broken, 200, QStringLiteral("the download was stopped"));
             return;
         }
         received_ += piece.size();
-        if (handlers_.progress)
-            handlers_.progress(received_, total_);
+        if (const auto progress = handlers_.progress)
+            progress(received_, total_);
     }
 
     void ended(const Outcome &outcome) override

@@ -355,6 +355,46 @@ private slots:
         QCOMPARE(ending->httpStatus, 404);   // the server answered what it was asked
     }
 
+    // A download's handler that deletes the manager (its window closed, say) drops the download
+    // there and then: nothing more of it runs, nobody else is called, its connection closes.
+    void handlerDropsTheDownload_data()
+    {
+        QTest::addColumn<bool>("inProgress");   // dropped by the progress handler, else by data
+        QTest::newRow("by the data handler") << false;
+        QTest::newRow("by the progress handler") << true;
+    }
+    void handlerDropsTheDownload()
+    {
+        QFETCH(bool, inProgress);
+        LoopbackHttpServer server;
+        server.set(QStringLiteral("/big"), {200, QByteArray(4 * 1024 * 1024, 'x')});
+        QPointer<QObject> manager = NetLink::makeManager(nullptr, QString());
+        int pieces = 0;
+        int progressCalls = 0;
+        bool finished = false;
+        NetModule::DownloadHandlers handlers;
+        handlers.data = [&](const QByteArray &) {
+            ++pieces;
+            if (!inProgress)
+                delete manager.data();
+            return true;
+        };
+        handlers.progress = [&](qint64, qint64) {
+            ++progressCalls;
+            if (inProgress)
+                delete manager.data();
+        };
+        handlers.finished = [&](const NetModule::DownloadEnd &) { finished = true; };
+        QPointer<QObject> running = NetLink::functions()->download(manager, server.url(QStringLiteral("/big")),
+                                                                   std::move(handlers));
+        QTRY_VERIFY(manager.isNull());
+        QVERIFY(running.isNull());
+        QTRY_COMPARE(server.openConnections(), 0);
+        QCOMPARE(pieces, 1);
+        QCOMPARE(progressCalls, inProgress ? 1 : 0);
+        QVERIFY(!finished);
+    }
+
     // Deleting the manager drops its transfers: their connections close, nobody is called.
     void managerTakesItsTransfers()
     {
