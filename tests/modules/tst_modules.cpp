@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -353,6 +354,73 @@ private slots:
         QTRY_VERIFY(ending);
         QCOMPARE(server.requests(), QStringList{asked});
         QCOMPARE(ending->httpStatus, 404);   // the server answered what it was asked
+    }
+
+    // https: the server's certificate is checked against the trusted ones, a server that fails
+    // the check is refused in words with its connection closed, and an https transfer is never
+    // sent on to plain http, whatever the caller's redirect check allows.
+    void secureTransfers_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("failure");   // a download: None or Broken
+        QTest::addColumn<QByteArray>("body");
+        using F = NetModule::Failure;
+        for (const bool download : {false, true}) {
+            const char *kind = download ? "download" : "GET";
+            QTest::addRow("%s, trusted", kind) << download << true << "/a.txt" << int(F::None) << QByteArray("secret");
+            QTest::addRow("%s, trusted, redirected within https", kind)
+                << download << true << "/moved" << int(F::None) << QByteArray("secret");
+            QTest::addRow("%s, untrusted", kind) << download << false << "/a.txt" << int(F::Broken) << QByteArray();
+            QTest::addRow("%s, trusted, redirected to http", kind)
+                << download << true << "/plain" << int(download ? F::Broken : F::RedirectRefused) << QByteArray();
+        }
+    }
+    void secureTransfers()
+    {
+        QFETCH(bool, download);
+        QFETCH(bool, trusted);
+        QFETCH(QString, path);
+        QFETCH(int, failure);
+        QFETCH(QByteArray, body);
+        if (!QSslSocket::supportsSsl())
+            QSKIP("No TLS library on this machine");
+        LoopbackHttpServer plain;
+        plain.set(QStringLiteral("/a.txt"), {200, "in the clear"});
+        LoopbackHttpServer server(LoopbackHttpServer::Scheme::Https);
+        server.set(QStringLiteral("/a.txt"), {200, "secret"});
+        LoopbackHttpServer::Response moved{302, ""};
+        moved.location = "/a.txt";
+        server.set(QStringLiteral("/moved"), moved);
+        // A plain copy of the same address, which a caller's check might well allow.
+        LoopbackHttpServer::Response downgrade{302, ""};
+        downgrade.location = plain.url(QStringLiteral("/a.txt")).toEncoded();
+        server.set(QStringLiteral("/plain"), downgrade);
+        std::optional<LoopbackHttpServer::TrustedCertificate> trust;
+        if (trusted)
+            trust.emplace();
+
+        QObject parent;
+        QObject *manager = NetLink::makeManager(&parent, QString());
+        std::optional<Ending> ending;
+        const QUrl url = server.url(path);
+        if (download) {
+            transfer(manager, url, true, NetModule::Limits{}, &ending);
+        } else {
+            NetLink::get(manager, url, NetModule::Limits{}, [](const QUrl &, const QUrl &) { return true; },
+                         [&ending](const NetModule::Result &r) { ending = Ending{r.failure, r.httpStatus, r.body, r.errorText}; });
+        }
+        QTRY_VERIFY(ending);
+        QVERIFY2(int(ending->failure) == failure, qPrintable(ending->errorText));
+        QCOMPARE(ending->body, body);
+        QCOMPARE(plain.requests(), QStringList());
+        if (!trusted) {
+            QVERIFY2(ending->errorText.contains(QStringLiteral("self-signed"), Qt::CaseInsensitive),
+                     qPrintable(ending->errorText));
+            QCOMPARE(server.requests(), QStringList());   // nothing was asked of it
+        }
+        QTRY_COMPARE(server.openConnections(), 0);
     }
 
     // A download's handler that deletes the manager (its window closed, say) drops the download
