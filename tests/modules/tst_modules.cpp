@@ -157,10 +157,12 @@ private slots:
         QCOMPARE(calls, 1);
     }
 
-    // What a server sends, byte for byte, and what a GET makes of it.
+    // What a server sends, byte for byte, and what a GET makes of it: sent at once, and one
+    // byte at a time (each line, length and chunk then arrives in pieces).
     void answers_data()
     {
         QTest::addColumn<QByteArray>("answer");   // sent as it is, then the server closes
+        QTest::addColumn<bool>("byteByByte");
         QTest::addColumn<int>("failure");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
@@ -168,48 +170,50 @@ private slots:
         const auto ok = [](const QByteArray &fields, const QByteArray &body) {
             return "HTTP/1.1 200 OK\r\n" + fields + "\r\n" + body;
         };
-        QTest::newRow("announced length") << ok("Content-Length: 5\r\n", "hello and more") << int(F::None) << 200
-                                          << QByteArray("hello");
-        QTest::newRow("to the close") << ok("", "all of it") << int(F::None) << 200 << QByteArray("all of it");
-        QTest::newRow("chunked") << ok("Transfer-Encoding: chunked\r\n", "5;x=1\r\nhello\r\n7\r\n, world\r\n0\r\nTrailer: t\r\n\r\n")
-                                 << int(F::None) << 200 << QByteArray("hello, world");
-        QTest::newRow("chunked over a length") << ok("Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", "3\r\nabc\r\n0\r\n\r\n")
-                                               << int(F::None) << 200 << QByteArray("abc");
-        QTest::newRow("bare line feeds, field names in any case")
-            << QByteArray("HTTP/1.0 200 OK\ncontent-LENGTH: 2\n\nokay") << int(F::None) << 200 << QByteArray("ok");
-        QTest::newRow("interim answer first") << "HTTP/1.1 100 Continue\r\n\r\n" + ok("Content-Length: 2\r\n", "ok")
-                                              << int(F::None) << 200 << QByteArray("ok");
-        QTest::newRow("status only") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone")
-                                     << int(F::HttpStatus) << 404 << QByteArray();
-        QTest::newRow("no content") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << int(F::HttpStatus) << 204
-                                    << QByteArray();
-        QTest::newRow("announced beyond the cap") << ok("Content-Length: 1000\r\n", "") << int(F::TooLarge) << 200
-                                                  << QByteArray();
-        QTest::newRow("chunks beyond the cap") << ok("Transfer-Encoding: chunked\r\n", "3e8\r\n" + QByteArray(1000, 'x'))
-                                               << int(F::TooLarge) << 200 << QByteArray();
-        QTest::newRow("cut short") << ok("Content-Length: 50\r\n", "only this") << int(F::Broken) << 200 << QByteArray();
-        QTest::newRow("chunks cut short") << ok("Transfer-Encoding: chunked\r\n", "9\r\nonly") << int(F::Broken) << 200
-                                          << QByteArray();
-        QTest::newRow("damaged chunk size") << ok("Transfer-Encoding: chunked\r\n", "zz\r\nabc\r\n0\r\n\r\n") << int(F::Broken)
-                                            << 200 << QByteArray();
-        QTest::newRow("two lengths") << ok("Content-Length: 2\r\nContent-Length: 3\r\n", "abc") << int(F::Broken) << 0
-                                     << QByteArray();
-        QTest::newRow("negative length") << ok("Content-Length: -1\r\n", "abc") << int(F::Broken) << 0 << QByteArray();
-        QTest::newRow("unknown coding") << ok("Transfer-Encoding: gzip\r\n", "abc") << int(F::Broken) << 0 << QByteArray();
-        QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n\r\n") << int(F::Broken) << 0 << QByteArray();
-        QTest::newRow("head cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-") << int(F::Broken) << 0 << QByteArray();
-        QTest::newRow("nothing") << QByteArray() << int(F::Broken) << 0 << QByteArray();
+        const auto row = [](const char *name, const QByteArray &answer, F failure, int status,
+                            const QByteArray &body) {
+            QTest::addRow("%s", name) << answer << false << int(failure) << status << body;
+            QTest::addRow("%s, byte by byte", name) << answer << true << int(failure) << status << body;
+        };
+        row("announced length", ok("Content-Length: 5\r\n", "hello and more"), F::None, 200, QByteArray("hello"));
+        row("to the close", ok("", "all of it"), F::None, 200, QByteArray("all of it"));
+        row("chunked", ok("Transfer-Encoding: chunked\r\n", "5;x=1\r\nhello\r\n7\r\n, world\r\n0\r\nTrailer: t\r\n\r\n"),
+            F::None, 200, QByteArray("hello, world"));
+        row("chunked over a length", ok("Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", "3\r\nabc\r\n0\r\n\r\n"),
+            F::None, 200, QByteArray("abc"));
+        row("bare line feeds, field names in any case", QByteArray("HTTP/1.0 200 OK\ncontent-LENGTH: 2\n\nokay"),
+            F::None, 200, QByteArray("ok"));
+        row("interim answer first", "HTTP/1.1 100 Continue\r\n\r\n" + ok("Content-Length: 2\r\n", "ok"),
+            F::None, 200, QByteArray("ok"));
+        row("status only", QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone"),
+            F::HttpStatus, 404, QByteArray());
+        row("no content", QByteArray("HTTP/1.1 204 No Content\r\n\r\n"), F::HttpStatus, 204, QByteArray());
+        row("announced beyond the cap", ok("Content-Length: 1000\r\n", ""), F::TooLarge, 200, QByteArray());
+        row("chunks beyond the cap", ok("Transfer-Encoding: chunked\r\n", "3e8\r\n" + QByteArray(1000, 'x')),
+            F::TooLarge, 200, QByteArray());
+        row("cut short", ok("Content-Length: 50\r\n", "only this"), F::Broken, 200, QByteArray());
+        row("chunks cut short", ok("Transfer-Encoding: chunked\r\n", "9\r\nonly"), F::Broken, 200, QByteArray());
+        row("damaged chunk size", ok("Transfer-Encoding: chunked\r\n", "zz\r\nabc\r\n0\r\n\r\n"),
+            F::Broken, 200, QByteArray());
+        row("two lengths", ok("Content-Length: 2\r\nContent-Length: 3\r\n", "abc"), F::Broken, 0, QByteArray());
+        row("negative length", ok("Content-Length: -1\r\n", "abc"), F::Broken, 0, QByteArray());
+        row("unknown coding", ok("Transfer-Encoding: gzip\r\n", "abc"), F::Broken, 0, QByteArray());
+        row("not HTTP", QByteArray("SSH-2.0-OpenSSH\r\n\r\n"), F::Broken, 0, QByteArray());
+        row("head cut short", QByteArray("HTTP/1.1 200 OK\r\nContent-"), F::Broken, 0, QByteArray());
+        row("nothing", QByteArray(), F::Broken, 0, QByteArray());
     }
 
     void answers()
     {
         QFETCH(QByteArray, answer);
+        QFETCH(bool, byteByByte);
         QFETCH(int, failure);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         LoopbackHttpServer server;
         LoopbackHttpServer::Response raw{200, answer};
         raw.raw = true;
+        raw.trickleMs = byteByByte ? 1 : 0;
         server.set(QStringLiteral("/a.txt"), raw);
         QObject parent;
         std::optional<Ending> ending;
@@ -409,7 +413,9 @@ private slots:
             transfer(manager, url, true, NetModule::Limits{}, &ending);
         } else {
             NetLink::get(manager, url, NetModule::Limits{}, [](const QUrl &, const QUrl &) { return true; },
-                         [&ending](const NetModule::Result &r) { ending = Ending{r.failure, r.httpStatus, r.body, r.errorText}; });
+                         [&ending](const NetModule::Result &r) {
+                             ending = Ending{r.failure, r.httpStatus, r.body, r.errorText};
+                         });
         }
         QTRY_VERIFY(ending);
         QVERIFY2(int(ending->failure) == failure, qPrintable(ending->errorText));

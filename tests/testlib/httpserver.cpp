@@ -116,6 +116,10 @@ void LoopbackHttpServer::answer(QTcpSocket *socket)
         return;
     }
     if (r.raw) {
+        if (r.trickleMs > 0) {
+            trickle(socket, r.body, r.trickleMs);
+            return;
+        }
         socket->write(r.body);
         socket->disconnectFromHost();
         return;
@@ -128,21 +132,27 @@ void LoopbackHttpServer::answer(QTcpSocket *socket)
         head += "Location: " + r.location + "\r\n";
     socket->write(head + "Connection: close\r\n\r\n");
     if (r.trickleMs > 0) {
-        auto *drip = new QTimer(socket);
-        connect(drip, &QTimer::timeout, socket, [socket, drip, body = r.body, sent = qsizetype(0)]() mutable {
-            if (sent == body.size()) {
-                drip->stop();
-                socket->disconnectFromHost();
-                return;
-            }
-            socket->write(body.mid(sent++, 1));
-        });
-        drip->start(r.trickleMs);
+        trickle(socket, r.body, r.trickleMs);
         return;
     }
     socket->write(r.cutShort ? r.body.left(r.body.size() / 2) : r.body);
     socket->flush();
     socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::trickle(QTcpSocket *socket, const QByteArray &bytes, int byteMs)
+{
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);   // each byte goes out by itself
+    auto *drip = new QTimer(socket);
+    connect(drip, &QTimer::timeout, socket, [socket, drip, bytes, sent = qsizetype(0)]() mutable {
+        if (sent == bytes.size()) {
+            drip->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(bytes.mid(sent++, 1));
+    });
+    drip->start(byteMs);
 }
 
 void LoopbackHttpServer::sendEndlessHead(QTcpSocket *socket, int lineMs)

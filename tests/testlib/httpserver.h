@@ -33,7 +33,8 @@ public:
         bool cutShort = false;   // announce the whole body, send half of it, hang up
         QByteArray location = {}; // sent as the Location header (a redirect with status 302)
         bool noLength = false;   // no Content-Length: the body ends when the connection closes
-        int trickleMs = 0;       // above 0: the body goes out one byte at a time, this far apart
+        int trickleMs = 0;       // above 0: the body (of a raw answer, all of it) goes out one
+                                 // byte at a time, this far apart
         bool silent = false;     // the request is read and never answered
         bool raw = false;        // the body is sent as it is, without any HTTP head
         // 0 or more: after the status line, header lines without end, one every this many
@@ -80,6 +81,7 @@ public:
 
 private:
     void answer(class QTcpSocket *socket);
+    void trickle(QTcpSocket *socket, const QByteArray &bytes, int byteMs);
     void sendEndlessHead(QTcpSocket *socket, int lineMs);
     // Counts `socket` as open until it is gone.
     void track(QTcpSocket *socket);
