@@ -197,7 +197,7 @@ void Transaction::rollback()
 QVariant boundValue(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString && value.toString().isNull())
-        return QVariant(storedText(QString()));
+        return QVariant(QStringLiteral(""));   // empty, not null
     return value;
 }
 

@@ -126,9 +126,6 @@ WriteOutcome write(const QSqlDatabase &db, const QString &sql, const QVariantLis
 // `error` set, when given) when it fails.
 bool scalar(const QSqlDatabase &db, const QString &sql, qint64 *out, QSqlError *error = nullptr);
 
-// A text column that holds nothing is stored as '' (a null QString would bind NULL).
-inline QString storedText(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
-
 // Booleans as stored (1/0; older texts "True"/"False" read as well).
 bool sqlBool(const QVariant &v);
 
