@@ -218,6 +218,15 @@ bool execRead(QSqlQuery &q, const QString &sql, const QVariantList &values, QSql
     return execBound(q, sql, values, error);
 }
 
+bool readToEnd(const QSqlQuery &q, QSqlError *error)
+{
+    if (!q.lastError().isValid())
+        return true;
+    if (error)
+        *error = q.lastError();
+    return false;
+}
+
 WriteOutcome write(const QSqlDatabase &db, const QString &sql, const QVariantList &values, int *rowsAffected)
 {
     Transaction t(db);

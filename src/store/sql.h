@@ -113,6 +113,9 @@ bool execBound(QSqlQuery &q, const QString &sql, const QVariantList &values, QSq
 // Runs a read with its bound values on `q` (forward only), positioned before the first row.
 // False with `error` set when it failed.
 bool execRead(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error = nullptr);
+// After the rows of a read were stepped through (next() until false): false, with `error` set,
+// when the read stopped on an error (a damaged page met halfway) rather than after its last row.
+bool readToEnd(const QSqlQuery &q, QSqlError *error = nullptr);
 
 // Runs one statement with its bound values as one unit (nested in the caller's Transaction when
 // there is one). `rowsAffected` gets the count of changed rows. False with `error` set when the
