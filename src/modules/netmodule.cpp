@@ -51,8 +51,8 @@ Failure failureOf(QAbstractSocket::SocketError error)
 QByteArray requestFor(const QUrl &url)
 {
     QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-    if (target.isEmpty())
-        target = "/";
+    if (!target.startsWith('/'))
+        target.prepend('/');   // no path ("http://host" or "http://host?q"): the root's
     QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
     if (host.contains(':'))
         host = '[' + host + ']';
@@ -380,13 +380,20 @@ protected:
 
     void bodyPiece(const QByteArray &piece) override
     {
-        if (handlers_.data && !handlers_.data(piece)) {
+        // A handler may drop the download (its manager deleted): the handler runs from a copy,
+        // and nothing of the download is touched once it is gone.
+        const QPointer<Download> self(this);
+        const auto data = handlers_.data;
+        const bool wanted = !data || data(piece);
+        if (!self)
+            return;
+        if (!wanted) {
             stop(Failure::Broken, 200, QStringLiteral("the download was stopped"));
             return;
         }
         received_ += piece.size();
-        if (handlers_.progress)
-            handlers_.progress(received_, total_);
+        if (const auto progress = handlers_.progress)
+            progress(received_, total_);
     }
 
     void ended(const Outcome &outcome) override

@@ -7,9 +7,10 @@
 // A manager (`makeManager`) is a plain QObject that the transfers made through it belong to:
 // deleting it drops them. A transfer (`get`, `download`) is a QObject too: deleting it drops the
 // transfer, and its handlers are not called after that. Once its last handler (`done`,
-// `finished`) has returned, it deletes itself; a handler must not delete it. Handlers are called
-// from the event loop of the thread that started the transfer, never before the call that
-// started it has returned.
+// `finished`) has returned, it deletes itself; a handler must not delete it, but may delete its
+// manager (a window closed from a handler): the transfer is then dropped at once. Handlers are
+// called from the event loop of the thread that started the transfer, never before the call
+// that started it has returned.
 //
 // Every transfer has a connection of its own, closed the moment the transfer ends or is dropped,
 // whatever the server is still sending: an answer's head longer than 256 KiB ends it as Broken,

@@ -88,7 +88,7 @@ QList<CourseStore::ListEntry> CourseStore::list(QSqlError *error) const
         return out;
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).toString()});
-    return out;
+    return Sql::readToEnd(q, error) ? out : QList<ListEntry>();
 }
 
 std::optional<CourseRecord> CourseStore::course(qint64 id, QSqlError *error, bool *complete) const

@@ -53,7 +53,7 @@ public:
             }
             int i = 0;
             for (const QVariant &v : values)
-                q->bindValue(i++, v);
+                q->bindValue(i++, Sql::boundValue(v));
             if (q->exec()) {
                 q_ = q;
                 return;

@@ -162,7 +162,6 @@ using Sql::execBound;
 using Sql::execRead;
 using Sql::execWrite;
 using Sql::sqlBool;
-using Sql::storedText;
 using Sql::Transaction;
 
 // --- shared lookups ----------------------------------------------------------------------------

@@ -49,7 +49,7 @@ QList<EventRecord> EventStore::all(QSqlError *error) const
         return out;
     while (q.next())
         out << fromQuery(q);
-    return out;
+    return Sql::readToEnd(q, error) ? out : QList<EventRecord>();
 }
 
 std::optional<EventRecord> EventStore::find(qint64 recID, QSqlError *error) const

@@ -62,7 +62,7 @@ QList<GolferStore::ListEntry> GolferStore::list(const QString &team, QSqlError *
         return out;
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
-    return out;
+    return Sql::readToEnd(q, error) ? out : QList<ListEntry>();
 }
 
 int GolferStore::count(QSqlError *error) const
@@ -91,7 +91,7 @@ QList<GolferRecord> GolferStore::all(QSqlError *error) const
     if (Sql::execRead(q, QStringLiteral("SELECT * FROM PersData"), {}, error))
         while (q.next())
             out << fromQuery(q);
-    return out;
+    return Sql::readToEnd(q, error) ? out : QList<GolferRecord>();
 }
 
 bool GolferStore::exists(qint64 id, QSqlError *error) const

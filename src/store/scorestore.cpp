@@ -56,7 +56,7 @@ QList<RoundRecord> ScoreStore::select(const QString &where, const QVariantList &
         return out;
     while (q.next())
         out << fromQuery(q);
-    return out;
+    return Sql::readToEnd(q, error) ? out : QList<RoundRecord>();
 }
 
 ScoreStore ScoreStore::league() { return ScoreStore(Connections::league()); }

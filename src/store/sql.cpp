@@ -23,15 +23,25 @@ QHash<QString, int> &txDepths()
 
 // --- texts ----------------------------------------------------------------------------------------
 
+namespace {
+// The error's code as the database gave it (else the kind of error), and its words (the
+// driver's where the database has none).
+QString codeOf(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code.isEmpty() ? QString::number(int(error.type())) : code;
+}
+
+QString wordsOf(const QSqlError &error)
+{
+    const QString text = error.databaseText();
+    return text.isEmpty() ? error.driverText() : text;
+}
+} // namespace
+
 QString dbErrorText(const QSqlError &error)
 {
-    QString code = error.nativeErrorCode();
-    if (code.isEmpty())
-        code = QString::number(int(error.type()));
-    QString text = error.databaseText();
-    if (text.isEmpty())
-        text = error.driverText();
-    return QStringLiteral("Database Error: ") + code + QStringLiteral("\n\n") + text;
+    return QStringLiteral("Database Error: ") + codeOf(error) + QStringLiteral("\n\n") + wordsOf(error);
 }
 
 Notice dbErrorNotice(const QSqlError &error) { return Notice::plain(dbErrorText(error)); }
@@ -44,9 +54,7 @@ constexpr int kReadOnlyRollback = 776;
 
 QSqlError aboutFile(const QSqlError &error, const QString &path)
 {
-    QString code = error.nativeErrorCode();
-    if (code.isEmpty())
-        code = QString::number(int(error.type()));
+    const QString code = codeOf(error);
     if (code.toInt() == kReadOnlyRollback)
         return QSqlError(QString(),
                          QStringLiteral("A crash left the last change to this file unfinished, and the file is "
@@ -66,10 +74,7 @@ QSqlError aboutFile(const QSqlError &error, const QString &path)
                                         "opened. Make the folder writable, then open the file again. The folder: %2")
                              .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder)),
                          QSqlError::ConnectionError, code);
-    QString text = error.databaseText();
-    if (text.isEmpty())
-        text = error.driverText();
-    return QSqlError(QString(), text + QStringLiteral(": ") + QDir::toNativeSeparators(path),
+    return QSqlError(QString(), wordsOf(error) + QStringLiteral(": ") + QDir::toNativeSeparators(path),
                      QSqlError::ConnectionError, code);
 }
 
@@ -192,7 +197,7 @@ void Transaction::rollback()
 QVariant boundValue(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString && value.toString().isNull())
-        return QVariant(storedText(QString()));
+        return QVariant(QStringLiteral(""));   // empty, not null
     return value;
 }
 
@@ -211,6 +216,15 @@ bool execRead(QSqlQuery &q, const QString &sql, const QVariantList &values, QSql
 {
     q.setForwardOnly(true);
     return execBound(q, sql, values, error);
+}
+
+bool readToEnd(const QSqlQuery &q, QSqlError *error)
+{
+    if (!q.lastError().isValid())
+        return true;
+    if (error)
+        *error = q.lastError();
+    return false;
 }
 
 WriteOutcome write(const QSqlDatabase &db, const QString &sql, const QVariantList &values, int *rowsAffected)
@@ -331,13 +345,8 @@ QSqlError damageIn(const QSqlDatabase &db)
 
 Notice unreadableNotice(const QString &what, const QString &path, const QSqlError &error)
 {
-    QString code = error.nativeErrorCode();
-    if (code.isEmpty())
-        code = QString::number(int(error.type()));
-    QString text = error.databaseText();
-    if (text.isEmpty())
-        text = error.driverText();
-    QString explanation = QStringLiteral("Database Error: ") + code + QStringLiteral(", ") + text + u'.';
+    QString explanation =
+        QStringLiteral("Database Error: ") + codeOf(error) + QStringLiteral(", ") + wordsOf(error) + u'.';
     if (isDamage(error))
         explanation += QStringLiteral(" Restore it from a backup.");
     return Notice::stop(what + QStringLiteral(" could not be read: ") + QDir::toNativeSeparators(path), explanation);

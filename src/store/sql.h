@@ -113,6 +113,9 @@ bool execBound(QSqlQuery &q, const QString &sql, const QVariantList &values, QSq
 // Runs a read with its bound values on `q` (forward only), positioned before the first row.
 // False with `error` set when it failed.
 bool execRead(QSqlQuery &q, const QString &sql, const QVariantList &values, QSqlError *error = nullptr);
+// After the rows of a read were stepped through (next() until false): false, with `error` set,
+// when the read stopped on an error (a damaged page met halfway) rather than after its last row.
+bool readToEnd(const QSqlQuery &q, QSqlError *error = nullptr);
 
 // Runs one statement with its bound values as one unit (nested in the caller's Transaction when
 // there is one). `rowsAffected` gets the count of changed rows. False with `error` set when the
@@ -125,9 +128,6 @@ WriteOutcome write(const QSqlDatabase &db, const QString &sql, const QVariantLis
 // Runs a one-value statement (no bound values); `out` gets 0 when it returns no row. False (with
 // `error` set, when given) when it fails.
 bool scalar(const QSqlDatabase &db, const QString &sql, qint64 *out, QSqlError *error = nullptr);
-
-// A text column that holds nothing is stored as '' (a null QString would bind NULL).
-inline QString storedText(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
 
 // Booleans as stored (1/0; older texts "True"/"False" read as well).
 bool sqlBool(const QVariant &v);

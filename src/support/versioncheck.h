@@ -14,7 +14,7 @@
 // chose to skip is kept in the settings as one number, major x 1,000,000 + minor x 1,000 +
 // patch (skipNumber), which tells every version of that form apart.
 //
-//     const VersionCheck::Result r = VersionCheck::evaluate(status, body, app->Version(), skipped);
+//     const VersionCheck::Result r = VersionCheck::evaluate(status, body, AppSession::version(), skipped);
 //     if (r.outcome == VersionCheck::Outcome::NewVersion) ...
 
 #include <QByteArray>

@@ -426,13 +426,15 @@ private slots:
 
     // A league damaged past its first page (its tables are listed, none of its rows can be
     // read): chosen at the start it is refused in words; found damaged while it is open (by the
-    // golfer list or the golfer count) it is told in words and closed. Either way the window
-    // shows no league, and nothing is written into the file, a save tried afterwards included.
+    // golfer list or the golfer count, also when the list reads its first golfers before it
+    // meets the damage) it is told in words and closed. Either way the window shows no league,
+    // and nothing is written into the file, a save tried afterwards included.
     void damagedLeagueIsToldAndNeverWritten_data()
     {
         QTest::addColumn<QString>("when");
         QTest::newRow("chosen at the start") << "start";
         QTest::newRow("while open: the team filter refills the list") << "list";
+        QTest::newRow("while open: the list meets the damage after its first golfers") << "late";
         QTest::newRow("while open: Events counts the golfers") << "count";
     }
     void damagedLeagueIsToldAndNeverWritten()
@@ -454,13 +456,20 @@ private slots:
             });
             w = openOnPage(0);
         } else {
+            const int golfers = when == "late" ? 400 : 2;
+            if (when == "late")   // of the team chosen below, over many pages, the last one damaged
+                TestSupport::execSql(DBCtrl::VextData(),
+                                     "WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                                     "INSERT INTO PersData (GolferID, FName, LName, Street, UDef1, TeePref1, TeePref2) "
+                                     "SELECT i, 'Golfer', i, hex(randomblob(150)), ?, 0, 0 FROM n",
+                                     {Globals2::gPrefs->UDFVals[0].section(u'^', 0, 0)});
             w = openOnPage(0);
-            QCOMPARE(w->golfersList->rowCount(), 2);
-            QVERIFY(TestSupport::damageAfterFirstPage(path));
-            if (when == "list")
-                w->selectTeamPop->setCurrentIndex(1);
-            else
+            QCOMPARE(w->golfersList->rowCount(), golfers);
+            QVERIFY(when == "late" ? TestSupport::damageLastPage(path) : TestSupport::damageAfterFirstPage(path));
+            if (when == "count")
                 TestSupport::press(w->myActivitiesCtr->activityBtnAt(0));
+            else
+                w->selectTeamPop->setCurrentIndex(1);
         }
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -156,10 +157,12 @@ private slots:
         QCOMPARE(calls, 1);
     }
 
-    // What a server sends, byte for byte, and what a GET makes of it.
+    // What a server sends, byte for byte, and what a GET makes of it: sent at once, and one
+    // byte at a time (each line, length and chunk then arrives in pieces).
     void answers_data()
     {
         QTest::addColumn<QByteArray>("answer");   // sent as it is, then the server closes
+        QTest::addColumn<bool>("byteByByte");
         QTest::addColumn<int>("failure");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
@@ -167,48 +170,50 @@ private slots:
         const auto ok = [](const QByteArray &fields, const QByteArray &body) {
             return "HTTP/1.1 200 OK\r\n" + fields + "\r\n" + body;
         };
-        QTest::newRow("announced length") << ok("Content-Length: 5\r\n", "hello and more") << int(F::None) << 200
-                                          << QByteArray("hello");
-        QTest::newRow("to the close") << ok("", "all of it") << int(F::None) << 200 << QByteArray("all of it");
-        QTest::newRow("chunked") << ok("Transfer-Encoding: chunked\r\n", "5;x=1\r\nhello\r\n7\r\n, world\r\n0\r\nTrailer: t\r\n\r\n")
-                                 << int(F::None) << 200 << QByteArray("hello, world");
-        QTest::newRow("chunked over a length") << ok("Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", "3\r\nabc\r\n0\r\n\r\n")
-                                               << int(F::None) << 200 << QByteArray("abc");
-        QTest::newRow("bare line feeds, field names in any case")
-            << QByteArray("HTTP/1.0 200 OK\ncontent-LENGTH: 2\n\nokay") << int(F::None) << 200 << QByteArray("ok");
-        QTest::newRow("interim answer first") << "HTTP/1.1 100 Continue\r\n\r\n" + ok("Content-Length: 2\r\n", "ok")
-                                              << int(F::None) << 200 << QByteArray("ok");
-        QTest::newRow("status only") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone")
-                                     << int(F::HttpStatus) << 404 << QByteArray();
-        QTest::newRow("no content") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << int(F::HttpStatus) << 204
-                                    << QByteArray();
-        QTest::newRow("announced beyond the cap") << ok("Content-Length: 1000\r\n", "") << int(F::TooLarge) << 200
-                                                  << QByteArray();
-        QTest::newRow("chunks beyond the cap") << ok("Transfer-Encoding: chunked\r\n", "3e8\r\n" + QByteArray(1000, 'x'))
-                                               << int(F::TooLarge) << 200 << QByteArray();
-        QTest::newRow("cut short") << ok("Content-Length: 50\r\n", "only this") << int(F::Broken) << 200 << QByteArray();
-        QTest::newRow("chunks cut short") << ok("Transfer-Encoding: chunked\r\n", "9\r\nonly") << int(F::Broken) << 200
-                                          << QByteArray();
-        QTest::newRow("damaged chunk size") << ok("Transfer-Encoding: chunked\r\n", "zz\r\nabc\r\n0\r\n\r\n") << int(F::Broken)
-                                            << 200 << QByteArray();
-        QTest::newRow("two lengths") << ok("Content-Length: 2\r\nContent-Length: 3\r\n", "abc") << int(F::Broken) << 0
-                                     << QByteArray();
-        QTest::newRow("negative length") << ok("Content-Length: -1\r\n", "abc") << int(F::Broken) << 0 << QByteArray();
-        QTest::newRow("unknown coding") << ok("Transfer-Encoding: gzip\r\n", "abc") << int(F::Broken) << 0 << QByteArray();
-        QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n\r\n") << int(F::Broken) << 0 << QByteArray();
-        QTest::newRow("head cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-") << int(F::Broken) << 0 << QByteArray();
-        QTest::newRow("nothing") << QByteArray() << int(F::Broken) << 0 << QByteArray();
+        const auto row = [](const char *name, const QByteArray &answer, F failure, int status,
+                            const QByteArray &body) {
+            QTest::addRow("%s", name) << answer << false << int(failure) << status << body;
+            QTest::addRow("%s, byte by byte", name) << answer << true << int(failure) << status << body;
+        };
+        row("announced length", ok("Content-Length: 5\r\n", "hello and more"), F::None, 200, QByteArray("hello"));
+        row("to the close", ok("", "all of it"), F::None, 200, QByteArray("all of it"));
+        row("chunked", ok("Transfer-Encoding: chunked\r\n", "5;x=1\r\nhello\r\n7\r\n, world\r\n0\r\nTrailer: t\r\n\r\n"),
+            F::None, 200, QByteArray("hello, world"));
+        row("chunked over a length", ok("Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", "3\r\nabc\r\n0\r\n\r\n"),
+            F::None, 200, QByteArray("abc"));
+        row("bare line feeds, field names in any case", QByteArray("HTTP/1.0 200 OK\ncontent-LENGTH: 2\n\nokay"),
+            F::None, 200, QByteArray("ok"));
+        row("interim answer first", "HTTP/1.1 100 Continue\r\n\r\n" + ok("Content-Length: 2\r\n", "ok"),
+            F::None, 200, QByteArray("ok"));
+        row("status only", QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone"),
+            F::HttpStatus, 404, QByteArray());
+        row("no content", QByteArray("HTTP/1.1 204 No Content\r\n\r\n"), F::HttpStatus, 204, QByteArray());
+        row("announced beyond the cap", ok("Content-Length: 1000\r\n", ""), F::TooLarge, 200, QByteArray());
+        row("chunks beyond the cap", ok("Transfer-Encoding: chunked\r\n", "3e8\r\n" + QByteArray(1000, 'x')),
+            F::TooLarge, 200, QByteArray());
+        row("cut short", ok("Content-Length: 50\r\n", "only this"), F::Broken, 200, QByteArray());
+        row("chunks cut short", ok("Transfer-Encoding: chunked\r\n", "9\r\nonly"), F::Broken, 200, QByteArray());
+        row("damaged chunk size", ok("Transfer-Encoding: chunked\r\n", "zz\r\nabc\r\n0\r\n\r\n"),
+            F::Broken, 200, QByteArray());
+        row("two lengths", ok("Content-Length: 2\r\nContent-Length: 3\r\n", "abc"), F::Broken, 0, QByteArray());
+        row("negative length", ok("Content-Length: -1\r\n", "abc"), F::Broken, 0, QByteArray());
+        row("unknown coding", ok("Transfer-Encoding: gzip\r\n", "abc"), F::Broken, 0, QByteArray());
+        row("not HTTP", QByteArray("SSH-2.0-OpenSSH\r\n\r\n"), F::Broken, 0, QByteArray());
+        row("head cut short", QByteArray("HTTP/1.1 200 OK\r\nContent-"), F::Broken, 0, QByteArray());
+        row("nothing", QByteArray(), F::Broken, 0, QByteArray());
     }
 
     void answers()
     {
         QFETCH(QByteArray, answer);
+        QFETCH(bool, byteByByte);
         QFETCH(int, failure);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         LoopbackHttpServer server;
         LoopbackHttpServer::Response raw{200, answer};
         raw.raw = true;
+        raw.trickleMs = byteByByte ? 1 : 0;
         server.set(QStringLiteral("/a.txt"), raw);
         QObject parent;
         std::optional<Ending> ending;
@@ -328,6 +333,140 @@ private slots:
         QCOMPARE(ending->errorText, words);
         QVERIFY(ending->body.isEmpty());
         QTRY_VERIFY(running.isNull());
+    }
+
+    // The request line asks for the address's path and query; an address without a path asks
+    // for "/".
+    void requestedPaths_data()
+    {
+        QTest::addColumn<QString>("address");   // after http://127.0.0.1:port
+        QTest::addColumn<QString>("asked");     // the path the server is asked for
+        QTest::newRow("a path") << "/a.txt" << "/a.txt";
+        QTest::newRow("no path") << "" << "/";
+        QTest::newRow("a query without a path") << "?v=2" << "/";
+        QTest::newRow("a query and a fragment") << "/a.txt?v=2#top" << "/a.txt";
+        QTest::newRow("a blank in the path") << "/a b.txt" << "/a%20b.txt";
+    }
+    void requestedPaths()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, asked);
+        LoopbackHttpServer server;
+        QObject parent;
+        std::optional<Ending> ending;
+        transfer(NetLink::makeManager(&parent, QString()), server.url(address), false, NetModule::Limits{}, &ending);
+        QTRY_VERIFY(ending);
+        QCOMPARE(server.requests(), QStringList{asked});
+        QCOMPARE(ending->httpStatus, 404);   // the server answered what it was asked
+    }
+
+    // https: the server's certificate is checked against the trusted ones, a server that fails
+    // the check is refused in words with its connection closed, and an https transfer is never
+    // sent on to plain http, whatever the caller's redirect check allows.
+    void secureTransfers_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("failure");   // a download: None or Broken
+        QTest::addColumn<QByteArray>("body");
+        using F = NetModule::Failure;
+        for (const bool download : {false, true}) {
+            const char *kind = download ? "download" : "GET";
+            QTest::addRow("%s, trusted", kind) << download << true << "/a.txt" << int(F::None) << QByteArray("secret");
+            QTest::addRow("%s, trusted, redirected within https", kind)
+                << download << true << "/moved" << int(F::None) << QByteArray("secret");
+            QTest::addRow("%s, untrusted", kind) << download << false << "/a.txt" << int(F::Broken) << QByteArray();
+            QTest::addRow("%s, trusted, redirected to http", kind)
+                << download << true << "/plain" << int(download ? F::Broken : F::RedirectRefused) << QByteArray();
+        }
+    }
+    void secureTransfers()
+    {
+        QFETCH(bool, download);
+        QFETCH(bool, trusted);
+        QFETCH(QString, path);
+        QFETCH(int, failure);
+        QFETCH(QByteArray, body);
+        if (!QSslSocket::supportsSsl())
+            QSKIP("No TLS library on this machine");
+        LoopbackHttpServer plain;
+        plain.set(QStringLiteral("/a.txt"), {200, "in the clear"});
+        LoopbackHttpServer server(LoopbackHttpServer::Scheme::Https);
+        server.set(QStringLiteral("/a.txt"), {200, "secret"});
+        LoopbackHttpServer::Response moved{302, ""};
+        moved.location = "/a.txt";
+        server.set(QStringLiteral("/moved"), moved);
+        // A plain copy of the same address, which a caller's check might well allow.
+        LoopbackHttpServer::Response downgrade{302, ""};
+        downgrade.location = plain.url(QStringLiteral("/a.txt")).toEncoded();
+        server.set(QStringLiteral("/plain"), downgrade);
+        std::optional<LoopbackHttpServer::TrustedCertificate> trust;
+        if (trusted)
+            trust.emplace();
+
+        QObject parent;
+        QObject *manager = NetLink::makeManager(&parent, QString());
+        std::optional<Ending> ending;
+        const QUrl url = server.url(path);
+        if (download) {
+            transfer(manager, url, true, NetModule::Limits{}, &ending);
+        } else {
+            NetLink::get(manager, url, NetModule::Limits{}, [](const QUrl &, const QUrl &) { return true; },
+                         [&ending](const NetModule::Result &r) {
+                             ending = Ending{r.failure, r.httpStatus, r.body, r.errorText};
+                         });
+        }
+        QTRY_VERIFY(ending);
+        QVERIFY2(int(ending->failure) == failure, qPrintable(ending->errorText));
+        QCOMPARE(ending->body, body);
+        QCOMPARE(plain.requests(), QStringList());
+        if (!trusted) {
+            QVERIFY2(ending->errorText.contains(QStringLiteral("self-signed"), Qt::CaseInsensitive),
+                     qPrintable(ending->errorText));
+            QCOMPARE(server.requests(), QStringList());   // nothing was asked of it
+        }
+        QTRY_COMPARE(server.openConnections(), 0);
+    }
+
+    // A download's handler that deletes the manager (its window closed, say) drops the download
+    // there and then: nothing more of it runs, nobody else is called, its connection closes.
+    void handlerDropsTheDownload_data()
+    {
+        QTest::addColumn<bool>("inProgress");   // dropped by the progress handler, else by data
+        QTest::newRow("by the data handler") << false;
+        QTest::newRow("by the progress handler") << true;
+    }
+    void handlerDropsTheDownload()
+    {
+        QFETCH(bool, inProgress);
+        LoopbackHttpServer server;
+        server.set(QStringLiteral("/big"), {200, QByteArray(4 * 1024 * 1024, 'x')});
+        QPointer<QObject> manager = NetLink::makeManager(nullptr, QString());
+        int pieces = 0;
+        int progressCalls = 0;
+        bool finished = false;
+        NetModule::DownloadHandlers handlers;
+        handlers.data = [&](const QByteArray &) {
+            ++pieces;
+            if (!inProgress)
+                delete manager.data();
+            return true;
+        };
+        handlers.progress = [&](qint64, qint64) {
+            ++progressCalls;
+            if (inProgress)
+                delete manager.data();
+        };
+        handlers.finished = [&](const NetModule::DownloadEnd &) { finished = true; };
+        QPointer<QObject> running = NetLink::functions()->download(manager, server.url(QStringLiteral("/big")),
+                                                                   std::move(handlers));
+        QTRY_VERIFY(manager.isNull());
+        QVERIFY(running.isNull());
+        QTRY_COMPARE(server.openConnections(), 0);
+        QCOMPARE(pieces, 1);
+        QCOMPARE(progressCalls, inProgress ? 1 : 0);
+        QVERIFY(!finished);
     }
 
     // Deleting the manager drops its transfers: their connections close, nobody is called.

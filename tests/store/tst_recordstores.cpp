@@ -206,6 +206,77 @@ private slots:
         QCOMPARE(scores.byId(r.dataID)->netScores, QString());
     }
 
+    // A read that meets a damaged page after its first rows (the file damaged while open) says
+    // so and answers nothing, as one that could not start: never the rows before the damage as
+    // if they were all.
+    void readDamagedHalfwayAnswersNothing_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::newRow("golfer list") << "golfer list";
+        QTest::newRow("golfer list of a team") << "team list";
+        QTest::newRow("every golfer") << "golfers";
+        QTest::newRow("course list") << "course list";
+        QTest::newRow("every event") << "events";
+        QTest::newRow("every round") << "rounds";
+    }
+    void readDamagedHalfwayAnswersNothing()
+    {
+        QFETCH(QString, read);
+        const bool courses = read == QLatin1String("course list");
+        const QSqlDatabase db = courses ? DBCtrl::CourseData() : DBCtrl::VextData();
+        const QString text(300, u'x');   // rows over many pages: the table is written last
+        const int rows = 300;
+        {
+            Sql::Transaction t(db);
+            for (int i = 1; i <= rows; ++i) {
+                bool stored = false;
+                if (read == QLatin1String("events")) {
+                    EventRecord e;
+                    e.eventName = text;
+                    stored = EventStore(db).insert(e, i).ok();
+                } else if (read == QLatin1String("rounds")) {
+                    RoundRecord r = round(i, 1, 1);
+                    r.partners = text;
+                    stored = ScoreStore(db).insert(r).ok();
+                } else if (courses) {
+                    CourseRecord c;
+                    c.name = QStringLiteral("Course %1").arg(i);
+                    c.notes = text;
+                    stored = CourseStore(db).insert(c).ok();
+                } else {
+                    GolferRecord g;
+                    g.firstName = QStringLiteral("Golfer");
+                    g.lastName = QString::number(i);
+                    g.street = text;
+                    g.udef1 = QStringLiteral("Reds");
+                    stored = GolferStore(db).insert(g).ok();
+                }
+                QVERIFY(stored);
+            }
+            QVERIFY(t.commit());
+        }
+        const auto readRows = [&read, &db](QSqlError *error) -> qsizetype {
+            if (read == QLatin1String("golfer list"))
+                return GolferStore(db).list(QString(), error).size();
+            if (read == QLatin1String("team list"))
+                return GolferStore(db).list(QStringLiteral("Reds"), error).size();
+            if (read == QLatin1String("golfers"))
+                return GolferStore(db).all(error).size();
+            if (read == QLatin1String("course list"))
+                return CourseStore(db).list(error).size();
+            if (read == QLatin1String("events"))
+                return EventStore(db).all(error).size();
+            return ScoreStore(db).all(error).size();
+        };
+        QSqlError error;
+        QCOMPARE(readRows(&error), rows);
+        QVERIFY(!error.isValid());
+
+        QVERIFY(TestSupport::damageLastPage(db.databaseName()));
+        QCOMPARE(readRows(&error), 0);
+        QVERIFY2(Sql::isDamage(error), qPrintable(error.text()));
+    }
+
     // No text column of a table a store writes ever holds NULL: a text left empty is stored as
     // '', whichever write put it there (a new row, the rewrite of a row that held text, the
     // roll-over of golfers from an older season whose rows hold NULL).

@@ -72,16 +72,20 @@ bool leaveHotJournal(const QString &path, const QStringList &statements)
     return hot;
 }
 
-bool damageAfterFirstPage(const QString &path)
+namespace {
+// Overwrites the pages of the SQLite file at `path` from page `first` (counted from 1, or from
+// the end when below 1: 0 the last page) to the end with bytes that are no database page, and
+// moves the change counter on.
+bool damagePages(const QString &path, qint64 first)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite)) {
-        qWarning("damageAfterFirstPage: %s cannot be opened", qPrintable(path));
+        qWarning("damagePages: %s cannot be opened", qPrintable(path));
         return false;
     }
     const QByteArray header = f.read(100);
     if (header.size() < 100) {
-        qWarning("damageAfterFirstPage: %s has no database header", qPrintable(path));
+        qWarning("damagePages: %s has no database header", qPrintable(path));
         return false;
     }
     // The page size: two bytes at offset 16, big-endian; 1 stands for 65536.
@@ -89,12 +93,16 @@ bool damageAfterFirstPage(const QString &path)
     if (pageSize == 1)
         pageSize = 65536;
     const qint64 size = f.size();
-    if (pageSize < 512 || size <= pageSize) {
-        qWarning("damageAfterFirstPage: %s has a single page", qPrintable(path));
+    const qint64 pages = pageSize < 512 ? 0 : size / pageSize;
+    if (first < 1)
+        first += pages;
+    if (first < 2 || first > pages) {
+        qWarning("damagePages: %s has no page %lld after its first", qPrintable(path), first);
         return false;
     }
-    // 0xA5 is no page type: every page after the first reads as damaged.
-    bool ok = f.seek(pageSize) && f.write(QByteArray(size - pageSize, '\xa5')) == size - pageSize;
+    const qint64 from = (first - 1) * pageSize;
+    // 0xA5 is no page type: every page from there reads as damaged.
+    bool ok = f.seek(from) && f.write(QByteArray(size - from, '\xa5')) == size - from;
     // The change counter (offset 24) and its copy (offset 92) move on, as after any change of the
     // file: a connection that holds it open drops what it has read of it before.
     const quint32 counter = qFromBigEndian<quint32>(header.constData() + 24) + 1;
@@ -104,5 +112,10 @@ bool damageAfterFirstPage(const QString &path)
     f.close();
     return ok && f.error() == QFileDevice::NoError;
 }
+} // namespace
+
+bool damageAfterFirstPage(const QString &path) { return damagePages(path, 2); }
+
+bool damageLastPage(const QString &path) { return damagePages(path, 0); }
 
 } // namespace TestSupport

@@ -35,5 +35,8 @@ bool leaveHotJournal(const QString &path, const QStringList &statements);
 // file open reads it afresh). Such a file opens and names its tables, but none of its rows can be
 // read. False (with a warning) when the file could not be read or written.
 bool damageAfterFirstPage(const QString &path);
+// The same for the file's last page only: a table written last, grown over many pages, then
+// reads its first rows and fails on its last ones.
+bool damageLastPage(const QString &path);
 
 } // namespace TestSupport

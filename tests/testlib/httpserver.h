@@ -6,13 +6,19 @@
 //     TestSupport::LoopbackHttpServer server;
 //     server.set("/Vext/vextNewVersInfo.txt", {200, "9.0.0\nFaster\n&&\n..."});
 //     VersionCheck::setVersionFileUrl(server.url("/Vext/vextNewVersInfo.txt"));
+//
+// An https server (Scheme::Https) presents a certificate made for 127.0.0.1 (certificate()),
+// which no client trusts until it is added to the trusted ones (TrustedCertificate).
 
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QStringList>
 #include <QTcpServer>
 #include <QUrl>
+#include <memory>
 
 namespace TestSupport {
 
@@ -27,7 +33,8 @@ public:
         bool cutShort = false;   // announce the whole body, send half of it, hang up
         QByteArray location = {}; // sent as the Location header (a redirect with status 302)
         bool noLength = false;   // no Content-Length: the body ends when the connection closes
-        int trickleMs = 0;       // above 0: the body goes out one byte at a time, this far apart
+        int trickleMs = 0;       // above 0: the body (of a raw answer, all of it) goes out one
+                                 // byte at a time, this far apart
         bool silent = false;     // the request is read and never answered
         bool raw = false;        // the body is sent as it is, without any HTTP head
         // 0 or more: after the status line, header lines without end, one every this many
@@ -36,7 +43,9 @@ public:
         int endlessHeadMs = -1;
     };
 
-    LoopbackHttpServer();
+    enum class Scheme { Http, Https };
+
+    explicit LoopbackHttpServer(Scheme scheme = Scheme::Http);
     ~LoopbackHttpServer() override;
 
     void set(const QString &path, const Response &response);
@@ -45,7 +54,8 @@ public:
     // The paths asked for, in order.
     QStringList requests() const { return requests_; }
     int requestCount(const QString &path) const { return int(requests_.count(path)); }
-    // Connections the server has accepted and neither it nor the client has closed yet.
+    // Connections the server has accepted (an https one from the start of its handshake) and
+    // neither it nor the client has closed yet.
     int openConnections() const { return open_; }
     // The bytes of the endless heads the system took from the server so far.
     qint64 endlessBytes() const { return endlessBytes_; }
@@ -53,11 +63,31 @@ public:
     // A loopback port on which nothing listens (a refused connection).
     static quint16 closedPort();
 
+    // The certificate of the https servers (for 127.0.0.1 and localhost, self-signed).
+    static QSslCertificate certificate();
+    // While it lives, the certificate is among the ones every new TLS connection of the process
+    // trusts (the network module's included).
+    class TrustedCertificate
+    {
+    public:
+        TrustedCertificate();
+        ~TrustedCertificate();
+        TrustedCertificate(const TrustedCertificate &) = delete;
+        TrustedCertificate &operator=(const TrustedCertificate &) = delete;
+
+    private:
+        QSslConfiguration saved_;
+    };
+
 private:
     void answer(class QTcpSocket *socket);
+    void trickle(QTcpSocket *socket, const QByteArray &bytes, int byteMs);
     void sendEndlessHead(QTcpSocket *socket, int lineMs);
+    // Counts `socket` as open until it is gone.
+    void track(QTcpSocket *socket);
 
-    QTcpServer server_;
+    Scheme scheme_;
+    std::unique_ptr<QTcpServer> server_;
     QHash<QString, Response> responses_;
     QStringList requests_;
     int open_ = 0;
