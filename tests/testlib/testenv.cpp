@@ -138,6 +138,9 @@ Modal::Answer Prompts::handle(const Modal::Request &r)
     s.buttons = r.buttons;
     s.isStop = r.isStop;
     s.safeButton = r.safeButton;
+    s.request = r;
+    s.request.parent = s.request.widget = nullptr;   // may be gone by the time a test reads it
+    s.request.printer = nullptr;
     seen_.append(s);
 
     // Notices and plain messages only inform: they are acknowledged without using up an answer.

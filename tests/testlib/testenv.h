@@ -34,6 +34,7 @@ public:
         QStringList buttons;
         bool isStop = false;
         int safeButton = Modal::kCancelButton;   // question: what Escape and close answer
+        Modal::Request request;                  // the request without its window and printer, to build the real box from
     };
 
     void push(const Modal::Answer &answer);

@@ -576,14 +576,7 @@ private slots:
         if (question == QLatin1String("save"))
             QCOMPARE(asked.buttons.size(), 3);
 
-        Modal::Request r;
-        r.kind = asked.kind;
-        r.title = asked.title;
-        r.message = asked.message;
-        r.explanation = asked.explanation;
-        r.buttons = asked.buttons;
-        r.safeButton = asked.safeButton;
-        std::unique_ptr<QMessageBox> box = Modal::messageBox(r);
+        std::unique_ptr<QMessageBox> box = Modal::messageBox(asked.request);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
 
