@@ -239,7 +239,7 @@ void CourseInfoCtr::createTeeControls()
     selWarnLbl_->show();
 }
 
-void CourseInfoCtr::setTabOrder()
+QList<QWidget *> CourseInfoCtr::tabChain() const
 {
     QList<QWidget *> order;
     for (QLineEdit *f : crsData_)
@@ -247,6 +247,12 @@ void CourseInfoCtr::setTabOrder()
     order << phoneFld_;
     order << grid_->tabChain();
     order << notesFld_ << goToWebBtn_ << teePosList_ << duplBtn_ << clearBtn_ << ratingPop_;
+    return order;
+}
+
+void CourseInfoCtr::setTabOrder()
+{
+    const QList<QWidget *> order = tabChain();
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }

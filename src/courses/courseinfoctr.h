@@ -59,6 +59,11 @@ public:
     bool updateCourse();
     void initFocus();
 
+    // The editor's controls in the order Tab visits them, from the course name on. A host that
+    // places the editor in its own focus chain links them in this order (moving the editor
+    // alone would leave its controls where they were made).
+    QList<QWidget *> tabChain() const;
+
     // The address the web button opens for a web-site text: "http://" is put in front of a
     // text that does not begin with "http"; only http and https addresses with a host are
     // opened (an invalid URL is returned otherwise).
@@ -109,7 +114,7 @@ private:
     void createAddressBlock();
     void createGrid();
     void createTeeControls();
-    void setTabOrder();
+    void setTabOrder();   // links tabChain() in order
 
     // ---- handlers ----------------------------------------------------------------------------
     bool crsData_KeyDown(QLineEdit *field, const QString &key);

@@ -459,7 +459,14 @@ CourseInfoCtr *mainScrn::makeCourseEditor()
     editor->stackUnder(saveBtn);   // where it would lie had it been made with the window
     connect(editor, &CourseInfoCtr::dataChged, this, [this](bool b) { myCrsInfoCtr_dataChged(b); });
     connect(editor, &CourseInfoCtr::returnPressed, this, [this] { myCrsInfoCtr_returnPressed(); });
-    setTabOrder(myPersDataCtr, editor);   // the course editor follows the golfer editor
+    // The course editor's controls follow the course list, as the golfer editor follows the
+    // golfer list; Tab skips the controls of the page not shown. Made on first use, they would
+    // otherwise come last in the window's chain, after the activity buttons.
+    QWidget *previous = courseList;
+    for (QWidget *control : editor->tabChain()) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
     return editor;
 }
 

@@ -271,6 +271,38 @@ private slots:
         QCOMPARE(storedName(page, 1), page == 0 ? QStringLiteral("Ann") : QStringLiteral("Pine Hills"));
     }
 
+    // By keyboard alone: the page's list has the focus, and Tab from it reaches the editor's first
+    // field (the team popup lies between on the golfer page), never a control of the hidden page.
+    void tabFromListToEditor_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("tabs");
+        QTest::newRow("golfers") << 0 << 2;
+        QTest::newRow("courses") << 1 << 1;
+    }
+    void tabFromListToEditor()
+    {
+        QFETCH(int, page);
+        QFETCH(int, tabs);
+        Prompts prompts;
+        QPointer<mainScrn> w = openOnPage(page);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget *list = w->currentPage()->list();
+        list->setFocus(Qt::OtherFocusReason);
+        QWidget *first = page == 0 ? static_cast<QWidget *>(w->myPersDataCtr->dataFld(0)) : w->myCrsInfoCtr->crsData(0);
+        QStringList road;
+        for (int i = 0; i < tabs; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *f = QApplication::focusWidget();
+            QVERIFY(f);
+            road << f->objectName();
+            QVERIFY2(f->isVisible(), qPrintable(road.join(QStringLiteral(" > "))));
+        }
+        QVERIFY2(QApplication::focusWidget() == first, qPrintable(road.join(QStringLiteral(" > "))));
+        QCOMPARE(prompts.unexpected(), 0);
+    }
+
     // The organiser's first road: Tab through the empty golfer editor, then Events opens the
     // event window without a question.
     void tabThroughThenEvents()
