@@ -313,20 +313,25 @@ bool openLeagueDB(const QString &name, Notice *problem)
     return leagueFiles().open(name, releasedVextData, problem);
 }
 
+namespace {
+// The notice for a read of `connection` (the file at `path`) that failed; a damaged file's
+// connection is closed first.
+Notice readFailed(const QSqlError &error, const char *connection, const QString &what, const QString &path)
+{
+    if (Sql::isDamage(error))
+        Connections::released(connection);
+    return Sql::unreadableNotice(what, path, error);
+}
+} // namespace
+
 Notice leagueReadFailed(const QSqlError &error)
 {
-    const QString path = Connections::leagueFile();
-    if (Sql::isDamage(error))
-        Connections::released(kVextDataName);
-    return Sql::unreadableNotice(QStringLiteral("The league file"), path, error);
+    return readFailed(error, kVextDataName, QStringLiteral("The league file"), Connections::leagueFile());
 }
 
 Notice coursesReadFailed(const QSqlError &error)
 {
-    const QString path = g_crsFol;
-    if (Sql::isDamage(error))
-        Connections::released(kCourseDataName);
-    return Sql::unreadableNotice(QStringLiteral("The course database"), path, error);
+    return readFailed(error, kCourseDataName, QStringLiteral("The course database"), g_crsFol);
 }
 
 TransferResult transferGolfers(const QString &fromName, QSqlError *error)
